@@ -1,0 +1,58 @@
+// The record of the game in progress, and the board texts built from it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "market/stocktable.h"
+
+namespace cashvale {
+
+using rowvalues = std::array<double, rowcount>;  // index 0 is row 1
+
+// The four value columns of the board; each is thirty lines ending in CR LF.
+struct boardtexts {
+  std::string lastprice;
+  std::string newprice;
+  std::string changeofprice;
+  std::string numberofshares;
+};
+
+// The price factor of each sector group. Unset until the first draw of the
+// program's run; an unset factor counts as 0.
+struct sectorfactors {
+  std::optional<float> group1, group2, group3, group4;
+
+  std::optional<float>& ofgroup(int group);
+  float valueofgroup(int group) const;
+};
+
+struct gamestate {
+  rowvalues nstk{};    // current prices
+  rowvalues lstk{};    // prices at the start of the last advance, after any split
+  rowvalues shares{};  // holdings
+  std::optional<double> mon;     // cash; empty while blank
+  std::optional<double> svalue;  // stock value; empty while blank
+  double daysleft = 100;
+  std::int16_t level1 = 1;
+  std::optional<std::int16_t> loan;  // 1 while a loan is outstanding
+  // Kept through a new game and a load: they belong to the program's run.
+  sectorfactors factors;
+  std::string NL = "\r\n";
+  boardtexts board;
+
+  bool hasloan() const { return loan == 1; }
+  // Blank counts as 0 in every calculation.
+  double cash() const { return mon.value_or(0); }
+  double stockvalue() const { return svalue.value_or(0); }
+  double change(int row) const { return nstk[row - 1] - lstk[row - 1]; }
+};
+
+// What the status panel shows: the plain form, or empty while blank.
+std::string mondisplay(const gamestate& state);
+std::string svaluedisplay(const gamestate& state);
+std::string daysleftdisplay(const gamestate& state);
+
+}  // namespace cashvale

@@ -1,0 +1,110 @@
+// The leading-number rule, the plain form and the column form.
+#include "market/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace cashvale {
+namespace {
+
+bool isignored(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+std::string withoutblanks(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (char c : text)
+    if (!isignored(c)) kept.push_back(c);
+  return kept;
+}
+
+bool isdigit(char c) { return c >= '0' && c <= '9'; }
+
+int digitvalue(char c) {
+  if (isdigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+// "&H1F" and "&O17": as many digits of the base as follow the prefix.
+double readradix(std::string_view digits, int base) {
+  double value = 0;
+  for (char c : digits) {
+    const int d = digitvalue(c);
+    if (d >= base) break;
+    value = value * base + d;
+  }
+  return std::isfinite(value) ? value : 0;
+}
+
+// Length of the longest prefix of the form [sign] digits [. digits] [E [sign] digits].
+std::size_t decimalprefix(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  for (; i < s.size() && isdigit(s[i]); ++i) ++digits;
+  if (i < s.size() && s[i] == '.')
+    for (++i; i < s.size() && isdigit(s[i]); ++i) ++digits;
+  if (digits == 0) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    const std::size_t exponentstart = j;
+    while (j < s.size() && isdigit(s[j])) ++j;
+    if (j > exponentstart) i = j;
+  }
+  return i;
+}
+
+}  // namespace
+
+double readnumber(std::string_view text) {
+  const std::string s = withoutblanks(text);
+  if (s.size() >= 2 && s[0] == '&') {
+    if (s[1] == 'H' || s[1] == 'h') return readradix(std::string_view(s).substr(2), 16);
+    if (s[1] == 'O' || s[1] == 'o') return readradix(std::string_view(s).substr(2), 8);
+    return 0;
+  }
+  const std::size_t length = decimalprefix(s);
+  if (length == 0) return 0;
+  std::size_t start = 0;
+  bool negative = false;
+  if (s[0] == '+' || s[0] == '-') {
+    negative = s[0] == '-';
+    start = 1;
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(s.data() + start, s.data() + length, value);
+  if (error != std::errc() || end != s.data() + length || !std::isfinite(value)) return 0;
+  return negative ? -value : value;
+}
+
+std::string plainform(double value) {
+  if (value == 0) return "0";  // also turns -0 into "0"
+  char buffer[64];
+  // Whole values up to 2^63 print as plain digits; others take the shortest text that reads back exactly.
+  if (value == std::trunc(value) && std::fabs(value) < 9.2e18) {
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value));
+    return std::string(buffer, end);
+  }
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, end);
+}
+
+std::string columnform(double value) {
+  std::string text = plainform(value);
+  if (text.front() != '-') text.insert(text.begin(), ' ');
+  return text;
+}
+
+bool iswholenumbertext(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  if (text.empty() || text.size() > 15) return false;  // 15 digits stay exact in a double
+  for (char c : text)
+    if (!isdigit(c)) return false;
+  return true;
+}
+
+}  // namespace cashvale

@@ -1,0 +1,26 @@
+// How the game reads numbers from texts and writes them back for display and saving.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cashvale {
+
+// The leading-number rule: blanks, tabs and line feeds are ignored wherever they
+// stand; then an optional sign, digits, an optional fraction and an optional
+// exponent, up to the first character that does not fit. "&H" and "&O" start a
+// hexadecimal or octal whole number. Anything else, or a number too large to
+// hold, reads as 0.
+double readnumber(std::string_view text);
+
+// The shortest decimal text of the value: "1150", "-3", "0", "2.5".
+std::string plainform(double value);
+
+// The plain form with one blank in front of a value that is not negative: " 42", "-3".
+std::string columnform(double value);
+
+// True when the text is exactly a whole number in plain form, optionally signed
+// ("0", "-12"), with nothing around it. Used to check numbers read from files.
+bool iswholenumbertext(std::string_view text);
+
+}  // namespace cashvale

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Cashvale and runs every test. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/setup.sh
+cmake -S . -B build -G Ninja
+cmake --build build
+
+# No display is needed: Qt tests draw offscreen, end-to-end tests start their own X server.
+export QT_QPA_PLATFORM=offscreen
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -1,0 +1,79 @@
+// The leading-number rule, the plain form and the column form.
+#include "market/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace cashvale {
+namespace {
+
+struct readcase {
+  const char* text;
+  double expected;
+};
+
+class LeadingNumberRule : public ::testing::TestWithParam<readcase> {};
+
+TEST_P(LeadingNumberRule, ReadsTheLeadingNumber) {
+  EXPECT_EQ(readnumber(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeadingNumberRule,
+                         ::testing::Values(readcase{"42", 42}, readcase{" 5", 5}, readcase{"-3", -3},
+                                           readcase{"- 3", -3}, readcase{"+7", 7}, readcase{"12abc", 12},
+                                           readcase{"1,000", 1}, readcase{"1 000", 1000}, readcase{"&H1F", 31},
+                                           readcase{"&hff", 255}, readcase{"&O17", 15}, readcase{"&O19", 1},
+                                           readcase{"&HZ", 0}, readcase{"&", 0}, readcase{"1E3", 1000},
+                                           readcase{"2.5e-1", 0.25}, readcase{"1E", 1}, readcase{"1E+", 1},
+                                           readcase{"2.7", 2.7}, readcase{".5", 0.5}, readcase{"5.", 5},
+                                           readcase{"1.2.3", 1.2}, readcase{"", 0}, readcase{"abc", 0},
+                                           readcase{"\t\n", 0}, readcase{"-", 0}, readcase{".", 0},
+                                           readcase{"-.", 0}, readcase{"\t1\n2", 12}, readcase{"1E400", 0},
+                                           readcase{"-0", 0}));
+
+struct writecase {
+  double value;
+  const char* plain;
+  const char* column;
+};
+
+class NumberForms : public ::testing::TestWithParam<writecase> {};
+
+TEST_P(NumberForms, WritesPlainAndColumnForms) {
+  EXPECT_EQ(plainform(GetParam().value), GetParam().plain);
+  EXPECT_EQ(columnform(GetParam().value), GetParam().column);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumberForms,
+                         ::testing::Values(writecase{0, "0", " 0"}, writecase{-0.0, "0", " 0"},
+                                           writecase{42, "42", " 42"}, writecase{-2, "-2", "-2"},
+                                           writecase{1150, "1150", " 1150"}, writecase{-3, "-3", "-3"},
+                                           writecase{1e12, "1000000000000", " 1000000000000"},
+                                           writecase{2.5, "2.5", " 2.5"}, writecase{-0.25, "-0.25", "-0.25"}));
+
+TEST(NumberForms, PlainFormReadsBackToTheSameValue) {
+  for (double value : {0.0, 1.0, -1.0, 123456789.0, 0.1, -4.55, 1e20, 9007199254740993.0})
+    EXPECT_EQ(readnumber(plainform(value)), value) << plainform(value);
+}
+
+struct wholecase {
+  const char* text;
+  bool whole;
+};
+
+class WholeNumberText : public ::testing::TestWithParam<wholecase> {};
+
+TEST_P(WholeNumberText, AcceptsOnlyPlainWholeNumbers) {
+  EXPECT_EQ(iswholenumbertext(GetParam().text), GetParam().whole) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeNumberText,
+                         ::testing::Values(wholecase{"0", true}, wholecase{"42", true}, wholecase{"-3", true},
+                                           wholecase{"", false}, wholecase{"-", false}, wholecase{" 5", false},
+                                           wholecase{"5 ", false}, wholecase{"2.5", false}, wholecase{"1E3", false},
+                                           wholecase{"+5", false}, wholecase{"12abc", false},
+                                           wholecase{"1234567890123456", false}));
+
+}  // namespace
+}  // namespace cashvale

@@ -1,0 +1,19 @@
+// Data files live in ../share/cashvale relative to the executable.
+#include "ui/datapaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace cashvale::ui {
+
+QString datadir() {
+  const QString besideexecutable =
+      QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../" CASHVALE_RELATIVE_DATADIR);
+  if (QFileInfo(besideexecutable).isDir()) return QDir::cleanPath(besideexecutable);
+  return QStringLiteral(CASHVALE_INSTALL_DATADIR);
+}
+
+QString datafile(const QString& name) { return QDir(datadir()).absoluteFilePath(name); }
+
+}  // namespace cashvale::ui
