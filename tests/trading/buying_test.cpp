@@ -1,0 +1,154 @@
+// The buy dialog's texts and the purchase.
+#include "trading/buying.h"
+
+#include <gtest/gtest.h>
+
+#include "market/newgame.h"
+#include "trading/selling.h"
+#include "support/recordingnotices.h"
+
+namespace cashvale {
+namespace {
+
+using cashvale::testing::recordingnotices;
+
+class Buying : public ::testing::Test {
+ protected:
+  Buying() {
+    newgame(state, out);
+    out.notes.clear();
+    out.mainplays = 0;
+  }
+  buyoutcome buy(int row, const std::string& quantity) {
+    openbuy(state, row, dialog);
+    dialog.howmany = quantity;
+    return buyshares(state, dialog, out);
+  }
+
+  gamestate state;
+  recordingnotices out;
+  buydialog dialog;
+};
+
+TEST_F(Buying, DialogShowsSymbolPriceAndMaximum) {
+  state.mon = 1000;
+  openbuy(state, 1, dialog);
+  EXPECT_EQ(dialog.whichone, "ALD");
+  EXPECT_EQ(dialog.a, "42");
+  EXPECT_EQ(dialog.max1, "23");
+  openbuy(state, 4, dialog);
+  EXPECT_EQ(dialog.whichone, "T ");
+  EXPECT_EQ(dialog.row, 4);
+}
+
+TEST_F(Buying, MaximumRoundsTowardMinusInfinity) {
+  state.mon = -10;
+  openbuy(state, 1, dialog);
+  EXPECT_EQ(dialog.max1, "-1");
+}
+
+TEST_F(Buying, ReopeningKeepsTheTypedQuantity) {
+  openbuy(state, 1, dialog);
+  dialog.howmany = "12";
+  openbuy(state, 2, dialog);
+  EXPECT_EQ(dialog.howmany, "12");
+  EXPECT_EQ(dialog.whichone, "AA");
+}
+
+struct purchasecase {
+  const char* name;
+  std::optional<double> cash;
+  const char* quantity;
+  buyoutcome expected;
+  const char* howmanyafter;
+  const char* cashafter;
+  double sharesafter;
+  int notes;
+};
+
+class Purchase : public Buying, public ::testing::WithParamInterface<purchasecase> {};
+
+TEST_P(Purchase, MovesCashIntoSharesOrRefuses) {
+  const purchasecase& c = GetParam();
+  state.mon = c.cash;
+  EXPECT_EQ(buy(1, c.quantity), c.expected);
+  EXPECT_EQ(dialog.howmany, c.howmanyafter);
+  EXPECT_EQ(mondisplay(state), c.cashafter);
+  EXPECT_EQ(state.shares[0], c.sharesafter);
+  EXPECT_EQ(out.notes.size(), static_cast<std::size_t>(c.notes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Purchase,
+    ::testing::Values(
+        purchasecase{"allthecashallows", 1000, "23", buyoutcome::bought, "23", "34", 23, 0},
+        purchasecase{"exactlythecash", 42, "1", buyoutcome::bought, "1", "0", 1, 0},
+        purchasecase{"onetoomany", 1000, "24", buyoutcome::refused, "24", "1000", 0, 1},
+        purchasecase{"fractionroundsdown", 1000, "2.7", buyoutcome::bought, "2", "916", 2, 0},
+        purchasecase{"blankcashrefuses", std::nullopt, "1", buyoutcome::refused, "1", "", 0, 1},
+        purchasecase{"halfashare", std::nullopt, "0.5", buyoutcome::bought, "0", "0", 0, 0},
+        purchasecase{"empty", 1000, "", buyoutcome::ignored, "", "1000", 0, 0},
+        purchasecase{"letters", 1000, "abc", buyoutcome::ignored, "abc", "1000", 0, 0},
+        purchasecase{"zero", 1000, "0", buyoutcome::ignored, "0", "1000", 0, 0},
+        purchasecase{"negative", 1000, "-5", buyoutcome::ignored, "-5", "1000", 0, 0},
+        purchasecase{"halfanumber", 1000, "5abc", buyoutcome::ignored, "5abc", "1000", 0, 0},
+        purchasecase{"thousandsseparator", 100000, "1,000", buyoutcome::ignored, "1,000", "100000", 0, 0},
+        purchasecase{"blanksaround", 1000, " 3 ", buyoutcome::bought, "3", "874", 3, 0},
+        purchasecase{"hexadecimal", 10000, "&HA", buyoutcome::bought, "10", "9580", 10, 0},
+        purchasecase{"exponent", 100000, "1E2", buyoutcome::bought, "100", "95800", 100, 0}),
+    [](const ::testing::TestParamInfo<purchasecase>& info) { return std::string(info.param.name); });
+
+TEST_F(Buying, HalfAShareTurnsBlankDisplaysIntoZero) {
+  EXPECT_EQ(buy(1, "0.5"), buyoutcome::bought);
+  EXPECT_EQ(mondisplay(state), "0");
+  EXPECT_EQ(svaluedisplay(state), "0");
+}
+
+TEST_F(Buying, PurchaseRebuildsTheSharesColumnOnly) {
+  state.mon = 1000;
+  const std::string prices = state.board.newprice;
+  buy(2, "3");
+  EXPECT_EQ(state.board.numberofshares.substr(0, 8), " 0\r\n 3\r\n");
+  EXPECT_EQ(state.board.newprice, prices);
+}
+
+TEST_F(Buying, CostUsesTheCurrentPriceAndTheStockValueThePriceShown) {
+  state.mon = 1000;
+  state.shares[0] = 5;
+  state.svalue = 210;
+  openbuy(state, 1, dialog);  // shows 42
+  state.nstk[0] = 50;         // a day passes while the dialog is open
+  dialog.howmany = "10";
+  EXPECT_EQ(buyshares(state, dialog, out), buyoutcome::bought);
+  EXPECT_EQ(mondisplay(state), "500");
+  EXPECT_EQ(svaluedisplay(state), "630");  // 210 + 10 x 42
+  EXPECT_EQ(state.shares[0], 15);
+}
+
+TEST_F(Buying, PriceOfZeroOrBelowShowsNoMaximumAndCannotBeBought) {
+  for (double price : {0.0, -3.0}) {
+    out.notes.clear();
+    state.mon = 1000;
+    state.nstk[0] = price;
+    openbuy(state, 1, dialog);
+    EXPECT_EQ(dialog.max1, "0");
+    dialog.howmany = "5";
+    EXPECT_EQ(buyshares(state, dialog, out), buyoutcome::refused);
+    EXPECT_EQ(out.notes.size(), 1u);
+    EXPECT_EQ(mondisplay(state), "1000");
+    EXPECT_EQ(state.shares[0], 0);
+  }
+}
+
+TEST_F(Buying, BuyingThenSellingTheSameDayReturnsToTheStart) {
+  state.mon = 1000;
+  state.svalue = 0;
+  buy(3, "7");
+  sellall(state, 3, out);
+  EXPECT_EQ(mondisplay(state), "1000");
+  EXPECT_EQ(svaluedisplay(state), "0");
+  EXPECT_EQ(state.shares[2], 0);
+}
+
+}  // namespace
+}  // namespace cashvale
