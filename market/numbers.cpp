@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace cashvale {
 namespace {
@@ -81,22 +80,50 @@ double readnumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string plainform(double value) {
-  if (value == 0) return "0";  // also turns -0 into "0"
-  char buffer[64];
-  // Whole values up to 2^63 print as plain digits; others take the shortest text that reads back exactly.
-  if (value == std::trunc(value) && std::fabs(value) < 9.2e18) {
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value));
-    return std::string(buffer, end);
+namespace {
+
+// Writes the digits of a whole number below 10^15 at out; returns the end.
+char* writewholedigits(char* out, std::uint64_t value) {
+  char reversed[16];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) *out++ = reversed[--count];
+  return out;
+}
+
+// Writes the plain form at out, which has room for 31 characters.
+char* writeplainform(char* out, double value) {
+  // Whole values, which are all the game shows, print as plain digits.
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e15) {
+    const auto whole = static_cast<std::uint64_t>(magnitude);  // a plain conversion, cheaper than trunc()
+    if (static_cast<double>(whole) == magnitude) {
+      if (value < 0) *out++ = '-';
+      return writewholedigits(out, whole);
+    }
   }
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, end);
+  // Anything else takes the shortest text that reads back exactly.
+  return std::to_chars(out, out + 31, value).ptr;
+}
+
+}  // namespace
+
+std::string plainform(double value) {
+  char buffer[31];
+  return std::string(buffer, writeplainform(buffer, value));
+}
+
+char* writecolumnform(char* out, double value) {
+  if (!std::signbit(value) || value == 0) *out++ = ' ';
+  return writeplainform(out, value);
 }
 
 std::string columnform(double value) {
-  std::string text = plainform(value);
-  if (text.front() != '-') text.insert(text.begin(), ' ');
-  return text;
+  char buffer[maxcolumnformlength];
+  return std::string(buffer, writecolumnform(buffer, value));
 }
 
 bool iswholenumbertext(std::string_view text) {

@@ -19,6 +19,13 @@ std::string plainform(double value);
 // The plain form with one blank in front of a value that is not negative: " 42", "-3".
 std::string columnform(double value);
 
+// The longest column form there is, in characters.
+inline constexpr std::size_t maxcolumnformlength = 32;
+
+// Writes the column form at out, which has room for maxcolumnformlength
+// characters, and returns the end of what it wrote.
+char* writecolumnform(char* out, double value);
+
 // True when the text is exactly a whole number in plain form, optionally signed
 // ("0", "-12"), with nothing around it. Used to check numbers read from files.
 bool iswholenumbertext(std::string_view text);

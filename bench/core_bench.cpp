@@ -1,0 +1,94 @@
+// Benchmarks of the rules: one day advance with its board texts, and the number conversions.
+#include <benchmark/benchmark.h>
+
+#include "market/clockrandom.h"
+#include "market/dayadvance.h"
+#include "market/newgame.h"
+#include "market/numbers.h"
+#include "market/board.h"
+
+namespace {
+
+class silentnotices : public cashvale::notices {
+ public:
+  void shownote(std::string_view) override {}
+  bool askyesno(std::string_view) override { return false; }
+  void playmain() override {}
+  void playvictory() override {}
+};
+
+// Every iteration advances the same realistic position: opening prices, some
+// holdings and drawn sector factors. Restoring it costs a copy of three arrays.
+void advance(benchmark::State& run, double daysleft) {
+  cashvale::gamestate state;
+  silentnotices out;
+  cashvale::clockrandom random;
+  cashvale::newgame(state, out);
+  state.shares.fill(3);
+  cashvale::nextday(state, random, out);  // draws the factors
+  const cashvale::gamestate start = state;
+  for (auto _ : run) {
+    state.nstk = start.nstk;
+    state.lstk = start.lstk;
+    state.shares = start.shares;
+    state.daysleft = daysleft;
+    cashvale::nextday(state, random, out);
+    benchmark::DoNotOptimize(state.board);
+  }
+}
+
+void BM_nextday(benchmark::State& run) { advance(run, 57); }
+void BM_nextday_tenthday(benchmark::State& run) { advance(run, 60); }
+BENCHMARK(BM_nextday);
+BENCHMARK(BM_nextday_tenthday);
+
+void BM_readnumber(benchmark::State& run) {
+  const char* texts[] = {"42", " -3", "12abc", "&H1F", "1E3", "", "1150"};
+  for (auto _ : run)
+    for (const char* text : texts) benchmark::DoNotOptimize(cashvale::readnumber(text));
+  run.SetItemsProcessed(run.iterations() * 7);
+}
+BENCHMARK(BM_readnumber);
+
+void BM_plainform(benchmark::State& run) {
+  double value = -40;
+  for (auto _ : run) {
+    benchmark::DoNotOptimize(cashvale::plainform(value));
+    value += 1;
+  }
+}
+BENCHMARK(BM_plainform);
+
+void BM_columnform(benchmark::State& run) {
+  double value = -40;
+  for (auto _ : run) {
+    benchmark::DoNotOptimize(cashvale::columnform(value));
+    value += 1;
+  }
+}
+BENCHMARK(BM_columnform);
+
+// The parts of an advance, to see where its time goes.
+void BM_reseed(benchmark::State& run) {
+  cashvale::clockrandom random;
+  for (auto _ : run) {
+    random.reseed();
+    benchmark::DoNotOptimize(random.draw());
+  }
+}
+BENCHMARK(BM_reseed);
+
+void BM_showboard(benchmark::State& run) {
+  cashvale::gamestate state;
+  silentnotices out;
+  cashvale::newgame(state, out);
+  for (auto _ : run) {
+    cashvale::showboard(state, true);
+    benchmark::DoNotOptimize(state.board);
+  }
+}
+BENCHMARK(BM_showboard);
+
+}  // namespace
+
+BENCHMARK_MAIN();
