@@ -1,39 +1,24 @@
-// Cashvale: opens the board in a plain window until the main window is built.
+// Cashvale: opens the main window, which starts the first game.
 #include <QApplication>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 
+#include "market/clockrandom.h"
 #include "ui/fonts.h"
-
-#include "market/newgame.h"
-
-namespace {
-
-class boxnotices : public cashvale::notices {
- public:
-  void shownote(std::string_view text) override {
-    QMessageBox::information(nullptr, "ca$hvale", QString::fromUtf8(text.data(), qsizetype(text.size())));
-  }
-  bool askyesno(std::string_view text) override {
-    return QMessageBox::question(nullptr, "ca$hvale", QString::fromUtf8(text.data(), qsizetype(text.size()))) ==
-           QMessageBox::Yes;
-  }
-  void playmain() override {}
-  void playvictory() override {}
-};
-
-}  // namespace
+#include "ui/form1.h"
+#include "ui/programend.h"
+#include "ui/windownotices.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName("cashvale");
+  QApplication::setApplicationDisplayName("Ca$hvale");
   cashvale::ui::installfontsubstitutions();
-  cashvale::gamestate state;
-  boxnotices out;
-  QPlainTextEdit board;
-  board.setReadOnly(true);
-  board.setWindowTitle("Ca$hvale");
-  board.show();
-  cashvale::newgame(state, out);
-  board.setPlainText(QString::fromStdString(state.board.newprice));
+
+  cashvale::ui::windownotices out(nullptr, nullptr);
+  cashvale::clockrandom random;
+  // Ending the program closes every window at once; nothing else runs.
+  const auto endprogram = [] { QApplication::exit(0); };
+  cashvale::ui::programend end(endprogram);
+  cashvale::ui::Form1 form1(out, random, endprogram);
+  form1.open();
   return app.exec();
 }

@@ -1,0 +1,33 @@
+// Helpers for driving the real windows in tests.
+#pragma once
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
+#include <QTest>
+#include <QWidget>
+
+namespace cashvale::testing {
+
+// Clicks the row at a list position, as the player would.
+inline void clickrow(QListWidget* list, int position) {
+  const QRect place = list->visualItemRect(list->item(position));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+// The n-th line (1 for the first) of a text column as the window shows it.
+inline QString lineof(const QPlainTextEdit* column, int line) {
+  return column->document()->findBlockByNumber(line - 1).text();
+}
+
+// The visible top-level window of a class, if there is one.
+template <class Window>
+Window* visiblewindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) return window;
+  return nullptr;
+}
+
+}  // namespace cashvale::testing

@@ -1,0 +1,35 @@
+// The pieces of the main window's board: headers, value columns, trading lists, status labels.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QFont;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QWidget;
+
+namespace cashvale::ui {
+
+inline const QColor teal(0, 128, 128);
+inline const QColor navy(0, 0, 128);
+
+// The distance between two lines of a text column in this font.
+int boardlinepitch(const QFont& font);
+
+// A column header: white, boxed, bold and centred.
+QLabel* makeheader(QWidget* parent, const QString& text, QRect place);
+
+// A read-only navy text column; the value columns are right-aligned.
+QPlainTextEdit* makecolumn(QWidget* parent, const QString& name, QRect place, bool rightaligned);
+
+// A navy single-selection list holding the thirty symbols in row order.
+QListWidget* makesymbollist(QWidget* parent, const QString& name, QRect place);
+
+// A status text on the teal background.
+QLabel* makestatus(QWidget* parent, const QString& text, QRect place, QColor colour, double points,
+                   Qt::Alignment alignment);
+
+}  // namespace cashvale::ui

@@ -1,0 +1,21 @@
+// The game's modal message boxes: a note with OK, a question with Yes and No.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+class QWidget;
+
+namespace cashvale::ui {
+
+// The title of every message box.
+inline constexpr const char* boxtitle = "ca$hvale";
+
+// A game text for display: its CR LF line breaks become plain line feeds.
+QString displaytext(std::string_view text);
+
+// Both return only once the player has answered.
+void shownotebox(QWidget* parent, std::string_view text);
+bool askyesnobox(QWidget* parent, std::string_view text);
+
+}  // namespace cashvale::ui

@@ -1,0 +1,65 @@
+// _NET_WM_STATE_SKIP_TASKBAR, set through the X connection Qt already has open.
+#include "ui/windowhints.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace cashvale::ui {
+namespace {
+
+xcb_atom_t internatom(xcb_connection_t* connection, const char* name) {
+  const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  if (!reply) return XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply->atom;
+  std::free(reply);
+  return atom;
+}
+
+xcb_window_t rootof(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+  if (!reply) return XCB_WINDOW_NONE;
+  const xcb_window_t root = reply->root;
+  std::free(reply);
+  return root;
+}
+
+}  // namespace
+
+bool leaveoutoftaskbar(QWidget* window) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !window) return false;
+  xcb_connection_t* connection = x11->connection();
+  if (!connection) return false;  // another platform, such as offscreen
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  const xcb_atom_t state = internatom(connection, "_NET_WM_STATE");
+  const xcb_atom_t skiptaskbar = internatom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  if (state == XCB_ATOM_NONE || skiptaskbar == XCB_ATOM_NONE) return false;
+
+  if (window->isVisible()) {
+    // A mapped window asks the window manager, as the EWMH prescribes.
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = state;
+    message.data.data32[0] = 1;  // _NET_WM_STATE_ADD
+    message.data.data32[1] = skiptaskbar;
+    message.data.data32[3] = 1;  // from a normal application
+    xcb_send_event(connection, 0, rootof(connection, id),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+  } else {
+    // An unmapped window carries the state itself; Qt keeps it when it maps the window.
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skiptaskbar);
+  }
+  xcb_flush(connection);
+  return true;
+}
+
+}  // namespace cashvale::ui
