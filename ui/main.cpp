@@ -10,7 +10,6 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("cashvale");
-  QApplication::setApplicationDisplayName("Ca$hvale");
   cashvale::ui::installfontsubstitutions();
 
   cashvale::ui::windownotices out(nullptr, nullptr);

@@ -1,0 +1,48 @@
+# Starts a private X server for an end-to-end test; sourced by the tests.
+# Sets DISPLAY and stops the server when the test's shell exits.
+set -euo pipefail
+
+start_x() {
+  local fdfile
+  fdfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$fdfile" ] && break
+    sleep 0.05
+  done
+  DISPLAY=":$(head -n1 "$fdfile")"
+  export DISPLAY
+  rm -f "$fdfile"
+  unset QT_QPA_PLATFORM  # the real X platform, not offscreen
+  trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
+}
+
+# Waits up to 20 seconds for a visible window with exactly this title; prints its id.
+wait_window() {
+  local id
+  for _ in $(seq 200); do
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to 20 seconds for a window with this title to go away.
+wait_gone() {
+  local id
+  for _ in $(seq 200); do
+    local found=0
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && found=1
+    done
+    [ "$found" -eq 0 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
