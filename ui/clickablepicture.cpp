@@ -6,8 +6,8 @@
 
 namespace cashvale::ui {
 
-clickablepicture::clickablepicture(QIcon picture, QSize size, QWidget* parent)
-    : QFrame(parent), picture_(std::move(picture)), size_(size) {
+clickablepicture::clickablepicture(std::function<QPixmap(qreal)> render, QWidget* parent)
+    : QFrame(parent), render_(std::move(render)) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
   setCursor(Qt::PointingHandCursor);
@@ -15,9 +15,11 @@ clickablepicture::clickablepicture(QIcon picture, QSize size, QWidget* parent)
 
 void clickablepicture::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
+  const qreal ratio = devicePixelRatioF();
+  if (picture_.isNull() || picture_.devicePixelRatio() != ratio) picture_ = render_(ratio);
+  const QSize size = picture_.deviceIndependentSize().toSize();
   QPainter painter(this);
-  const QRect place(contentsRect().center() - QPoint(size_.width() / 2, size_.height() / 2), size_);
-  picture_.paint(&painter, place);
+  painter.drawPixmap(QRect(contentsRect().center() - QPoint(size.width() / 2, size.height() / 2), size), picture_);
 }
 
 void clickablepicture::mousePressEvent(QMouseEvent* event) {

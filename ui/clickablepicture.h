@@ -2,15 +2,17 @@
 #pragma once
 
 #include <QFrame>
-#include <QIcon>
+#include <QPixmap>
+#include <functional>
 
 namespace cashvale::ui {
 
 class clickablepicture : public QFrame {
   Q_OBJECT
  public:
-  // The picture is drawn centred at its natural size, sharp at any device pixel ratio.
-  clickablepicture(QIcon picture, QSize size, QWidget* parent = nullptr);
+  // render draws the picture for a device pixel ratio; it is called again only
+  // when the window moves to a screen with another ratio.
+  clickablepicture(std::function<QPixmap(qreal)> render, QWidget* parent = nullptr);
 
  signals:
   void clicked();
@@ -21,8 +23,8 @@ class clickablepicture : public QFrame {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QIcon picture_;
-  QSize size_;
+  std::function<QPixmap(qreal)> render_;
+  QPixmap picture_;
   bool pressed_ = false;
 };
 

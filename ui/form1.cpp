@@ -14,8 +14,10 @@
 #include "market/newgame.h"
 #include "trading/loans.h"
 #include "trading/selling.h"
+#include "ui/about.h"
 #include "ui/boardwidgets.h"
 #include "ui/clickablepicture.h"
+#include "ui/credits.h"
 #include "ui/fonts.h"
 #include "ui/form2.h"
 #include "ui/listselection.h"
@@ -138,7 +140,7 @@ void Form1::buildboard() {
   svalue_->setAccessibleName("STOCK VALUE");
   daysleft_->setAccessibleName("Days Left");
 
-  Image1_ = new clickablepicture(nextdaypicture(), nextdaypicturesize, board);
+  Image1_ = new clickablepicture(nextdaypicture, board);
   Image1_->setObjectName("Image1");
   Image1_->setAccessibleName("Next day");
   Image1_->setGeometry(twipsrect(8280, 4680, 1050, 945));
@@ -178,8 +180,13 @@ void Form1::buildmenus() {
     showstate();
   });
 
-  QAction* about = menuBar()->addAction("&About...");
-  about->setObjectName("menuabout");
+  QAction* menuabout = menuBar()->addAction("&About...");
+  menuabout->setObjectName("menuabout");
+  connect(menuabout, &QAction::triggered, this, [this] {
+    if (!about_) about_ = new about(this);
+    about_->show();
+    about_->raise();
+  });
 }
 
 void Form1::open() {
@@ -231,7 +238,8 @@ void Form1::endofperiod(nextstep step) {
     case nextstep::stay:
       return;
     case nextstep::showcredits:
-      showcredits(windowout_);
+      // The roll outlives this window, so it speaks through the program's own notices.
+      cashvale::ui::showcredits(windowout_);
       announcevictory(*out_);
       close();
       return;
@@ -244,8 +252,6 @@ void Form1::endofperiod(nextstep step) {
       return;
   }
 }
-
-void Form1::showcredits(notices&) {}
 
 void Form1::sellall(int row) {
   cashvale::sellall(state_, row, *out_);

@@ -17,6 +17,7 @@ class QPlainTextEdit;
 namespace cashvale::ui {
 
 class Form2;
+class about;
 class clickablepicture;
 
 class Form1 : public QMainWindow {
@@ -50,7 +51,6 @@ class Form1 : public QMainWindow {
   void openbuy(int row);
   void exitgame();
   void endofperiod(nextstep step);
-  void showcredits(notices& out);
 
   gamestate state_;
   std::unique_ptr<refreshingnotices> out_;
@@ -71,6 +71,7 @@ class Form1 : public QMainWindow {
   QLabel* daysleft_ = nullptr;
   clickablepicture* Image1_ = nullptr;
   QPointer<Form2> buydialog_;
+  about* about_ = nullptr;  // made on first use, then hidden and shown again
 };
 
 }  // namespace cashvale::ui

@@ -4,12 +4,14 @@
 #include "market/clockrandom.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/gamestyle.h"
 #include "ui/programend.h"
 #include "ui/windownotices.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("cashvale");
+  QApplication::setStyle(new cashvale::ui::gamestyle);
   cashvale::ui::installfontsubstitutions();
 
   cashvale::ui::windownotices out(nullptr, nullptr);

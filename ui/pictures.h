@@ -1,14 +1,20 @@
-// The program's pictures, drawn as SVG so they stay sharp at any scale.
+// The program's own pictures: the program icon and the next-day picture, drawn from SVG.
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QSize>
 
 namespace cashvale::ui {
 
-inline constexpr QSize nextdaypicturesize(66, 59);
+// The next-day picture's size in logical pixels.
+constexpr QSize nextdaypicturesize(66, 59);
 
+// The program icon, sharp at every size the desktop asks for.
 QIcon programicon();
-QIcon nextdaypicture();
+
+// The next-day picture at 66 × 59 logical pixels, rendered for a screen of the
+// given device pixel ratio so it stays sharp on high-density screens.
+QPixmap nextdaypicture(qreal devicepixelratio);
 
 }  // namespace cashvale::ui

@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
+#include "ui/about.h"
 #include "ui/clickablepicture.h"
+#include "ui/credits.h"
 #include "ui/fonts.h"
 #include "ui/form2.h"
 #include "windowtesting.h"
@@ -236,6 +239,36 @@ class Form1Test : public QObject {
     QCOMPARE(child<QListWidget>("List1")->currentRow(), -1);
     QCOMPARE(out->notes.back().find("Welcome to Ca$hvale") != std::string::npos, true);
     QVERIFY(window->state().factors.group1.has_value());  // the factors outlive the game
+  }
+
+  void victoryOpensTheCreditsThenTellsThenCloses() {
+    window->state().daysleft = 1;
+    window->state().level1 = 3;
+    window->state().mon = 50000;
+    clickpicture();
+    auto* roll = cashvale::testing::visiblewindow<cashvale::ui::credits>();
+    QVERIFY(roll);
+    QCOMPARE(roll->windowTitle(), QString("Ca$hvale"));
+    QVERIFY(!roll->isModal());
+    QCOMPARE(out->notes.back(),
+             std::string("Congratualtions you have beaten this version of Ca$hvale!!!  Check for a new version with "
+                         "more levels."));
+    QVERIFY(!window->isVisible());
+    QCOMPARE(ended, 0);  // the roll stays until the player closes it
+    roll->close();
+    QTRY_VERIFY(!cashvale::testing::visiblewindow<cashvale::ui::credits>());
+  }
+
+  void aboutShowsAndComesBackUnchanged() {
+    trigger("menuabout");
+    auto* shown = cashvale::testing::visiblewindow<cashvale::ui::about>();
+    QVERIFY(shown);
+    QVERIFY(!shown->isModal());
+    QVERIFY(window->isVisible());
+    shown->closebutton()->click();
+    QVERIFY(!shown->isVisible());
+    trigger("menuabout");
+    QCOMPARE(cashvale::testing::visiblewindow<cashvale::ui::about>(), shown);
   }
 
   void promotionKeepsPlaying() {

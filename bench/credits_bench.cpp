@@ -1,0 +1,55 @@
+// What one tick of the credits roll costs, painting included, against its 16 ms budget.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "market/notices.h"
+#include "ui/credits.h"
+#include "ui/fonts.h"
+
+namespace {
+
+class silentnotices : public cashvale::notices {
+ public:
+  void shownote(std::string_view) override {}
+  bool askyesno(std::string_view) override { return false; }
+  void playmain() override {}
+  void playvictory() override {}
+};
+
+std::unique_ptr<cashvale::ui::credits> openroll(cashvale::notices& out) {
+  auto window = std::make_unique<cashvale::ui::credits>(out);
+  window->resize(1280, 1024);
+  window->show();
+  QCoreApplication::processEvents();  // exposed and painted once
+  return window;
+}
+
+// A tick and the painting of what it moved, as the event loop does between two ticks.
+void CreditsTickAndPaint(benchmark::State& state) {
+  silentnotices out;
+  auto window = openroll(out);
+  for (auto _ : state) {
+    if (!window->timer1().isActive()) {  // start a fresh roll once this one has ended
+      state.PauseTiming();
+      window = openroll(out);
+      state.ResumeTiming();
+    }
+    window->tick();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(CreditsTickAndPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  cashvale::ui::installfontsubstitutions();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

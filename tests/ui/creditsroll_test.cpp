@@ -1,0 +1,113 @@
+// Timer1's tick on the credits roll: the lines fall in turn, hand over at 6500 twips, end at 2200.
+#include "ui/creditsroll.h"
+
+#include <gtest/gtest.h>
+
+#include "support/recordingnotices.h"
+
+namespace cashvale::ui {
+namespace {
+
+using cashvale::testing::recordingnotices;
+
+constexpr int ticksperline = 207;
+constexpr int ticksofend = 94;
+constexpr int ticksofroll = 5 * ticksperline + ticksofend;
+
+creditsroll afterticks(int ticks, recordingnotices& out) {
+  creditsroll roll;
+  for (int n = 0; n < ticks; ++n) tick(roll, out);
+  return roll;
+}
+
+int visiblecount(const creditsroll& roll) {
+  int count = 0;
+  for (const twipsbox& label : roll.Label1) count += label.visible ? 1 : 0;
+  return count;
+}
+
+struct checkpoint {
+  int ticks;
+  int showing;  // the one Label1 that shows
+  int top;      // its top in twips
+  bool ended;   // Label2 shown and Timer1 off
+};
+
+class CreditsRollAfterTicks : public ::testing::TestWithParam<checkpoint> {};
+
+TEST_P(CreditsRollAfterTicks, OneLineShowsWhereItsTicksHaveBroughtIt) {
+  const checkpoint& expected = GetParam();
+  recordingnotices out;
+  const creditsroll roll = afterticks(expected.ticks, out);
+  EXPECT_EQ(visiblecount(roll), 1);
+  EXPECT_TRUE(roll.Label1[expected.showing].visible);
+  EXPECT_EQ(roll.Label1[expected.showing].top, expected.top);
+  EXPECT_EQ(roll.Label2.visible, expected.ended);
+  EXPECT_EQ(roll.Timer1enabled, !expected.ended);
+  EXPECT_EQ(out.victoryplays, expected.ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checkpoints, CreditsRollAfterTicks,
+    ::testing::Values(checkpoint{0, 0, -720, false},                      // opens with line 0 above the top edge
+                      checkpoint{1, 0, -685, false},                      // one drop of 35 twips
+                      checkpoint{ticksperline - 1, 0, 6490, false},       // just short of the hand-over
+                      checkpoint{ticksperline, 1, -720, false},           // line 0 has reached 6525 and gone
+                      checkpoint{ticksperline + 1, 1, -685, false},       // line 1 falls from its own start
+                      checkpoint{2 * ticksperline, 2, -720, false},       //
+                      checkpoint{4 * ticksperline, 4, -720, false},       //
+                      checkpoint{5 * ticksperline, 5, -1080, false},      // "THE END" starts higher
+                      checkpoint{ticksofroll - 1, 5, 2175, false},        // just short of the end mark
+                      checkpoint{ticksofroll, 5, 2210, true}));           // stands still with the thank-you line
+
+TEST(CreditsRoll, EachLineLeavesAtTheHandOverAndStaysWhereItLeft) {
+  recordingnotices out;
+  const creditsroll roll = afterticks(5 * ticksperline, out);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_FALSE(roll.Label1[k].visible) << "line " << k;
+    EXPECT_EQ(roll.Label1[k].top, 6525) << "line " << k;
+  }
+}
+
+TEST(CreditsRoll, TicksAfterTheEndChangeNothingAndPlayNothing) {
+  recordingnotices out;
+  const creditsroll ended = afterticks(ticksofroll, out);
+  creditsroll roll = ended;
+  for (int n = 0; n < 50; ++n) tick(roll, out);
+  EXPECT_EQ(out.victoryplays, ticksofroll);
+  EXPECT_EQ(roll.Label1[5].top, ended.Label1[5].top);
+  EXPECT_TRUE(roll.Label2.visible);
+}
+
+TEST(CreditsRoll, OnlyTopsMoveAndTheThankYouLineNeverDoes) {
+  recordingnotices out;
+  const creditsroll start;
+  const creditsroll roll = afterticks(ticksofroll, out);
+  for (std::size_t k = 0; k < roll.Label1.size(); ++k) {
+    EXPECT_EQ(roll.Label1[k].left, start.Label1[k].left);
+    EXPECT_EQ(roll.Label1[k].width, start.Label1[k].width);
+    EXPECT_EQ(roll.Label1[k].height, start.Label1[k].height);
+  }
+  EXPECT_EQ(roll.Label2.left, start.Label2.left);
+  EXPECT_EQ(roll.Label2.top, start.Label2.top);
+}
+
+TEST(CreditsRoll, TheHighestVisibleLineFallsWhenSeveralShow) {
+  recordingnotices out;
+  creditsroll roll;
+  roll.Label1[3].visible = true;
+  tick(roll, out);
+  EXPECT_EQ(roll.Label1[3].top, -685);
+  EXPECT_EQ(roll.Label1[0].top, -720);
+}
+
+TEST(CreditsRoll, LineZeroFallsWhenNoOtherLineShows) {
+  recordingnotices out;
+  creditsroll roll;
+  roll.Label1[0].visible = false;  // label 0 is not looked at: it falls even when hidden
+  tick(roll, out);
+  EXPECT_EQ(roll.Label1[0].top, -685);
+}
+
+}  // namespace
+}  // namespace cashvale::ui

@@ -1,0 +1,15 @@
+// Runs window tests under one QApplication, drawing offscreen unless told otherwise.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/fonts.h"
+
+int main(int argc, char* argv[]) {
+  // The test runner lists the tests without the test environment: draw offscreen by default.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  cashvale::ui::installfontsubstitutions();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,63 @@
+// The next-day picture and the program icon come out of the resource sharp at every size.
+#include "ui/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace cashvale::ui {
+namespace {
+
+class NextDayPictureAtRatio : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(NextDayPictureAtRatio, KeepsItsLogicalSizeWithAPixelForEveryDevicePixel) {
+  const qreal ratio = GetParam();
+  const QPixmap picture = nextdaypicture(ratio);
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.devicePixelRatio(), ratio);
+  EXPECT_EQ(picture.size(), QSize(qRound(66 * ratio), qRound(59 * ratio)));
+  EXPECT_NEAR(picture.deviceIndependentSize().width(), 66, 0.5);
+  EXPECT_NEAR(picture.deviceIndependentSize().height(), 59, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, NextDayPictureAtRatio, ::testing::Values(1.0, 1.25, 1.5, 2.0, 4.0));
+
+struct sample {
+  const char* what;
+  QPointF at;  // in logical pixels of the picture
+  QColor colour;
+};
+
+TEST(NextDayPicture, NightOnTheLeftAndDayOnTheRight) {
+  const qreal ratio = 4;
+  const QImage image = nextdaypicture(ratio).toImage();
+  const std::vector<sample> samples = {
+      {"night sky", {14, 12}, QColor(0, 0, 0)},      {"half-moon", {12, 29.5}, QColor(255, 255, 255)},
+      {"day sky", {40, 10}, QColor(0, 0, 255)},      {"sun", {46.5, 29.5}, QColor(255, 255, 0)},
+      {"outside the disc", {1, 1}, QColor(192, 192, 192)},
+  };
+  for (const sample& s : samples)
+    EXPECT_EQ(image.pixelColor((s.at * ratio).toPoint()), s.colour) << s.what;
+}
+
+TEST(ProgramIcon, RendersFreshAtLargeSizes) {
+  const QIcon icon = programicon();
+  ASSERT_FALSE(icon.isNull());
+  for (int size : {16, 32, 48, 256}) EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
+}
+
+TEST(ProgramIcon, PurpleSquareWithADotInEachCorner) {
+  const QIcon icon = programicon();
+  const QColor purple(128, 0, 128), dot(255, 255, 0);
+  for (int size : {16, 32}) {
+    const QImage image = icon.pixmap(QSize(size, size)).toImage();
+    const int near = size / 16, far = size - 1 - size / 16;  // the dots sit one sixteenth in
+    for (QPoint corner : {QPoint(near, near), QPoint(far, near), QPoint(near, far), QPoint(far, far)})
+      EXPECT_EQ(image.pixelColor(corner), dot) << size << " px at " << corner.x() << "," << corner.y();
+    EXPECT_EQ(image.pixelColor(size / 2, 0), purple) << size;
+    EXPECT_EQ(image.pixelColor(0, size / 2), purple) << size;
+  }
+}
+
+}  // namespace
+}  // namespace cashvale::ui

@@ -1,0 +1,27 @@
+// The about window: the game's title, version and author, and a note on reporting problems.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace cashvale::ui {
+
+// Not modal. "Close" only hides it, so the next show finds it as it was left.
+class about : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit about(QWidget* parent = nullptr);
+
+  QPlainTextEdit* contactnote() const { return note; }
+  QPushButton* closebutton() const { return button; }
+
+ private:
+  QPlainTextEdit* note = nullptr;
+  QPushButton* button = nullptr;
+};
+
+}  // namespace cashvale::ui
