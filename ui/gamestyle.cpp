@@ -45,6 +45,9 @@ class chevronengine : public QIconEngine {
 int gamestyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                          QStyleHintReturn* returned) const {
   if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+  // A box's text is read, not selected; a selectable text is laid out by a
+  // full rich-text document, several times over while the box sizes itself.
+  if (hint == SH_MessageBox_TextInteractionFlags) return Qt::NoTextInteraction;
   return QProxyStyle::styleHint(hint, option, widget, returned);
 }
 

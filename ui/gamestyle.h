@@ -5,7 +5,8 @@
 
 namespace cashvale::ui {
 
-// Message-box buttons carry text only, as the game's boxes always had. The
+// Message boxes show plain text that cannot be selected, and their buttons
+// carry text only, as the game's boxes always had. The
 // menu bar's overflow arrow is drawn here rather than read from an image
 // file: reading one makes Qt load every image-format plug-in it has, which
 // would slow the program's start for a button that is rarely seen.
