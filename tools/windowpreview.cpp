@@ -1,14 +1,21 @@
-// Shows one of the side windows on its own, for looking at it: the about window or the credits roll.
+// Shows one window on its own, for looking at it: the board, the about window or the credits roll.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
+#include "market/clockrandom.h"
+#include "market/dayadvance.h"
 #include "market/notices.h"
+#include "trading/buying.h"
+#include "trading/loans.h"
 #include "ui/about.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"
+#include "ui/form1.h"
+#include "ui/gamestyle.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -36,7 +43,21 @@ void printfits(const QWidget& window) {
 
 }  // namespace
 
-// windowpreview about | credits | theend: "theend" runs the roll to its end at once.
+// A game a few days in: a loan, two holdings and some price moves.
+void playafewdays(cashvale::ui::Form1& board, cashvale::randomsource& random, cashvale::notices& out) {
+  cashvale::gamestate& state = board.state();
+  cashvale::getloan(state, out);
+  for (const auto& [row, quantity] : {std::pair{1, "10"}, std::pair{17, "3"}}) {
+    cashvale::buydialog dialog;
+    cashvale::openbuy(state, row, dialog);
+    dialog.howmany = quantity;
+    cashvale::buyshares(state, dialog, out);
+  }
+  for (int day = 0; day < 4; ++day) cashvale::nextday(state, random, out);
+  board.showstate();
+}
+
+// windowpreview board | about | credits | theend: "theend" runs the roll to its end at once.
 int main(int argc, char* argv[]) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // the lines show while the window is open
   QApplication app(argc, argv);
@@ -44,6 +65,16 @@ int main(int argc, char* argv[]) {
   app.setWindowIcon(cashvale::ui::programicon());
   const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("credits");
   quietnotices out;
+  if (which == "board") {
+    QApplication::setStyle(new cashvale::ui::gamestyle);
+    static cashvale::clockrandom random;
+    auto* board = new cashvale::ui::Form1(out, random, [] { QApplication::quit(); });
+    board->open();
+    playafewdays(*board, random, out);
+    // With no window manager to maximise it, the window takes the whole screen itself.
+    board->setGeometry(board->screen()->availableGeometry());
+    return app.exec();
+  }
   if (which == "about") {
     auto* window = new cashvale::ui::about;
     window->setAttribute(Qt::WA_DeleteOnClose);
