@@ -28,7 +28,7 @@ void setrecord(bytes& file, int record, const bytes& value) {
 
 bytes text(const std::string& t) {
   bytes b{0x08, 0x00, std::uint8_t(t.size()), 0x00};
-  b.insert(b.end(), t.begin(), t.end());
+  for (char c : t) b.push_back(std::uint8_t(c));
   return b;
 }
 bytes integer(std::int16_t n) { return {0x02, 0x00, std::uint8_t(n & 0xff), std::uint8_t((n >> 8) & 0xff)}; }

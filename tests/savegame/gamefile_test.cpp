@@ -24,7 +24,7 @@ bytes recordof(const bytes& file, int record, std::size_t length) {
 
 bytes textvalue(const std::string& text) {
   bytes b{0x08, 0x00, std::uint8_t(text.size()), 0x00};
-  b.insert(b.end(), text.begin(), text.end());
+  for (char c : text) b.push_back(std::uint8_t(c));
   return b;
 }
 
@@ -61,6 +61,11 @@ TEST_F(GameFile, NewGameIsWrittenRecordByRecord) {
   EXPECT_EQ(recordof(written, 64, 2), (bytes{0x00, 0x00}));
   EXPECT_EQ(written[4], 0) << "a new file is filled with zeros between values";
   EXPECT_TRUE(out.notes.empty());
+}
+
+TEST_F(GameFile, NewGameMatchesTheCommittedSave) {
+  // The fuzzer's seed of a new game must stay what the game writes.
+  EXPECT_EQ(savedbytes(), contentof(std::filesystem::path(CASHVALE_CORPUS_DIR) / "newgame.sve"));
 }
 
 TEST_F(GameFile, CashLevelAndLoanHaveTheirBytes) {
