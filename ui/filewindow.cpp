@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 
@@ -66,7 +66,8 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::notices& out, Q
 
   // File1: the matching files of that folder only.
   files_ = new QFileSystemModel(this);
-  files_->setFilter(QDir::Files);
+  // Hidden files too: an empty name box saves as ".sve", which must be listed.
+  files_->setFilter(QDir::Files | QDir::Hidden);
   files_->setNameFilterDisables(false);
   files_->setNameFilters(startpattern);
   filelist_ = new QListView(this);
@@ -88,7 +89,7 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::notices& out, Q
   showdirectory(start);
   // The tree fills in a thread, in batches of folders that are sorted
   // afterwards, and each moves the start folder down: keep it in view until
-  // the player picks a folder.
+  // the player picks a folder or scrolls.
   const auto keepinview = [this, start] {
     QTimer::singleShot(0, dirlist_, [this, start] {
       if (keepstartinview_) dirlist_->scrollTo(folders_->index(start), QAbstractItemView::PositionAtCenter);
@@ -96,6 +97,8 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::notices& out, Q
   };
   connect(folders_, &QAbstractItemModel::rowsInserted, this, keepinview);
   connect(folders_, &QAbstractItemModel::layoutChanged, this, keepinview);
+  connect(dirlist_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+          [this] { keepstartinview_ = false; });
 
   connect(dirlist_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {

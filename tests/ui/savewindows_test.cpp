@@ -203,6 +203,18 @@ TEST_F(FileWindows, BareNameIsSavedWithTheExtensionInTheShownFolder) {
   EXPECT_TRUE(p.waitforfiles({"mygame.sve"})) << "the file list follows the folder";
 }
 
+TEST_F(FileWindows, EmptyNameBoxSavesAsTheExtensionAloneAndListsIt) {
+  saveit save(state, out);
+  show(save);
+  const parts p(&save);
+  p.namebox->clear();
+  QTest::mouseClick(p.action, Qt::LeftButton);
+  EXPECT_TRUE(out.notes.empty());
+  EXPECT_EQ(p.namebox->text(), ".sve");
+  EXPECT_TRUE(fs::exists(folder / ".sve"));
+  EXPECT_TRUE(p.waitforfiles({".sve"})) << p.shownfiles().join(",").toStdString();
+}
+
 TEST_F(FileWindows, NameWithItsOwnFolderIsUsedAsTyped) {
   fs::create_directory(folder / "elsewhere");
   saveit save(state, out);
