@@ -13,3 +13,9 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The same tests built by clang with AddressSanitizer and UndefinedBehaviorSanitizer,
+# plus the saved-game reader's fuzzer, which runs for a bounded time.
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCASHVALE_SANITIZE=ON -DCASHVALE_FUZZ=ON
+cmake --build build-sanitize
+ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"

@@ -21,7 +21,9 @@
 #include "ui/fonts.h"
 #include "ui/form2.h"
 #include "ui/listselection.h"
+#include "ui/loadit.h"
 #include "ui/pictures.h"
+#include "ui/saveit.h"
 #include "ui/twips.h"
 #include "ui/windowhints.h"
 
@@ -155,6 +157,17 @@ void Form1::buildmenus() {
   QAction* load = file->addAction("&Load Game");
   load->setObjectName("load");
   load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  connect(save, &QAction::triggered, this, [this] {
+    if (!saveit_) saveit_ = new saveit(state_, *out_, this);
+    showsidewindow(saveit_);
+  });
+  connect(load, &QAction::triggered, this, [this] {
+    if (!loadit_) {
+      loadit_ = std::make_unique<loadit>(state_, *out_);
+      connect(loadit_.get(), &loadit::gameloaded, this, &Form1::showstate);
+    }
+    showsidewindow(loadit_.get());
+  });
   file->addSeparator();
   QAction* exit = file->addAction("E&xit Game");
   exit->setObjectName("exitgame");
@@ -184,8 +197,7 @@ void Form1::buildmenus() {
   menuabout->setObjectName("menuabout");
   connect(menuabout, &QAction::triggered, this, [this] {
     if (!about_) about_ = new about(this);
-    about_->show();
-    about_->raise();
+    showsidewindow(about_);
   });
 }
 
@@ -264,6 +276,12 @@ void Form1::openbuy(int row) {
     connect(buydialog_, &Form2::bought, this, &Form1::showstate);
   }
   buydialog_->openbuy(row);
+}
+
+void Form1::showsidewindow(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
 }
 
 void Form1::exitgame() {

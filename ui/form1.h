@@ -18,6 +18,8 @@ namespace cashvale::ui {
 
 class Form2;
 class about;
+class loadit;
+class saveit;
 class clickablepicture;
 
 class Form1 : public QMainWindow {
@@ -50,6 +52,7 @@ class Form1 : public QMainWindow {
   void sellall(int row);
   void openbuy(int row);
   void exitgame();
+  void showsidewindow(QWidget* window);
   void endofperiod(nextstep step);
 
   gamestate state_;
@@ -71,7 +74,10 @@ class Form1 : public QMainWindow {
   QLabel* daysleft_ = nullptr;
   clickablepicture* Image1_ = nullptr;
   QPointer<Form2> buydialog_;
-  about* about_ = nullptr;  // made on first use, then hidden and shown again
+  // The side windows are made on first use, then hidden and shown again.
+  about* about_ = nullptr;
+  saveit* saveit_ = nullptr;
+  std::unique_ptr<loadit> loadit_;  // has no parent, so it gets a task-bar entry of its own
 };
 
 }  // namespace cashvale::ui

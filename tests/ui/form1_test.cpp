@@ -2,6 +2,9 @@
 #include "ui/form1.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +19,8 @@
 #include "ui/credits.h"
 #include "ui/fonts.h"
 #include "ui/form2.h"
+#include "ui/loadit.h"
+#include "ui/saveit.h"
 #include "windowtesting.h"
 
 using cashvale::testing::clickrow;
@@ -269,6 +274,37 @@ class Form1Test : public QObject {
     QVERIFY(!shown->isVisible());
     trigger("menuabout");
     QCOMPARE(cashvale::testing::visiblewindow<cashvale::ui::about>(), shown);
+  }
+
+  void saveThenLoadThroughTheFileMenuShowsTheSavedGame() {
+    QTemporaryDir folder;
+    const QString name = QDir(folder.path()).filePath("game.sve");
+    window->state().mon = 1234;
+    window->state().shares[0] = 5;
+    trigger("save");
+    auto* save = cashvale::testing::visiblewindow<cashvale::ui::saveit>();
+    QVERIFY(save);
+    QVERIFY(window->isVisible());
+    save->findChild<QLineEdit*>()->setText(name);
+    QTest::mouseClick(save->findChild<QPushButton*>("actionbutton"), Qt::LeftButton);
+    QTRY_VERIFY(!save->isVisible());
+    QVERIFY(QFileInfo::exists(name));
+
+    clickpicture();  // the game moves on: cash spent, prices moved
+    window->state().mon = 1;
+    window->showstate();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+    auto* load = cashvale::testing::visiblewindow<cashvale::ui::loadit>();
+    QVERIFY(load);
+    load->findChild<QLineEdit*>()->setText(name);
+    QTest::mouseClick(load->findChild<QPushButton*>("actionbutton"), Qt::LeftButton);
+    QTRY_VERIFY(!load->isVisible());
+    QCOMPARE(text("mon"), QString("1234"));
+    QCOMPARE(text("daysleft"), QString("100"));
+    QCOMPARE(text("svalue"), QString("210"));
+    QCOMPARE(lineof(child<QPlainTextEdit>("numberofshares"), 1), QString(" 5"));
   }
 
   void promotionKeepsPlaying() {

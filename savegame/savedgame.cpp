@@ -1,0 +1,114 @@
+// The record map: cash in 1, holdings in 2..31, prices in 32..61, then days, level and loan.
+#include "savegame/savedgame.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "market/board.h"
+#include "market/numbers.h"
+
+namespace cashvale {
+namespace {
+
+bool issharesrecord(int record) { return record >= sharesrecord(1) && record <= sharesrecord(rowcount); }
+bool ispricerecord(int record) { return record >= pricerecord(1) && record <= pricerecord(rowcount); }
+
+taggedvalue numbertext(double value) { return plainform(value); }
+
+taggedvalue valueof(const savedgame& game, int record) {
+  if (record == cashrecord) return game.mon ? numbertext(*game.mon) : taggedvalue{std::string()};
+  if (issharesrecord(record)) return numbertext(game.shares[record - sharesrecord(1)]);
+  if (ispricerecord(record)) return numbertext(game.nstk[record - pricerecord(1)]);
+  if (record == daysrecord) return numbertext(game.daysleft);
+  if (record == levelrecord) return game.level1;
+  return game.loan ? taggedvalue{*game.loan} : taggedvalue{};
+}
+
+gamefault faultin(int record, gameproblem problem) { return gamefault{problem, record}; }
+
+// Level and loan are kept as 16-bit integers; the loan may be empty.
+std::optional<gamefault> readflag(savedgame& game, int record, const taggedvalue& value) {
+  const auto* number = std::get_if<std::int16_t>(&value);
+  if (record == levelrecord) {
+    if (!number) return faultin(record, gameproblem::notanumber);
+    game.level1 = *number;
+  } else if (number) {
+    game.loan = *number;
+  } else if (std::holds_alternative<std::monostate>(value)) {
+    game.loan.reset();
+  } else {
+    return faultin(record, gameproblem::notanumber);
+  }
+  return std::nullopt;
+}
+
+// Everything else is a number kept as its text; only the cash may be blank.
+std::optional<gamefault> readnumberrecord(savedgame& game, int record, const taggedvalue& value) {
+  const std::string text = textof(value);
+  if (record == cashrecord && text.empty()) {
+    game.mon.reset();
+    return std::nullopt;
+  }
+  if (!iswholenumbertext(text)) return faultin(record, gameproblem::notanumber);
+  const double number = readnumber(text);
+  if (record == cashrecord) {
+    game.mon = number;
+  } else if (issharesrecord(record)) {
+    if (number < 0) return faultin(record, gameproblem::negativeholding);
+    game.shares[record - sharesrecord(1)] = number;
+  } else if (ispricerecord(record)) {
+    game.nstk[record - pricerecord(1)] = number;
+  } else {
+    if (number < 1) return faultin(record, gameproblem::nodaysleft);
+    game.daysleft = number;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+savedgame savedgameof(const gamestate& state) {
+  return savedgame{state.mon, state.shares, state.nstk, state.daysleft, state.level1, state.loan};
+}
+
+void loadinto(const savedgame& game, gamestate& state) {
+  state.mon = game.mon;
+  state.daysleft = game.daysleft;
+  state.loan = game.loan;
+  state.level1 = game.level1;
+  state.shares = game.shares;
+  state.nstk = game.nstk;
+  restart(state);
+}
+
+bytes layoutgame(const savedgame& game, bytes head) {
+  for (int record : recordorder()) {
+    const bytes value = encodevalue(valueof(game, record));
+    const std::size_t at = recordoffset(record);
+    if (head.size() < at + value.size()) head.resize(at + value.size(), 0);
+    std::copy(value.begin(), value.end(), head.begin() + std::ptrdiff_t(at));
+  }
+  return head;
+}
+
+std::variant<savedgame, gamefault> decodegame(std::span<const std::uint8_t> head) {
+  // A value that starts at or past the end would read as empty, and an empty
+  // day count is nothing the day advance can count down.
+  if (head.size() <= recordoffset(loanrecord)) return gamefault{gameproblem::tooshort};
+  savedgame game;
+  for (int record : recordorder()) {
+    const auto decoded = decodevalue(head.subspan(recordoffset(record)));
+    if (const auto* fault = std::get_if<valuefault>(&decoded)) {
+      if (const auto* unknown = std::get_if<unknowntype>(fault))
+        return gamefault{gameproblem::unknowntype, record, unknown->code};
+      return faultin(record, gameproblem::cutoff);
+    }
+    const taggedvalue& value = std::get<taggedvalue>(decoded);
+    const bool isflag = record == levelrecord || record == loanrecord;
+    if (const auto fault = isflag ? readflag(game, record, value) : readnumberrecord(game, record, value))
+      return *fault;
+  }
+  return game;
+}
+
+}  // namespace cashvale

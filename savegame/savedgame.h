@@ -1,0 +1,60 @@
+// What a saved game holds, how it is laid out in a file's records and how it is read back.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <variant>
+
+#include "market/gamestate.h"
+#include "savegame/records.h"
+
+namespace cashvale {
+
+// The part of the game state that the file keeps.
+struct savedgame {
+  std::optional<double> mon;  // empty while blank
+  rowvalues shares{};
+  rowvalues nstk{};
+  double daysleft = 0;
+  std::int16_t level1 = 0;
+  std::optional<std::int16_t> loan;  // empty while unset
+
+  bool operator==(const savedgame&) const = default;
+};
+
+savedgame savedgameof(const gamestate& state);
+
+// Puts the saved fields into the state and rebuilds the board: last prices
+// equal the new ones and the stock value is summed afresh.
+void loadinto(const savedgame& game, gamestate& state);
+
+// The file's first bytes with the game written over them: each record's value
+// replaces the start of its record and the bytes after it stay as they were.
+// Where the old bytes are too short they are extended with zeros as far as the
+// values need; the last record ends with its value.
+bytes layoutgame(const savedgame& game, bytes head);
+
+// Why a file's bytes are not a saved game. Every fault but tooshort names the
+// record it was found in.
+enum class gameproblem {
+  tooshort,         // the file ends before record 64
+  unknowntype,      // a type code other than 0, 2 and 8
+  cutoff,           // a value runs past the end of its record or of the file
+  notanumber,       // no whole number where one belongs
+  negativeholding,  // a holding below 0
+  nodaysleft,       // a day count below 1
+};
+
+struct gamefault {
+  gameproblem problem;
+  int record = 0;
+  std::uint16_t code = 0;  // the type code, with unknowntype
+};
+
+// Reads the game from the file's first bytes (any that follow record 64 are
+// ignored). The records are read in the order they are written, and the first
+// fault found is the one reported.
+std::variant<savedgame, gamefault> decodegame(std::span<const std::uint8_t> head);
+
+}  // namespace cashvale

@@ -1,0 +1,223 @@
+// Files that are not whole saved games are refused with one note, and the game stays as it was.
+#include <sys/stat.h>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "market/board.h"
+#include "market/newgame.h"
+#include "savegame/readgame.h"
+#include "savegame/savedgame.h"
+#include "support/recordingnotices.h"
+#include "support/tempfolder.h"
+
+namespace cashvale {
+namespace {
+
+using cashvale::testing::recordingnotices;
+using cashvale::testing::tempfolder;
+using cashvale::testing::writecontent;
+
+// Puts a value at the start of a record, as a save would.
+void setrecord(bytes& file, int record, const bytes& value) {
+  const std::size_t at = recordoffset(record);
+  if (file.size() < at + value.size()) file.resize(at + value.size());
+  std::copy(value.begin(), value.end(), file.begin() + std::ptrdiff_t(at));
+}
+
+bytes text(const std::string& t) {
+  bytes b{0x08, 0x00, std::uint8_t(t.size()), 0x00};
+  for (char c : t) b.push_back(std::uint8_t(c));
+  return b;
+}
+bytes integer(std::int16_t n) { return {0x02, 0x00, std::uint8_t(n & 0xff), std::uint8_t((n >> 8) & 0xff)}; }
+const bytes empty{0x00, 0x00};
+
+bytes newgamefile() {
+  gamestate state;
+  recordingnotices out;
+  newgame(state, out);
+  return layoutgame(savedgameof(state), {});
+}
+
+void expectunchanged(const gamestate& before, const gamestate& after) {
+  EXPECT_EQ(after.nstk, before.nstk);
+  EXPECT_EQ(after.lstk, before.lstk);
+  EXPECT_EQ(after.shares, before.shares);
+  EXPECT_EQ(after.mon, before.mon);
+  EXPECT_EQ(after.svalue, before.svalue);
+  EXPECT_EQ(after.daysleft, before.daysleft);
+  EXPECT_EQ(after.level1, before.level1);
+  EXPECT_EQ(after.loan, before.loan);
+  EXPECT_EQ(after.factors.group1, before.factors.group1);
+  EXPECT_EQ(after.factors.group2, before.factors.group2);
+  EXPECT_EQ(after.NL, before.NL);
+  EXPECT_EQ(after.board.lastprice, before.board.lastprice);
+  EXPECT_EQ(after.board.newprice, before.board.newprice);
+  EXPECT_EQ(after.board.numberofshares, before.board.numberofshares);
+}
+
+// A game in play that differs from the file's in every field.
+class LoadRefused : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    newgame(state, out);
+    state.mon = 777;
+    state.shares[4] = 12;
+    state.nstk[4] = 61;
+    state.daysleft = 42;
+    state.level1 = 2;
+    state.loan = 1;
+    state.factors.group1 = 9.5f;
+    showboard(state, true);
+    state.lstk[0] = 40;
+    before = state;
+    out.notes.clear();
+  }
+
+  void expectrefused(const std::string& why) {
+    ASSERT_EQ(out.notes.size(), 1u);
+    EXPECT_EQ(out.notes[0], "Cannot load \"" + file.string() + "\": " + why + ".");
+    expectunchanged(before, state);
+  }
+
+  gamestate state, before;
+  recordingnotices out;
+  tempfolder folder;
+  std::filesystem::path file = folder / "bad.sve";
+};
+
+TEST_F(LoadRefused, NameWithoutAFile) {
+  EXPECT_FALSE(readgame(state, file, out));
+  expectrefused("there is no such file");
+  EXPECT_FALSE(std::filesystem::exists(file)) << "loading creates no file";
+}
+
+TEST_F(LoadRefused, NameOfAFolder) {
+  std::filesystem::create_directory(file);
+  EXPECT_FALSE(readgame(state, file, out));
+  expectrefused("is a directory");
+}
+
+TEST_F(LoadRefused, NamedPipeWithoutWaitingForIt) {
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  EXPECT_FALSE(readgame(state, file, out));
+  expectrefused("it is not a regular file");
+}
+
+struct badfile {
+  const char* name;
+  std::function<void(bytes&)> spoil;
+  const char* why;
+};
+
+class BadFile : public LoadRefused, public ::testing::WithParamInterface<badfile> {};
+
+TEST_P(BadFile, IsRefusedWithOneNote) {
+  bytes content = newgamefile();
+  GetParam().spoil(content);
+  writecontent(file, content);
+  EXPECT_FALSE(readgame(state, file, out));
+  expectrefused(GetParam().why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadFile,
+    ::testing::Values(
+        badfile{"Empty", [](bytes& f) { f.clear(); }, "the file is too short to hold a saved game"},
+        badfile{"EndsBeforeRecord64", [](bytes& f) { f.resize(recordoffset(64)); },
+                "the file is too short to hold a saved game"},
+        badfile{"EndsInsideTheLastCode", [](bytes& f) { f.resize(recordoffset(64) + 1); },
+                "the value in record 64 is cut off"},
+        badfile{"LoanCutOff",
+                [](bytes& f) {
+                  setrecord(f, 64, integer(1));
+                  f.resize(recordoffset(64) + 3);
+                },
+                "the value in record 64 is cut off"},
+        badfile{"TextRunsPastItsRecord", [](bytes& f) { setrecord(f, 33, {0x08, 0x00, 200, 0x00, '4', '2'}); },
+                "the value in record 33 is cut off"},
+        badfile{"UnknownTypeCode", [](bytes& f) { setrecord(f, 5, {0x03, 0x00, 0x01, 0x00}); },
+                "record 5 holds a value of unknown type 3"},
+        badfile{"UnknownTypeInTheLastRecord", [](bytes& f) { setrecord(f, 64, {0x07, 0x00}); },
+                "record 64 holds a value of unknown type 7"},
+        badfile{"LettersInAPrice", [](bytes& f) { setrecord(f, 33, text("12abc")); },
+                "record 33 does not hold a whole number"},
+        badfile{"FractionalHolding", [](bytes& f) { setrecord(f, 2, text("2.5")); },
+                "record 2 does not hold a whole number"},
+        badfile{"BlankHolding", [](bytes& f) { setrecord(f, 31, text("")); },
+                "record 31 does not hold a whole number"},
+        badfile{"EmptyPrice", [](bytes& f) { setrecord(f, 61, empty); }, "record 61 does not hold a whole number"},
+        badfile{"BlankDayCount", [](bytes& f) { setrecord(f, 62, text("")); },
+                "record 62 does not hold a whole number"},
+        badfile{"LettersInTheCash", [](bytes& f) { setrecord(f, 1, text("lots")); },
+                "record 1 does not hold a whole number"},
+        badfile{"CashWithABlank", [](bytes& f) { setrecord(f, 1, text(" 5")); },
+                "record 1 does not hold a whole number"},
+        badfile{"EmptyLevel", [](bytes& f) { setrecord(f, 63, empty); }, "record 63 does not hold a whole number"},
+        badfile{"LevelAsText", [](bytes& f) { setrecord(f, 63, text("1")); },
+                "record 63 does not hold a whole number"},
+        badfile{"LoanAsText", [](bytes& f) { setrecord(f, 64, text("1")); },
+                "record 64 does not hold a whole number"},
+        badfile{"NegativeHolding", [](bytes& f) { setrecord(f, 2, text("-1")); }, "record 2 holds fewer than 0 shares"},
+        badfile{"NegativeHoldingAsInteger", [](bytes& f) { setrecord(f, 17, integer(-3)); },
+                "record 17 holds fewer than 0 shares"},
+        badfile{"NoDaysLeft", [](bytes& f) { setrecord(f, 62, text("0")); }, "the day count is below 1"},
+        badfile{"NegativeDays", [](bytes& f) { setrecord(f, 62, text("-5")); }, "the day count is below 1"},
+        // The records are checked in the order they are written: cash, then row 1's holding and price, ...
+        badfile{"FirstFaultInWriteOrderWins",
+                [](bytes& f) {
+                  setrecord(f, 3, text("x"));
+                  setrecord(f, 32, text("y"));
+                },
+                "record 32 does not hold a whole number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Variations a save of this game never has, but that still are a whole game.
+struct oddfile {
+  const char* name;
+  std::function<void(bytes&)> change;
+  std::function<void(const gamestate&)> expect;
+};
+
+class OddFile : public LoadRefused, public ::testing::WithParamInterface<oddfile> {};
+
+TEST_P(OddFile, IsAccepted) {
+  bytes content = newgamefile();
+  GetParam().change(content);
+  writecontent(file, content);
+  ASSERT_TRUE(readgame(state, file, out));
+  EXPECT_TRUE(out.notes.empty());
+  GetParam().expect(state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OddFile,
+    ::testing::Values(
+        oddfile{"EmptyCashIsBlank", [](bytes& f) { setrecord(f, 1, empty); },
+                [](const gamestate& s) { EXPECT_FALSE(s.mon.has_value()); }},
+        oddfile{"IntegerCash", [](bytes& f) { setrecord(f, 1, integer(-250)); },
+                [](const gamestate& s) { EXPECT_EQ(s.mon, -250); }},
+        oddfile{"IntegerHolding", [](bytes& f) { setrecord(f, 2, integer(7)); },
+                [](const gamestate& s) {
+                  EXPECT_EQ(s.shares[0], 7);
+                  EXPECT_EQ(s.svalue, 7 * 42);
+                }},
+        oddfile{"NegativePrice", [](bytes& f) { setrecord(f, 32, text("-8")); },
+                [](const gamestate& s) { EXPECT_EQ(s.nstk[0], -8); }},
+        oddfile{"LeadingZeros", [](bytes& f) { setrecord(f, 62, text("007")); },
+                [](const gamestate& s) { EXPECT_EQ(s.daysleft, 7); }},
+        oddfile{"LevelAsRead", [](bytes& f) { setrecord(f, 63, integer(9)); },
+                [](const gamestate& s) { EXPECT_EQ(s.level1, 9); }},
+        oddfile{"OtherLoanFlag", [](bytes& f) { setrecord(f, 64, integer(-1)); },
+                [](const gamestate& s) {
+                  EXPECT_EQ(s.loan, std::optional<std::int16_t>(-1));
+                  EXPECT_FALSE(s.hasloan());
+                }},
+        oddfile{"FifteenDigits", [](bytes& f) { setrecord(f, 2, text(std::string(15, '0'))); },
+                [](const gamestate& s) { EXPECT_EQ(s.shares[0], 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cashvale

@@ -1,0 +1,206 @@
+// The saved game file: the bytes of a new game, round trips, and what a save keeps of an old file.
+#include <gtest/gtest.h>
+
+#include "market/newgame.h"
+#include "market/numbers.h"
+#include "savegame/readgame.h"
+#include "savegame/records.h"
+#include "savegame/writegame.h"
+#include "support/recordingnotices.h"
+#include "support/tempfolder.h"
+
+namespace cashvale {
+namespace {
+
+using cashvale::testing::contentof;
+using cashvale::testing::recordingnotices;
+using cashvale::testing::tempfolder;
+using cashvale::testing::writecontent;
+
+bytes recordof(const bytes& file, int record, std::size_t length) {
+  const auto start = file.begin() + std::ptrdiff_t(recordoffset(record));
+  return bytes(start, start + std::ptrdiff_t(length));
+}
+
+bytes textvalue(const std::string& text) {
+  bytes b{0x08, 0x00, std::uint8_t(text.size()), 0x00};
+  for (char c : text) b.push_back(std::uint8_t(c));
+  return b;
+}
+
+class GameFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    newgame(state, out);
+    out.notes.clear();
+  }
+
+  bytes savedbytes() {
+    EXPECT_TRUE(writegame(state, file, out));
+    return contentof(file);
+  }
+
+  gamestate state;
+  recordingnotices out;
+  tempfolder folder;
+  std::filesystem::path file = folder / "game.sve";
+};
+
+TEST_F(GameFile, NewGameIsWrittenRecordByRecord) {
+  const bytes written = savedbytes();
+  ASSERT_EQ(written.size(), recordoffset(64) + 2) << "the last record ends with its value";
+  EXPECT_EQ(recordof(written, 1, 4), (bytes{0x08, 0x00, 0x00, 0x00}));
+  for (int row = 1; row <= rowcount; ++row) {
+    EXPECT_EQ(recordof(written, row + 1, 5), (bytes{0x08, 0x00, 0x01, 0x00, 0x30})) << "row " << row;
+    const std::string price = plainform(stock(row).openingprice);
+    EXPECT_EQ(recordof(written, row + 31, 4 + price.size()), textvalue(price)) << "row " << row;
+  }
+  EXPECT_EQ(recordof(written, 32, 6), (bytes{0x08, 0x00, 0x02, 0x00, 0x34, 0x32}));
+  EXPECT_EQ(recordof(written, 62, 7), textvalue("100"));
+  EXPECT_EQ(recordof(written, 63, 4), (bytes{0x02, 0x00, 0x01, 0x00}));
+  EXPECT_EQ(recordof(written, 64, 2), (bytes{0x00, 0x00}));
+  EXPECT_EQ(written[4], 0) << "a new file is filled with zeros between values";
+  EXPECT_TRUE(out.notes.empty());
+}
+
+TEST_F(GameFile, NewGameMatchesTheCommittedSave) {
+  // The fuzzer's seed of a new game must stay what the game writes.
+  EXPECT_EQ(savedbytes(), contentof(std::filesystem::path(CASHVALE_CORPUS_DIR) / "newgame.sve"));
+}
+
+TEST_F(GameFile, CashLevelAndLoanHaveTheirBytes) {
+  state.mon = 1000;
+  state.level1 = 3;
+  state.loan = 1;
+  const bytes written = savedbytes();
+  EXPECT_EQ(recordof(written, 1, 8), (bytes{0x08, 0x00, 0x04, 0x00, 0x31, 0x30, 0x30, 0x30}));
+  EXPECT_EQ(recordof(written, 63, 4), (bytes{0x02, 0x00, 0x03, 0x00}));
+  EXPECT_EQ(recordof(written, 64, 4), (bytes{0x02, 0x00, 0x01, 0x00}));
+  EXPECT_EQ(written.size(), recordoffset(64) + 4);
+}
+
+TEST_F(GameFile, NewGameReadsBackToTheSameBoard) {
+  savedbytes();
+  const boardtexts board = state.board;
+  gamestate loaded;
+  newgame(loaded, out);
+  out.notes.clear();
+  loaded.nstk.fill(1);
+  loaded.mon = 55;
+  ASSERT_TRUE(readgame(loaded, file, out));
+  EXPECT_TRUE(out.notes.empty());
+  EXPECT_EQ(loaded.board.newprice, board.newprice);
+  EXPECT_EQ(loaded.board.lastprice, board.lastprice);
+  EXPECT_EQ(loaded.board.changeofprice, board.changeofprice);
+  EXPECT_EQ(loaded.board.numberofshares, board.numberofshares);
+  EXPECT_EQ(mondisplay(loaded), "");
+  EXPECT_EQ(svaluedisplay(loaded), "0");
+  EXPECT_EQ(daysleftdisplay(loaded), "100");
+  EXPECT_EQ(loaded.level1, 1);
+  EXPECT_FALSE(loaded.loan.has_value());
+}
+
+TEST_F(GameFile, AGameInPlayRoundTrips) {
+  state.mon = 12345;
+  state.daysleft = 57;
+  state.level1 = 2;
+  state.loan = 0;
+  state.nstk[0] = 301;
+  state.nstk[3] = -6;  // prices have no floor
+  state.nstk[29] = 0;
+  state.shares[0] = 30;
+  state.shares[29] = 1000000;
+  state.lstk[0] = 250;
+  savedbytes();
+
+  gamestate loaded;
+  loaded.factors.group2 = 8.5f;
+  loaded.NL = "\r\n";
+  ASSERT_TRUE(readgame(loaded, file, out));
+  EXPECT_TRUE(out.notes.empty());
+  EXPECT_EQ(loaded.mon, 12345);
+  EXPECT_EQ(loaded.daysleft, 57);
+  EXPECT_EQ(loaded.level1, 2);
+  EXPECT_EQ(loaded.loan, std::optional<std::int16_t>(0));
+  EXPECT_EQ(loaded.nstk, state.nstk);
+  EXPECT_EQ(loaded.shares, state.shares);
+  EXPECT_EQ(loaded.lstk, state.nstk) << "the file holds no last prices";
+  EXPECT_EQ(loaded.svalue, 30 * 301.0) << "the stock value is summed afresh";
+  EXPECT_EQ(loaded.board.changeofprice.substr(0, 4), " 0\r\n");
+  EXPECT_EQ(loaded.factors.group2, 8.5f) << "the sector factors are not in the file";
+}
+
+struct loancase {
+  const char* what;
+  std::optional<std::int16_t> loan;
+  bool outstanding;
+};
+
+class LoanFlag : public GameFile, public ::testing::WithParamInterface<loancase> {};
+
+TEST_P(LoanFlag, ReadsBackAsWritten) {
+  state.loan = GetParam().loan;
+  savedbytes();
+  gamestate loaded;
+  loaded.loan = 1;
+  ASSERT_TRUE(readgame(loaded, file, out));
+  EXPECT_EQ(loaded.loan, GetParam().loan);
+  EXPECT_EQ(loaded.hasloan(), GetParam().outstanding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoanFlag,
+                         ::testing::Values(loancase{"Repaid", std::int16_t(0), false},
+                                           loancase{"Outstanding", std::int16_t(1), true},
+                                           loancase{"NeverTaken", std::nullopt, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(GameFile, SavingOverALongerFileKeepsItsBytes) {
+  bytes old(10000);
+  for (std::size_t i = 0; i < old.size(); ++i) old[i] = std::uint8_t(i * 7 + 3);
+  writecontent(file, old);
+  state.mon = 5;
+  const bytes written = savedbytes();
+  ASSERT_EQ(written.size(), old.size());
+  EXPECT_TRUE(std::equal(old.begin() + 8192, old.end(), written.begin() + 8192)) << "past record 64";
+  // Each record is overwritten at its start only.
+  EXPECT_EQ(recordof(written, 1, 5), textvalue("5"));
+  EXPECT_TRUE(std::equal(old.begin() + 5, old.begin() + 128, written.begin() + 5));
+  EXPECT_EQ(recordof(written, 64, 2), (bytes{0x00, 0x00}));
+  EXPECT_TRUE(std::equal(old.begin() + 8064 + 2, old.begin() + 8192, written.begin() + 8064 + 2));
+}
+
+TEST_F(GameFile, SavingOverAShorterFileGrowsItToTheLastValue) {
+  writecontent(file, bytes(300, 0xAA));
+  const bytes written = savedbytes();
+  ASSERT_EQ(written.size(), recordoffset(64) + 2);
+  EXPECT_EQ(written[4], 0xAA) << "old bytes after a value stay";
+  EXPECT_EQ(written[299], 0xAA);
+  EXPECT_EQ(written[300], 0x00) << "new bytes are zeros";
+}
+
+TEST_F(GameFile, ReadsAFullLastRecordAndOneEndingWithItsValue) {
+  state.loan = 1;
+  bytes written = savedbytes();
+  for (std::size_t size : {written.size(), gameheadlength, gameheadlength + 500}) {
+    written.resize(size, 0x5A);
+    writecontent(file, written);
+    gamestate loaded;
+    EXPECT_TRUE(readgame(loaded, file, out)) << size << " bytes";
+    EXPECT_EQ(loaded.loan, std::optional<std::int16_t>(1)) << size << " bytes";
+  }
+  EXPECT_TRUE(out.notes.empty());
+}
+
+TEST_F(GameFile, ASecondSaveReplacesTheFirst) {
+  state.mon = 123456;
+  savedbytes();
+  state.mon.reset();
+  const bytes written = savedbytes();
+  EXPECT_EQ(recordof(written, 1, 4), (bytes{0x08, 0x00, 0x00, 0x00}));
+  gamestate loaded;
+  ASSERT_TRUE(readgame(loaded, file, out));
+  EXPECT_FALSE(loaded.mon.has_value());
+}
+
+}  // namespace
+}  // namespace cashvale

@@ -1,0 +1,220 @@
+// Saves that cannot be made leave the old file as it was; a save keeps the file's permissions and links.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "market/newgame.h"
+#include "savegame/readgame.h"
+#include "savegame/records.h"
+#include "savegame/writegame.h"
+#include "support/recordingnotices.h"
+#include "support/tempfolder.h"
+
+namespace cashvale {
+namespace {
+
+using cashvale::testing::contentof;
+using cashvale::testing::recordingnotices;
+using cashvale::testing::tempfolder;
+using cashvale::testing::writecontent;
+namespace fs = std::filesystem;
+
+bool runningasroot() { return ::geteuid() == 0; }
+
+class SaveRefused : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    newgame(state, out);
+    out.notes.clear();
+    state.mon = 4321;
+  }
+
+  void expectnote(const fs::path& name, const std::string& why) {
+    ASSERT_EQ(out.notes.size(), 1u);
+    EXPECT_EQ(out.notes[0], "Cannot save \"" + name.string() + "\": " + why + ".");
+  }
+
+  // An old save with a tail past record 64, to see that nothing of it is lost.
+  bytes oldsave(const fs::path& name) {
+    gamestate old;
+    recordingnotices quiet;
+    newgame(old, quiet);
+    old.mon = 99;
+    EXPECT_TRUE(writegame(old, name, quiet));
+    bytes content = contentof(name);
+    content.resize(9000, 0x77);
+    writecontent(name, content);
+    return content;
+  }
+
+  gamestate state;
+  recordingnotices out;
+  tempfolder folder;
+};
+
+TEST_F(SaveRefused, MissingFolder) {
+  const fs::path name = folder / "nowhere" / "game.sve";
+  EXPECT_FALSE(writegame(state, name, out));
+  expectnote(name, "the folder does not exist");
+  EXPECT_TRUE(folder.names().empty());
+}
+
+TEST_F(SaveRefused, FolderThatIsAFile) {
+  writecontent(folder / "plain.txt", {'h', 'i'});
+  const fs::path name = folder / "plain.txt" / "game.sve";
+  EXPECT_FALSE(writegame(state, name, out));
+  expectnote(name, "not a directory");
+  EXPECT_EQ(contentof(folder / "plain.txt"), (bytes{'h', 'i'}));
+}
+
+TEST_F(SaveRefused, NameOfAFolder) {
+  const fs::path name = folder / "games.sve";
+  fs::create_directory(name);
+  EXPECT_FALSE(writegame(state, name, out));
+  expectnote(name, "is a directory");
+  EXPECT_TRUE(fs::is_directory(name));
+}
+
+TEST_F(SaveRefused, NamedPipeIsNotReplaced) {
+  const fs::path name = folder / "pipe.sve";
+  ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+  EXPECT_FALSE(writegame(state, name, out));
+  expectnote(name, "it is not a regular file");
+  EXPECT_TRUE(fs::is_fifo(name));
+}
+
+TEST_F(SaveRefused, LoopOfLinks) {
+  const fs::path name = folder / "a.sve";
+  fs::create_symlink("b.sve", name);
+  fs::create_symlink("a.sve", folder / "b.sve");
+  EXPECT_FALSE(writegame(state, name, out));
+  expectnote(name, "too many levels of symbolic links");
+  EXPECT_TRUE(fs::is_symlink(name));
+}
+
+// Permission bits do not stop root, so these two run only for other users.
+TEST_F(SaveRefused, FolderWithoutWritePermission) {
+  if (runningasroot()) GTEST_SKIP() << "root may write anywhere";
+  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const fs::path name = folder / "game.sve";
+  EXPECT_FALSE(writegame(state, name, out));
+  expectnote(name, "permission denied");
+  fs::permissions(folder.path(), fs::perms::owner_all);
+  EXPECT_TRUE(folder.names().empty());
+}
+
+TEST_F(SaveRefused, ReadOnlyFileStays) {
+  if (runningasroot()) GTEST_SKIP() << "root may write any file";
+  const fs::path name = folder / "game.sve";
+  const bytes old = oldsave(name);
+  fs::permissions(name, fs::perms::owner_read);
+  EXPECT_FALSE(writegame(state, name, out));
+  expectnote(name, "permission denied");
+  EXPECT_EQ(contentof(name), old);
+}
+
+// Files may grow only to a few bytes for as long as it lives.
+class filesizelimit {
+ public:
+  explicit filesizelimit(rlim_t limit) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit small = saved_;
+    small.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~filesizelimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+TEST_F(SaveRefused, FailedWriteLeavesTheOldFileIntact) {
+  const fs::path name = folder / "game.sve";
+  const bytes old = oldsave(name);
+  const auto oldhandler = ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+  bool saved;
+  {
+    filesizelimit limit(1000);
+    saved = writegame(state, name, out);
+  }
+  ::signal(SIGXFSZ, oldhandler);
+  EXPECT_FALSE(saved);
+  expectnote(name, "file too large");
+  EXPECT_EQ(contentof(name), old);
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"game.sve"}) << "no temporary file is left behind";
+}
+
+TEST_F(SaveRefused, DyingInTheMiddleOfASaveLeavesTheOldFileIntact) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const fs::path name = folder / "game.sve";
+  const bytes old = oldsave(name);
+  // Past the limit the kernel ends the process with SIGXFSZ, halfway through the write.
+  EXPECT_EXIT(
+      {
+        filesizelimit limit(1000);
+        writegame(state, name, out);
+        std::exit(0);
+      },
+      ::testing::KilledBySignal(SIGXFSZ), "");
+  EXPECT_EQ(contentof(name), old);
+  gamestate loaded;
+  EXPECT_TRUE(readgame(loaded, name, out));
+  EXPECT_EQ(loaded.mon, 99);
+}
+
+class SaveReplaces : public SaveRefused {};
+
+TEST_F(SaveReplaces, KeepsTheFilesPermissions) {
+  const fs::path name = folder / "game.sve";
+  oldsave(name);
+  fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(writegame(state, name, out));
+  EXPECT_EQ(fs::status(name).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(SaveReplaces, GivesANewFileThePermissionsOfTheUmask) {
+  const mode_t oldmask = ::umask(027);
+  const fs::path name = folder / "game.sve";
+  const bool saved = writegame(state, name, out);
+  ::umask(oldmask);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(fs::status(name).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(SaveReplaces, WritesThroughALinkAndKeepsIt) {
+  fs::create_directory(folder / "real");
+  const fs::path target = folder / "real" / "game.sve";
+  const bytes old = oldsave(target);
+  const fs::path link = folder / "link.sve";
+  fs::create_symlink("real/game.sve", link);
+  ASSERT_TRUE(writegame(state, link, out));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(contentof(target).size(), old.size());
+  gamestate loaded;
+  ASSERT_TRUE(readgame(loaded, target, out));
+  EXPECT_EQ(loaded.mon, 4321);
+}
+
+TEST_F(SaveReplaces, ALinkToNothingYetCreatesItsTarget) {
+  const fs::path link = folder / "link.sve";
+  fs::create_symlink("later.sve", link);
+  ASSERT_TRUE(writegame(state, link, out));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "later.sve")));
+}
+
+TEST_F(SaveReplaces, ANameWithoutAFolderGoesToTheCurrentOne) {
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  const bool saved = writegame(state, "here.sve", out);
+  fs::current_path(before);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"here.sve"});
+  EXPECT_TRUE(out.notes.empty());
+}
+
+}  // namespace
+}  // namespace cashvale

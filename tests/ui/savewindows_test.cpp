@@ -1,0 +1,340 @@
+// The save and load windows with their real widgets: layout, names, filters and picking a file elsewhere.
+#include <QApplication>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include "market/newgame.h"
+#include "savegame/readgame.h"
+#include "savegame/writegame.h"
+#include "support/recordingnotices.h"
+#include "support/tempfolder.h"
+#include "ui/fonts.h"
+#include "ui/loadit.h"
+#include "ui/saveit.h"
+
+// Readable values in failure messages.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+void PrintTo(const QStringList& list, std::ostream* os) { *os << '{' << list.join(", ").toStdString() << '}'; }
+
+namespace cashvale::ui {
+namespace {
+
+using cashvale::testing::recordingnotices;
+using cashvale::testing::tempfolder;
+namespace fs = std::filesystem;
+
+QString qpath(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+// The parts of either window, found the way a test of the real widgets must.
+struct parts {
+  explicit parts(QWidget* window)
+      : namebox(window->findChild<QLineEdit*>()),
+        dirlist(window->findChild<QTreeView*>("Dir1")),
+        filelist(window->findChild<QListView*>("File1")),
+        action(window->findChild<QPushButton*>("actionbutton")),
+        cancel(window->findChild<QPushButton*>("cancelbutton")) {}
+
+  QFileSystemModel* folders() const { return qobject_cast<QFileSystemModel*>(dirlist->model()); }
+
+  // The names the file list shows, sorted.
+  QStringList shownfiles() const {
+    QStringList names;
+    const QModelIndex root = filelist->rootIndex();
+    for (int row = 0; row < filelist->model()->rowCount(root); ++row)
+      names << filelist->model()->index(row, 0, root).data().toString();
+    names.sort();
+    return names;
+  }
+
+  bool waitforfiles(const QStringList& expected) const {
+    return QTest::qWaitFor([&] { return shownfiles() == expected; }, 10000);
+  }
+
+  void type(const QString& text) const {
+    namebox->clear();
+    QTest::keyClicks(namebox, text);
+  }
+
+  void click(QAbstractItemView* view, const QModelIndex& index) const {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+  }
+
+  QLineEdit* namebox;
+  QTreeView* dirlist;
+  QListView* filelist;
+  QPushButton* action;
+  QPushButton* cancel;
+};
+
+class FileWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(qpath(folder.path())));
+    newgame(state, out);
+    out.notes.clear();
+  }
+  void TearDown() override { QDir::setCurrent(previous); }
+
+  void show(QWidget& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  // A saved game with the given cash, written beside the test.
+  void savegamewith(double cash, const fs::path& name) {
+    gamestate other;
+    recordingnotices quiet;
+    newgame(other, quiet);
+    other.mon = cash;
+    other.level1 = 2;
+    ASSERT_TRUE(writegame(other, name, quiet));
+  }
+
+  QString previous;
+  tempfolder folder;
+  gamestate state;
+  recordingnotices out;
+};
+
+struct placecase {
+  const char* objectname;
+  QRect twips;
+};
+
+void expectplaces(QWidget& window, std::initializer_list<placecase> places) {
+  for (const placecase& place : places) {
+    const auto* widget = window.findChild<QWidget*>(place.objectname);
+    ASSERT_NE(widget, nullptr) << place.objectname;
+    const QRect& t = place.twips;
+    EXPECT_EQ(widget->geometry(), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15)) << place.objectname;
+  }
+}
+
+TEST_F(FileWindows, SaveWindowIsAFixedToolWindowLaidOutInTwips) {
+  saveit save(state, out);
+  EXPECT_EQ(save.windowTitle(), "Save");
+  EXPECT_TRUE(save.isWindow());
+  EXPECT_EQ(save.windowType(), Qt::Tool);
+  EXPECT_FALSE(save.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(save.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(save.minimumSize(), QSize(308, 270));
+  EXPECT_EQ(save.maximumSize(), QSize(308, 270));
+  EXPECT_EQ(save.pos(), QPoint(96, 50));
+  EXPECT_EQ(save.palette().color(QPalette::Window), QColor(0, 128, 0));
+  expectplaces(save, {{"savefile", {240, 360, 4095, 375}},
+                      {"Dir1", {240, 1080, 1935, 1830}},
+                      {"File1", {2400, 1080, 1935, 1815}},
+                      {"actionbutton", {600, 3240, 1215, 495}},
+                      {"cancelbutton", {2760, 3240, 1215, 495}}});
+  const parts p(&save);
+  EXPECT_EQ(p.namebox->text(), "*.sve");
+  EXPECT_EQ(p.action->text(), "Save");
+  EXPECT_EQ(p.cancel->text(), "Cancel");
+  EXPECT_EQ(p.namebox->font(), QApplication::font()) << "the toolkit's default font";
+  EXPECT_EQ(p.action->font(), QApplication::font());
+}
+
+TEST_F(FileWindows, LoadWindowIsASizableWindowLaidOutInTwips) {
+  loadit load(state, out);
+  EXPECT_EQ(load.windowTitle(), "Load");
+  EXPECT_EQ(load.windowType(), Qt::Window);
+  EXPECT_TRUE(load.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(load.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(load.size(), QSize(311, 275));
+  EXPECT_NE(load.maximumSize(), load.size()) << "the border is sizable";
+  EXPECT_EQ(load.pos(), QPoint(184, 105));
+  EXPECT_EQ(load.palette().color(QPalette::Window), QColor(0, 128, 0));
+  expectplaces(load, {{"loadfile", {240, 480, 4095, 375}},
+                      {"Dir1", {240, 1080, 1935, 2055}},
+                      {"File1", {2400, 1080, 1935, 2010}},
+                      {"actionbutton", {720, 3480, 975, 495}},
+                      {"cancelbutton", {2880, 3480, 975, 495}}});
+  const parts p(&load);
+  EXPECT_EQ(p.namebox->text(), "*.sve");
+  EXPECT_EQ(p.action->text(), "Load");
+  EXPECT_EQ(p.namebox->font().family(), "MS Sans Serif");
+  EXPECT_DOUBLE_EQ(p.namebox->font().pointSizeF(), 9.75);
+  EXPECT_FALSE(p.namebox->font().bold());
+  EXPECT_EQ(p.namebox->palette().color(QPalette::Base), QColor(Qt::white));
+  for (const QPushButton* button : {p.action, p.cancel}) {
+    EXPECT_EQ(button->font().family(), "MS Sans Serif");
+    EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 9.75);
+    EXPECT_TRUE(button->font().bold());
+  }
+}
+
+TEST_F(FileWindows, BothStartInTheCurrentFolderShowingSavedGamesOnly) {
+  savegamewith(1, folder / "one.sve");
+  cashvale::testing::writecontent(folder / "notes.txt", {'x'});
+  saveit save(state, out);
+  loadit load(state, out);
+  for (QWidget* window : {static_cast<QWidget*>(&save), static_cast<QWidget*>(&load)}) {
+    show(*window);
+    const parts p(window);
+    EXPECT_TRUE(p.waitforfiles({"one.sve"})) << p.shownfiles().join(",").toStdString();
+    EXPECT_EQ(p.folders()->filePath(p.dirlist->currentIndex()), qpath(folder.path()));
+  }
+  EXPECT_EQ(save.directory(), qpath(folder.path()));
+  EXPECT_EQ(load.pattern(), QStringList{"*.sve"});
+}
+
+TEST_F(FileWindows, BareNameIsSavedWithTheExtensionInTheShownFolder) {
+  state.mon = 2500;
+  saveit save(state, out);
+  show(save);
+  const parts p(&save);
+  p.type("mygame");
+  QTest::keyClick(p.namebox, Qt::Key_Return);
+  EXPECT_TRUE(out.notes.empty());
+  EXPECT_EQ(p.namebox->text(), "mygame.sve");
+  EXPECT_TRUE(save.isHidden());
+  gamestate loaded;
+  ASSERT_TRUE(readgame(loaded, folder / "mygame.sve", out));
+  EXPECT_EQ(loaded.mon, 2500);
+  EXPECT_TRUE(p.waitforfiles({"mygame.sve"})) << "the file list follows the folder";
+}
+
+TEST_F(FileWindows, EmptyNameBoxSavesAsTheExtensionAloneAndListsIt) {
+  saveit save(state, out);
+  show(save);
+  const parts p(&save);
+  p.namebox->clear();
+  QTest::mouseClick(p.action, Qt::LeftButton);
+  EXPECT_TRUE(out.notes.empty());
+  EXPECT_EQ(p.namebox->text(), ".sve");
+  EXPECT_TRUE(fs::exists(folder / ".sve"));
+  EXPECT_TRUE(p.waitforfiles({".sve"})) << p.shownfiles().join(",").toStdString();
+}
+
+TEST_F(FileWindows, NameWithItsOwnFolderIsUsedAsTyped) {
+  fs::create_directory(folder / "elsewhere");
+  saveit save(state, out);
+  show(save);
+  const parts p(&save);
+  p.type(qpath(folder / "elsewhere" / "game"));
+  QTest::mouseClick(p.action, Qt::LeftButton);
+  EXPECT_TRUE(out.notes.empty());
+  EXPECT_TRUE(fs::exists(folder / "elsewhere" / "game.sve"));
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"elsewhere"});
+}
+
+TEST_F(FileWindows, StarSetsTheFilterAndSavesNothing) {
+  savegamewith(1, folder / "one.sve");
+  cashvale::testing::writecontent(folder / "notes.txt", {'x'});
+  saveit save(state, out);
+  show(save);
+  const parts p(&save);
+  ASSERT_TRUE(p.waitforfiles({"one.sve"}));
+  p.type("*.*");
+  QTest::mouseClick(p.action, Qt::LeftButton);
+  EXPECT_TRUE(p.waitforfiles({"notes.txt", "one.sve"})) << p.shownfiles().join(",").toStdString();
+  EXPECT_EQ(p.namebox->text(), "*.*");
+  EXPECT_TRUE(save.isVisible());
+  p.type("*.sve");
+  QTest::keyClick(p.namebox, Qt::Key_Return);
+  EXPECT_TRUE(p.waitforfiles({"one.sve"}));
+  EXPECT_TRUE(save.isVisible());
+  EXPECT_EQ(folder.names().size(), 2u) << "nothing was saved";
+  EXPECT_TRUE(out.notes.empty());
+}
+
+TEST_F(FileWindows, TwoDotsAreAnInvalidName) {
+  saveit save(state, out);
+  show(save);
+  const parts p(&save);
+  p.type("my.old.game");
+  QTest::mouseClick(p.action, Qt::LeftButton);
+  EXPECT_EQ(out.notes, std::vector<std::string>{"Invalid File Name"});
+  EXPECT_EQ(p.namebox->text(), "my.old.game");
+  EXPECT_TRUE(save.isVisible());
+  EXPECT_TRUE(folder.names().empty());
+}
+
+TEST_F(FileWindows, PickingAFileInAnotherFolderThenLoadLoadsIt) {
+  fs::create_directory(folder / "other");
+  savegamewith(500, folder / "other" / "away.sve");
+  savegamewith(7, folder / "here.sve");
+  loadit load(state, out);
+  QSignalSpy loaded(&load, &loadit::gameloaded);
+  show(load);
+  const parts p(&load);
+  ASSERT_TRUE(p.waitforfiles({"here.sve"}));
+
+  const QModelIndex other = p.folders()->index(qpath(folder / "other"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return p.dirlist->viewport()->rect().contains(p.dirlist->visualRect(other)); },
+                              10000));
+  p.click(p.dirlist, other);
+  EXPECT_EQ(load.directory(), qpath(folder / "other"));
+  ASSERT_TRUE(p.waitforfiles({"away.sve"})) << p.shownfiles().join(",").toStdString();
+
+  p.click(p.filelist, p.filelist->model()->index(0, 0, p.filelist->rootIndex()));
+  EXPECT_EQ(p.namebox->text(), "away.sve") << "the bare name, without its folder";
+  QTest::mouseClick(p.action, Qt::LeftButton);
+  EXPECT_TRUE(out.notes.empty()) << out.notes.front();
+  EXPECT_EQ(loaded.count(), 1);
+  EXPECT_EQ(state.mon, 500);
+  EXPECT_EQ(state.level1, 2);
+  EXPECT_TRUE(load.isHidden());
+}
+
+TEST_F(FileWindows, LoadingANameWithoutAFileIsRefused) {
+  state.mon = 321;
+  loadit load(state, out);
+  QSignalSpy loaded(&load, &loadit::gameloaded);
+  show(load);
+  const parts p(&load);
+  p.type("nothing");
+  QTest::keyClick(p.namebox, Qt::Key_Return);
+  ASSERT_EQ(out.notes.size(), 1u);
+  EXPECT_EQ(out.notes[0], "Cannot load \"" + (folder / "nothing.sve").string() + "\": there is no such file.");
+  EXPECT_EQ(p.namebox->text(), "nothing.sve");
+  EXPECT_EQ(loaded.count(), 0);
+  EXPECT_EQ(state.mon, 321);
+  EXPECT_TRUE(load.isVisible());
+  EXPECT_TRUE(folder.names().empty()) << "no file is created";
+}
+
+TEST_F(FileWindows, CancelAndTheCloseBoxHideAndKeepTheContents) {
+  fs::create_directory(folder / "other");
+  saveit save(state, out);
+  loadit load(state, out);
+  for (QWidget* window : {static_cast<QWidget*>(&save), static_cast<QWidget*>(&load)}) {
+    show(*window);
+    const parts p(window);
+    p.type("*.txt");
+    QTest::keyClick(p.namebox, Qt::Key_Return);
+    p.type("half");
+    QTest::mouseClick(p.cancel, Qt::LeftButton);
+    EXPECT_TRUE(window->isHidden());
+    show(*window);
+    EXPECT_EQ(p.namebox->text(), "half");
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(window->isHidden());
+    show(*window);
+    EXPECT_EQ(p.namebox->text(), "half");
+    EXPECT_EQ(qobject_cast<filewindow*>(window)->pattern(), QStringList{"*.txt"});
+  }
+  EXPECT_TRUE(folder.names() == std::vector<std::string>{"other"});
+  EXPECT_TRUE(out.notes.empty());
+}
+
+}  // namespace
+}  // namespace cashvale::ui
+
+int main(int argc, char** argv) {
+  // gtest_discover_tests lists the tests without the test environment.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  cashvale::ui::installfontsubstitutions();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

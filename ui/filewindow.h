@@ -1,0 +1,75 @@
+// What the save and load windows share: the name box, the directory and file lists, and two buttons.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <filesystem>
+
+#include "market/notices.h"
+
+class QFileSystemModel;
+class QLineEdit;
+class QListView;
+class QModelIndex;
+class QPushButton;
+class QTreeView;
+
+namespace cashvale::ui {
+
+// Title, names and places of one of the two windows; rectangles in twips.
+struct filewindowlayout {
+  const char* title;
+  QRect window;
+  const char* nameboxname;  // "savefile" or "loadfile"
+  QRect namebox;
+  QRect dirlist;
+  QRect filelist;
+  const char* actiontext;  // "Save" or "Load"
+  QRect actionbutton;
+  QRect cancelbutton;
+};
+
+class filewindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The folder the directory list shows; a bare name is taken in it.
+  QString directory() const { return directory_; }
+  // The file list's patterns, "*.sve" at first.
+  QStringList pattern() const;
+
+ protected:
+  filewindow(const filewindowlayout& layout, cashvale::notices& out, Qt::WindowFlags flags, QWidget* parent);
+
+  // Saves or loads the named file; true when that worked. Any note about a
+  // failure has been shown by then.
+  virtual bool act(const std::filesystem::path& name) = 0;
+
+  QLineEdit* namebox() const { return namebox_; }
+  QPushButton* actionbutton() const { return actionbutton_; }
+  QPushButton* cancelbutton() const { return cancelbutton_; }
+
+  cashvale::notices& out;
+
+ private:
+  // The action button and Enter in the name box: check the name, then act.
+  void takename();
+  void showdirectory(const QString& path);
+  void pickfile(const QModelIndex& index);
+  // A name with a folder of its own is used as typed, a bare one goes to directory().
+  std::filesystem::path pathof(const QString& name) const;
+
+  QString directory_;
+  QLineEdit* namebox_;
+  QFileSystemModel* folders_;
+  QTreeView* dirlist_;
+  QFileSystemModel* files_;
+  QListView* filelist_;
+  QPushButton* actionbutton_;
+  QPushButton* cancelbutton_;
+  bool keepstartinview_ = true;
+};
+
+}  // namespace cashvale::ui

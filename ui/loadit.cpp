@@ -1,0 +1,44 @@
+// The load window's look and its action, readgame.
+#include "ui/loadit.h"
+
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include "savegame/readgame.h"
+#include "ui/fonts.h"
+
+namespace cashvale::ui {
+namespace {
+
+const filewindowlayout loadlayout{
+    "Load",
+    QRect(2760, 1575, 4665, 4125),
+    "loadfile",
+    QRect(240, 480, 4095, 375),
+    QRect(240, 1080, 1935, 2055),
+    QRect(2400, 1080, 1935, 2010),
+    "Load",
+    QRect(720, 3480, 975, 495),
+    QRect(2880, 3480, 975, 495),
+};
+
+}  // namespace
+
+loadit::loadit(cashvale::gamestate& state, cashvale::notices& out, QWidget* parent)
+    : filewindow(loadlayout, out, Qt::Window, parent), state_(state) {
+  namebox()->setFont(sansfont(9.75));
+  QPalette white = namebox()->palette();
+  white.setColor(QPalette::Base, Qt::white);
+  namebox()->setPalette(white);
+  actionbutton()->setFont(sansfont(9.75, true));
+  cancelbutton()->setFont(sansfont(9.75, true));
+}
+
+bool loadit::act(const std::filesystem::path& name) {
+  if (!cashvale::readgame(state_, name, out)) return false;
+  emit gameloaded();
+  return true;
+}
+
+}  // namespace cashvale::ui
