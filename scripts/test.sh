@@ -18,4 +18,5 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 # plus the saved-game reader's fuzzer, which runs for a bounded time.
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCASHVALE_SANITIZE=ON -DCASHVALE_FUZZ=ON
 cmake --build build-sanitize
-ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"

@@ -28,7 +28,7 @@ QLabel* aboutlabel(QWidget* window, const QString& text, const QRect& place, con
 }
 
 const char* const contactwording =
-    "Ca$hvale is free software: share it freely.\n"
+    "Thank you for playing Ca$hvale.\n"
     "Found a problem? Report it on the project's issue tracker, "
     "saying what you did and what you saw.";
 

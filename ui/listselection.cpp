@@ -6,8 +6,8 @@
 
 namespace cashvale::ui {
 
-listselection::listselection(QListWidget* list) : QObject(list), list_(list) {
-  list->viewport()->installEventFilter(this);
+listselection::listselection(QListWidget* list) : QObject(list), list_(list), viewport_(list->viewport()) {
+  viewport_->installEventFilter(this);
   connect(list, &QListWidget::currentRowChanged, this, [this](int position) {
     if (position >= 0) emit selected(position);
   });
@@ -19,7 +19,9 @@ listselection::listselection(QListWidget* list) : QObject(list), list_(list) {
 }
 
 bool listselection::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress) currentatpress_ = list_->currentRow();
+  // The viewport is compared as a plain pointer: its events keep coming while
+  // the list is being destroyed, when the list must not be called any more.
+  if (event->type() == QEvent::MouseButtonPress && watched == viewport_) currentatpress_ = list_->currentRow();
   return QObject::eventFilter(watched, event);
 }
 

@@ -24,6 +24,7 @@ class listselection : public QObject {
 
  private:
   QListWidget* list_;
+  QObject* viewport_;
   int currentatpress_ = -1;
 };
 

@@ -11,6 +11,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("cashvale");
+  QGuiApplication::setDesktopFileName("org.cashvale.Cashvale");
   QApplication::setStyle(new cashvale::ui::gamestyle);
   cashvale::ui::installfontsubstitutions();
 
