@@ -1,0 +1,131 @@
+// A long random game through the rules: 100,000 days of trades, loans, saves and loads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "market/dayadvance.h"
+#include "market/newgame.h"
+#include "market/numbers.h"
+#include "savegame/readgame.h"
+#include "savegame/writegame.h"
+#include "support/recordingnotices.h"
+#include "support/tempfolder.h"
+#include "trading/buying.h"
+#include "trading/loans.h"
+#include "trading/selling.h"
+
+namespace cashvale {
+namespace {
+
+using cashvale::testing::recordingnotices;
+using cashvale::testing::tempfolder;
+
+// Draws for the day advance from a seeded generator, so a failure can be replayed.
+class seededrandom : public randomsource {
+ public:
+  explicit seededrandom(unsigned seed) : generator_(seed) {}
+  void reseed() override {}
+  float draw() override { return static_cast<float>(generator_() >> 8) * 0x1p-24f; }
+
+ private:
+  std::mt19937 generator_;
+};
+
+// A player who always agrees: repays when asked and always plays again.
+class agreeingnotices : public recordingnotices {
+ public:
+  bool askyesno(std::string_view) override { return true; }
+  void shownote(std::string_view) override {}
+};
+
+bool iswhole(double value) { return std::isfinite(value) && value == std::floor(value); }
+
+::testing::AssertionResult everynumberiswhole(const gamestate& state) {
+  for (int row = 1; row <= rowcount; ++row) {
+    const int i = row - 1;
+    if (!iswhole(state.nstk[i]) || !iswhole(state.lstk[i]) || !iswhole(state.shares[i]))
+      return ::testing::AssertionFailure() << "row " << row << " holds a fraction";
+    if (state.shares[i] < 0) return ::testing::AssertionFailure() << "row " << row << " holds " << state.shares[i];
+  }
+  if (!iswhole(state.cash()) || !iswhole(state.stockvalue()) || !iswhole(state.daysleft))
+    return ::testing::AssertionFailure() << "cash, stock value or days hold a fraction";
+  return ::testing::AssertionSuccess();
+}
+
+double sumofholdings(const gamestate& state) {
+  double sum = 0;
+  for (int i = 0; i < rowcount; ++i) sum += state.shares[i] * state.nstk[i];
+  return sum;
+}
+
+::testing::AssertionResult savedfieldsmatch(const gamestate& saved, const gamestate& read) {
+  if (saved.nstk != read.nstk || saved.shares != read.shares || saved.mon != read.mon ||
+      saved.daysleft != read.daysleft || saved.level1 != read.level1 || saved.loan != read.loan)
+    return ::testing::AssertionFailure() << "the game read back differs from the one saved";
+  if (read.lstk != read.nstk || read.stockvalue() != sumofholdings(read))
+    return ::testing::AssertionFailure() << "the loaded board is not rebuilt";
+  return ::testing::AssertionSuccess();
+}
+
+TEST(CoreSoak, HundredThousandDaysKeepEveryRule) {
+  std::mt19937 player(20261220);
+  seededrandom market(7);
+  agreeingnotices out;
+  tempfolder folder;
+  const auto savename = folder.path() / "soak.sve";
+  gamestate state;
+  newgame(state, out);
+
+  auto chance = [&](int percent) { return std::uniform_int_distribution<int>(1, 100)(player) <= percent; };
+  auto anyrow = [&] { return std::uniform_int_distribution<int>(1, rowcount)(player); };
+
+  int purchases = 0, sales = 0, splits = 0;
+  for (int day = 1; day <= 100000; ++day) {
+    if (chance(30)) {
+      buydialog dialog;
+      openbuy(state, anyrow(), dialog);
+      const double most = std::max(0.0, std::floor(state.cash() / std::max(1.0, state.nstk[dialog.row - 1])));
+      dialog.howmany = std::to_string(std::uniform_int_distribution<int>(0, static_cast<int>(std::min(most, 1e6)) + 1)(player));
+      if (buyshares(state, dialog, out) == buyoutcome::bought && readnumber(dialog.howmany) > 0) ++purchases;
+    }
+    if (chance(20)) {
+      const int row = anyrow();
+      if (state.shares[row - 1] > 0) ++sales;
+      sellall(state, row, out);
+    }
+    if (chance(3)) getloan(state, out);
+    if (chance(3)) payloan(state, out);
+    if (state.daysleft == 1) {  // the last day: cash in and repay, as a sensible player would
+      for (int row = 1; row <= rowcount; ++row) sellall(state, row, out);
+      payloan(state, out);
+    }
+    if (day % 1000 == 0) state.nstk[anyrow() - 1] = 298 + std::uniform_int_distribution<int>(0, 6)(player);
+    ASSERT_TRUE(everynumberiswhole(state)) << "after the trades of day " << day;
+
+    if (day % 500 == 0) {
+      ASSERT_TRUE(writegame(state, savename, out)) << "day " << day;
+      gamestate read;
+      read.factors = state.factors;
+      ASSERT_TRUE(readgame(read, savename, out)) << "day " << day;
+      ASSERT_TRUE(savedfieldsmatch(state, read)) << "day " << day;
+      if (chance(50)) state = read;  // play on from the loaded game
+    }
+
+    const gamestate before = state;
+    const nextstep step = nextday(state, market, out);
+    for (int i = 0; i < rowcount; ++i)
+      if (before.nstk[i] > 300) ++splits;
+    ASSERT_TRUE(everynumberiswhole(state)) << "after the advance of day " << day;
+    ASSERT_EQ(state.stockvalue(), sumofholdings(state)) << "day " << day;
+    if (step == nextstep::playagain || step == nextstep::showcredits) newgame(state, out);
+    ASSERT_NE(step, nextstep::endprogram);
+  }
+  // The random player really played.
+  EXPECT_GT(purchases, 1000);
+  EXPECT_GT(sales, 500);
+  EXPECT_GT(splits, 10);
+}
+
+}  // namespace
+}  // namespace cashvale
