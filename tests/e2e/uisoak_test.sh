@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The real program under Xvfb takes 2,000 random clicks and keys: the next-day
+# picture, both lists, the columns, the menus, and whatever windows and boxes
+# they open. It must never crash or stop answering, and its memory must stay
+# flat. A legitimate end (quitting, or declining another game) starts it anew.
+# usage: uisoak_test.sh PROGRAM XPING [ACTIONS] [SEED]
+set -euo pipefail
+program=$(realpath "$1")
+xping=$(realpath "$2")
+actions=${3:-2000}
+RANDOM=${4:-2026}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xsession.sh"
+# The program saves where it was started: keep its saved games out of the tree.
+workdir=$(mktemp -d)
+cd "$workdir"
+start_x
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+
+app=
+main=
+started_at=0
+baseline_rss=0
+baseline_at=0
+restarts=0
+trap 'kill "$app" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+
+rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0; }
+
+start_program() {
+  "$program" >/dev/null 2>&1 &
+  app=$!
+  main=$(wait_window 'Ca$hvale') || { echo "no main window after a start"; exit 1; }
+  read -r X Y < <(xdotool getwindowgeometry --shell "$main" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } END { print x, y }')
+  BOARD_X=$X
+  BOARD_Y=$((Y + 20))  # below the menu bar
+  started_at=$1
+  baseline_rss=0
+}
+
+# Ends the test if the program died of anything but a clean exit; restarts it after a clean one.
+check_alive() {
+  if kill -0 "$app" 2>/dev/null; then return 0; fi
+  local status=0
+  wait "$app" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "the program died with status $status after action $1"
+    exit 1
+  fi
+  restarts=$((restarts + 1))
+  start_program "$1"
+}
+
+check_answers() {
+  local id answered=0
+  for id in $(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null); do
+    if "$xping" "$id" 10000; then answered=1; break; fi
+  done
+  if [ "$answered" -eq 0 ] && kill -0 "$app" 2>/dev/null && [ -n "$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null)" ]; then
+    echo "the program stopped answering after action $1"
+    exit 1
+  fi
+}
+
+# One random action, as a line of an xdotool script.
+keys=(Down Up Tab space Left Right)
+shortcuts=(ctrl+s ctrl+l ctrl+s ctrl+l ctrl+s ctrl+x)
+action() {
+  local roll=$((RANDOM % 100))
+  if ((roll < 18)); then echo "mousemove $((BOARD_X + 587)) $((BOARD_Y + 343)) click --delay 0 1"  # next day
+  elif ((roll < 32)); then echo "mousemove $((BOARD_X + 472)) $((BOARD_Y + 24 + 13 * (RANDOM % 30))) click --delay 0 1"  # sell
+  elif ((roll < 46)); then echo "mousemove $((BOARD_X + 504)) $((BOARD_Y + 24 + 13 * (RANDOM % 30))) click --delay 0 1"  # buy
+  elif ((roll < 54)); then echo "type --delay 0 $((RANDOM % 40))"; echo "key --delay 0 Return"
+  elif ((roll < 64)); then echo "key --delay 0 Return"
+  elif ((roll < 66)); then echo "key --delay 0 Escape"
+  elif ((roll < 72)); then echo "mousemove $((BOARD_X + 8 + RANDOM % 440)) $((BOARD_Y + 20 + RANDOM % 380)) click --delay 0 1"  # a column
+  elif ((roll < 78)); then echo "mousemove $((BOARD_X + 10 + RANDOM % 190)) $((BOARD_Y - 10)) click --delay 0 1"  # the menus
+  elif ((roll < 84)); then echo "key --delay 0 ${keys[RANDOM % 6]}"
+  elif ((roll < 88)); then echo "key --delay 0 ${shortcuts[RANDOM % 6]}"
+  else echo "mousemove $((RANDOM % 1280)) $((RANDOM % 1024)) click --delay 0 1"  # anywhere
+  fi
+  echo "sleep 0.005"
+}
+
+start_program 0
+batch=50
+for ((i = batch; i <= actions; i += batch)); do
+  script=$(for ((k = 0; k < batch; k++)); do action; done)
+  xdotool - <<<"$script" >/dev/null 2>&1 || true
+  check_alive "$i"
+  check_answers "$i"
+  rss=$(rss_kb "$app")
+  if ((baseline_rss == 0 && i - started_at >= 250)); then baseline_rss=$rss baseline_at=$i; fi
+  if ((baseline_rss > 0 && rss - baseline_rss > 30000)); then
+    echo "resident memory grew from $baseline_rss kB to $rss kB by action $i"
+    exit 1
+  fi
+done
+check_alive "$actions"
+check_answers "$actions"
+[ -n "${SOAK_SHOT:-}" ] && import -window root "$SOAK_SHOT"
+if ((baseline_rss > 0)); then
+  echo "$actions actions, $restarts clean restarts; resident memory $baseline_rss kB at action $baseline_at, $(rss_kb "$app") kB at the end"
+else
+  echo "$actions actions, $restarts clean restarts; no run lasted long enough to measure its memory"
+fi
