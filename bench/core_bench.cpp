@@ -1,11 +1,16 @@
 // Benchmarks of the rules: one day advance with its board texts, and the number conversions.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "market/clockrandom.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
 #include "market/numbers.h"
 #include "market/board.h"
+#include "savegame/readgame.h"
+#include "savegame/writegame.h"
 
 namespace {
 
@@ -67,6 +72,36 @@ void BM_columnform(benchmark::State& run) {
   }
 }
 BENCHMARK(BM_columnform);
+
+// A save replaces the file safely (a new file, flushed, renamed over the old one);
+// a load reads and checks every record before it touches the game.
+std::filesystem::path benchfile() {
+  return std::filesystem::temp_directory_path() / ("cashvale-bench-" + std::to_string(::getpid()) + ".sve");
+}
+
+void BM_writegame(benchmark::State& run) {
+  cashvale::gamestate state;
+  silentnotices out;
+  cashvale::newgame(state, out);
+  state.mon = 12345;
+  const auto name = benchfile();
+  for (auto _ : run)
+    if (!cashvale::writegame(state, name, out)) run.SkipWithError("the save failed");
+  std::filesystem::remove(name);
+}
+BENCHMARK(BM_writegame)->Unit(benchmark::kMicrosecond);
+
+void BM_readgame(benchmark::State& run) {
+  cashvale::gamestate state;
+  silentnotices out;
+  cashvale::newgame(state, out);
+  const auto name = benchfile();
+  cashvale::writegame(state, name, out);
+  for (auto _ : run)
+    if (!cashvale::readgame(state, name, out)) run.SkipWithError("the load failed");
+  std::filesystem::remove(name);
+}
+BENCHMARK(BM_readgame)->Unit(benchmark::kMicrosecond);
 
 // The parts of an advance, to see where its time goes.
 void BM_reseed(benchmark::State& run) {

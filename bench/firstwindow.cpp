@@ -1,5 +1,7 @@
 // Times a program from its start until a top-level window with a given title is mapped on the X server.
-// usage: firstwindow TITLE PROGRAM [ARGS...]   prints milliseconds; the program is then ended.
+// usage: firstwindow TITLE PROGRAM [ARGS...]
+// Prints the milliseconds, then the program's resident memory in kB a moment
+// later, once that window has been drawn; the program is then ended.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -7,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <thread>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +31,15 @@ std::string titleof(xcb_connection_t* connection, xcb_window_t window, xcb_atom_
   if (reply) title.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
   free(reply);
   return title;
+}
+
+long residentkilobytes(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  std::string field;
+  long kilobytes = 0;
+  while (status >> field)
+    if (field == "VmRSS:" && status >> kilobytes) break;
+  return kilobytes;
 }
 
 }  // namespace
@@ -64,7 +77,8 @@ int main(int argc, char* argv[]) {
     if (titleof(connection, window, netwmname, utf8) == wanted ||
         titleof(connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) == wanted) {
       const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-      std::printf("%.1f\n", elapsed.count());
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));  // drawn and settled
+      std::printf("%.1f %ld\n", elapsed.count(), residentkilobytes(child));
       result = 0;
       break;
     }

@@ -13,15 +13,26 @@ export XDG_RUNTIME_DIR
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-measure() {  # title program...
-  for _ in $(seq "$runs"); do "$build/bench/firstwindow" "$@"; done | median
+# Runs one program again and again, alternating with the other so that both
+# see the same machine; collects "milliseconds kB" lines per program.
+measure() {  # title program
+  for _ in $(seq "$runs"); do
+    "$build/bench/firstwindow" empty "$build/bench/emptywindow" >>"$samples/empty"
+    "$build/bench/firstwindow" 'ca$hvale' "$build/bin/cashvale" >>"$samples/game"
+  done
 }
+samples=$(mktemp -d)
 
 # One untimed run of each fills the disk cache.
 "$build/bench/firstwindow" empty "$build/bench/emptywindow" >/dev/null
 "$build/bench/firstwindow" 'ca$hvale' "$build/bin/cashvale" >/dev/null
 
-empty=$(measure empty "$build/bench/emptywindow")
-game=$(measure 'ca$hvale' "$build/bin/cashvale")
-ratio=$(awk -v g="$game" -v e="$empty" 'BEGIN { printf "%.2f", g / e }')
-printf 'startup_empty_qt_window_ms %s\nstartup_to_welcome_note_ms %s\nstartup_ratio %s\n' "$empty" "$game" "$ratio"
+measure
+empty=$(cut -d' ' -f1 "$samples/empty" | median)
+game=$(cut -d' ' -f1 "$samples/game" | median)
+emptyrss=$(cut -d' ' -f2 "$samples/empty" | median)
+gamerss=$(cut -d' ' -f2 "$samples/game" | median)
+rm -rf "$samples"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+printf 'startup_empty_qt_window_ms %s\nstartup_to_welcome_note_ms %s\nstartup_ratio %s\n' "$empty" "$game" "$(ratio "$game" "$empty")"
+printf 'rss_empty_qt_window_kb %s\nrss_at_welcome_note_kb %s\nrss_ratio %s\n' "$emptyrss" "$gamerss" "$(ratio "$gamerss" "$emptyrss")"

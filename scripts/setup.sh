@@ -8,7 +8,7 @@ packages=(
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont fluidsynth
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-urw-base35
-  xvfb xauth xdotool x11-utils imagemagick sox
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox
   desktop-file-utils appstream
 )
 

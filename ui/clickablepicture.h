@@ -14,6 +14,9 @@ class clickablepicture : public QFrame {
   // when the window moves to a screen with another ratio.
   clickablepicture(std::function<QPixmap(qreal)> render, QWidget* parent = nullptr);
 
+  // The picture as last drawn, at the screen's device pixel ratio.
+  const QPixmap& shown() const { return picture_; }
+
  signals:
   void clicked();
 

@@ -209,6 +209,15 @@ class Form1Test : public QObject {
     }
   }
 
+  void pictureIsDrawnForTheScreensPixelRatio() {
+    auto* picture = child<cashvale::ui::clickablepicture>("Image1");
+    picture->grab();  // paints it
+    const qreal ratio = picture->devicePixelRatioF();
+    QCOMPARE(picture->shown().devicePixelRatio(), ratio);
+    QCOMPARE(picture->shown().size(), (QSizeF(66, 59) * ratio).toSize());
+    QVERIFY(picture->contentsRect().width() >= 66 && picture->contentsRect().height() >= 59);
+  }
+
   void listRowsLineUpWithTheColumns() {
     auto* List1 = child<QListWidget>("List1");
     auto* column = child<QPlainTextEdit>("newprice");

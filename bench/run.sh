@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Every figure the project tracks, in one run: the rules (Google Benchmark),
+# start-up and memory against an empty Qt window, the credits roll's pacing
+# and what sound costs in memory. Needs a build (./scripts/test.sh makes one).
+# usage: bench/run.sh [BUILD_DIR]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(realpath "${1:-$here/../build}")
+
+echo "== rules"
+"$build/bench/core_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_filter='nextday|readnumber|plainform|columnform|writegame|readgame' 2>/dev/null |
+  awk '/_median/ { sub("_median", "", $1); printf "%s %s %s\n", $1, $2, $3 }'
+
+echo "== start-up and memory"
+"$here/startup.sh" "$build" 20 2>/dev/null
+
+echo "== credits roll"
+(
+  . "$here/../tests/e2e/xsession.sh"
+  start_x
+  XDG_RUNTIME_DIR=$(mktemp -d) "$build/bench/creditspacing" 2>/dev/null
+)
