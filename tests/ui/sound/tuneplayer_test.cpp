@@ -198,6 +198,60 @@ INSTANTIATE_TEST_SUITE_P(Drivers, WithoutASoundDevice,
                            return name;
                          });
 
+// A real audio driver: ALSA's null device, set up in a private home folder, takes the
+// audio as fast as the driver's thread renders it, so the tunes run there far faster
+// than real time but through the same path as on a desktop.
+class WithTheAlsaNullDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(mkdtemp(home), nullptr);
+    std::ofstream(std::filesystem::path(home) / ".asoundrc") << "pcm.!default { type null }\n";
+    setenv("HOME", home, 1);
+    unsetenv("ALSA_CARD");
+  }
+  void TearDown() override { std::filesystem::remove_all(home); }
+
+  // Waits, a few seconds at most, until the player reports what the test waits for.
+  template <typename condition>
+  static bool eventually(condition met) {
+    for (int i = 0; i < 500; ++i) {
+      if (met()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  char home[32] = "/tmp/cashvale-alsa-XXXXXX";
+};
+
+TEST_F(WithTheAlsaNullDevice, TheDriversThreadPlaysSwitchesAndStopsCleanly) {
+  playerconfig config = offlineconfig();
+  config.offline = false;
+  config.drivers = {"alsa"};
+  const std::string said = stderrof([&] {
+    tuneplayer player(config);
+    player.playmain();
+    player.waituntilready();
+    ASSERT_TRUE(player.audible());
+    EXPECT_TRUE(eventually([&] { return player.nowplaying().playing == tune::main && player.nowplaying().tick > 0; }));
+
+    player.playvictory();
+    EXPECT_TRUE(eventually([&] { return player.nowplaying().playing == tune::victory; }));
+    // Asked for at every turn, as by the credits roll, the fanfare still ends and stays ended.
+    EXPECT_TRUE(eventually([&] {
+      player.playvictory();
+      return player.nowplaying().playing == tune::none;
+    }));
+    player.playvictory();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(player.nowplaying().playing, tune::none);
+
+    player.playmain();
+    EXPECT_TRUE(eventually([&] { return player.nowplaying().playing == tune::main; }));
+  });  // destroyed while the driver runs
+  EXPECT_EQ(said, "");
+}
+
 struct brokencase {
   const char* name;
   bool soundfont;
