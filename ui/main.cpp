@@ -4,6 +4,7 @@
 #include "market/clockrandom.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/gametunes.h"
 #include "ui/gamestyle.h"
 #include "ui/programend.h"
 #include "ui/windownotices.h"
@@ -15,7 +16,10 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(new cashvale::ui::gamestyle);
   cashvale::ui::installfontsubstitutions();
 
-  cashvale::ui::windownotices out(nullptr, nullptr);
+  // The tunes load on a thread of their own while the first window comes up;
+  // requests made before they are ready are kept.
+  const std::unique_ptr<cashvale::sound::tuneplayer> tunes = cashvale::ui::makegametuneplayer();
+  cashvale::ui::windownotices out([&] { tunes->playmain(); }, [&] { tunes->playvictory(); });
   cashvale::clockrandom random;
   // Ending the program closes every window at once; nothing else runs.
   const auto endprogram = [] { QApplication::exit(0); };
