@@ -3,6 +3,7 @@
 
 #include "market/clockrandom.h"
 #include "ui/fonts.h"
+#include "ui/deferredtunes.h"
 #include "ui/form1.h"
 #include "ui/gametunes.h"
 #include "ui/gamestyle.h"
@@ -16,15 +17,15 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(new cashvale::ui::gamestyle);
   cashvale::ui::installfontsubstitutions();
 
-  // The tunes load on a thread of their own while the first window comes up;
-  // requests made before they are ready are kept.
-  const std::unique_ptr<cashvale::sound::tuneplayer> tunes = cashvale::ui::makegametuneplayer();
-  cashvale::ui::windownotices out([&] { tunes->playmain(); }, [&] { tunes->playvictory(); });
+  // The tunes start loading once the board is on screen; requests made before are kept.
+  cashvale::ui::deferredtunes tunes(cashvale::ui::makegametuneplayer);
+  cashvale::ui::windownotices out([&] { tunes.playmain(); }, [&] { tunes.playvictory(); });
   cashvale::clockrandom random;
   // Ending the program closes every window at once; nothing else runs.
   const auto endprogram = [] { QApplication::exit(0); };
   cashvale::ui::programend end(endprogram);
   cashvale::ui::Form1 form1(out, random, endprogram);
+  tunes.startafterfirstpaint(&form1);
   form1.open();
   return app.exec();
 }

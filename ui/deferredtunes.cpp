@@ -1,0 +1,52 @@
+// Requests before the player exists are remembered; the last one wins, as with the player itself.
+#include "ui/deferredtunes.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace cashvale::ui {
+
+deferredtunes::deferredtunes(makeplayer make, QObject* parent) : QObject(parent), make_(std::move(make)) {}
+
+deferredtunes::~deferredtunes() = default;
+
+void deferredtunes::startafterfirstpaint(QWidget* window) {
+  watched_ = window;
+  window->installEventFilter(this);
+}
+
+bool deferredtunes::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watched_ && event->type() == QEvent::Paint) {
+    watched_->removeEventFilter(this);
+    watched_ = nullptr;
+    // A moment later, when the box over the window is drawn too: loading while
+    // the first frame is still being made slows it by half, even from a thread
+    // of its own, and nobody hears a tune start a quarter of a second later.
+    QTimer::singleShot(startdelay, this, &deferredtunes::start);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void deferredtunes::start() {
+  if (player_) return;
+  player_ = make_();
+  if (pending_ == sound::tune::main) player_->playmain();
+  if (pending_ == sound::tune::victory) player_->playvictory();
+}
+
+void deferredtunes::playmain() {
+  if (player_)
+    player_->playmain();
+  else
+    pending_ = sound::tune::main;
+}
+
+void deferredtunes::playvictory() {
+  if (player_)
+    player_->playvictory();
+  else
+    pending_ = sound::tune::victory;
+}
+
+}  // namespace cashvale::ui
