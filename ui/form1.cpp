@@ -73,7 +73,7 @@ Form1::Form1(notices& out, randomsource& random, std::function<void()> endprogra
       endprogram_(std::move(endprogram)) {
   setObjectName("Form1");
   setWindowTitle("Ca$hvale");
-  setWindowIcon(programicon());
+  setWindowIcon(windowicon());
   buildboard();
   buildmenus();
   setGeometry(QRect(QPoint(px(480), px(630)), QSize(px(8535), px(5880)).expandedTo(boardsize)));

@@ -7,6 +7,7 @@
 #include "ui/form1.h"
 #include "ui/gametunes.h"
 #include "ui/gamestyle.h"
+#include "ui/pictures.h"
 #include "ui/programend.h"
 #include "ui/windownotices.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("cashvale");
   QGuiApplication::setDesktopFileName("org.cashvale.Cashvale");
+  QApplication::setWindowIcon(cashvale::ui::windowicon());
   QApplication::setStyle(new cashvale::ui::gamestyle);
   cashvale::ui::installfontsubstitutions();
 

@@ -46,6 +46,14 @@ TEST(ProgramIcon, RendersFreshAtLargeSizes) {
   for (int size : {16, 32, 48, 256}) EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
 }
 
+TEST(ProgramIcon, WindowIconIsDrawnAtTheWindowManagersSizes) {
+  const QIcon icon = windowicon();
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+  const QImage drawn = icon.pixmap(QSize(32, 32)).toImage();
+  const QImage scalable = programicon().pixmap(QSize(32, 32)).toImage();
+  EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32), scalable.convertToFormat(QImage::Format_ARGB32));
+}
+
 TEST(ProgramIcon, PurpleSquareWithADotInEachCorner) {
   const QIcon icon = programicon();
   const QColor purple(128, 0, 128), dot(255, 255, 0);
