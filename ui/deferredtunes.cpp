@@ -29,24 +29,26 @@ bool deferredtunes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void deferredtunes::start() {
-  if (player_) return;
+  if (started_) return;
+  started_ = true;
   player_ = make_();
-  if (pending_ == sound::tune::main) player_->playmain();
-  if (pending_ == sound::tune::victory) player_->playvictory();
+  if (!player_) return;
+  if (pending_ == pending::main) player_->playmain();
+  if (pending_ == pending::victory) player_->playvictory();
 }
 
 void deferredtunes::playmain() {
   if (player_)
     player_->playmain();
-  else
-    pending_ = sound::tune::main;
+  else if (!started_)
+    pending_ = pending::main;
 }
 
 void deferredtunes::playvictory() {
   if (player_)
     player_->playvictory();
-  else
-    pending_ = sound::tune::victory;
+  else if (!started_)
+    pending_ = pending::victory;
 }
 
 }  // namespace cashvale::ui

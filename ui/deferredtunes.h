@@ -5,19 +5,20 @@
 #include <functional>
 #include <memory>
 
-#include "ui/sound/tuneplayer.h"
+#include "ui/sound/tunes.h"
 
 class QWidget;
 
 namespace cashvale::ui {
 
-// Loading the SoundFont competes with the first frame for the machine, even on
-// a thread of its own; so the player is made only once the first window has
-// been painted. Requests made before that are kept, and the last one is played.
+// Loading the sound module and the SoundFont competes with the first frame for
+// the machine, even on a thread of its own; so the player is made only once the
+// first window has been painted. Requests made before that are kept, and the
+// last one is played.
 class deferredtunes : public QObject {
   Q_OBJECT
  public:
-  using makeplayer = std::function<std::unique_ptr<sound::tuneplayer>()>;
+  using makeplayer = std::function<std::unique_ptr<sound::tunes>()>;
   static constexpr int startdelay = 250;  // milliseconds after the first paint
 
   explicit deferredtunes(makeplayer make, QObject* parent = nullptr);
@@ -29,8 +30,9 @@ class deferredtunes : public QObject {
   void playmain();
   void playvictory();
 
-  // The player, once it has been made.
-  sound::tuneplayer* player() const { return player_.get(); }
+  // The player, once it has been made; it may be missing for good, and then the game is silent.
+  sound::tunes* player() const { return player_.get(); }
+  bool started() const { return started_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,8 +41,9 @@ class deferredtunes : public QObject {
   void start();
 
   makeplayer make_;
-  std::unique_ptr<sound::tuneplayer> player_;
-  sound::tune pending_ = sound::tune::none;
+  std::unique_ptr<sound::tunes> player_;
+  bool started_ = false;
+  enum class pending { none, main, victory } pending_ = pending::none;
   QObject* watched_ = nullptr;
 };
 

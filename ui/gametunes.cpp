@@ -1,9 +1,15 @@
 // Fills the tune player's settings with the places a Debian desktop and the game keep them.
 #include "ui/gametunes.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
+#include <iostream>
 
 #include "ui/datapaths.h"
+#include "ui/sound/soundmodule.h"
 
 namespace cashvale::ui {
 namespace {
@@ -20,8 +26,25 @@ sound::playerconfig gametuneconfig() {
   return config;
 }
 
-std::unique_ptr<sound::tuneplayer> makegametuneplayer() {
-  return std::make_unique<sound::tuneplayer>(gametuneconfig());
+QString soundmodulepath() {
+  const QString name = QStringLiteral("libcashvale_sound.so");
+  const QString besideexecutable =
+      QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../" CASHVALE_RELATIVE_MODULEDIR "/" + name);
+  if (QFileInfo::exists(besideexecutable)) return QDir::cleanPath(besideexecutable);
+  return QStringLiteral(CASHVALE_INSTALL_MODULEDIR "/") + name;
+}
+
+std::unique_ptr<sound::tunes> loadgametunes() {
+  // Never unloaded: the player it makes runs code of the module until the program ends.
+  static QLibrary module;
+  module.setFileName(soundmodulepath());
+  const auto open = reinterpret_cast<cashvale_sound_open_function>(module.resolve("cashvale_sound_open"));
+  if (!open) {
+    std::cerr << "cashvale: the sound module cannot be loaded, so the game is silent\n";
+    return nullptr;
+  }
+  const sound::playerconfig config = gametuneconfig();
+  return std::unique_ptr<sound::tunes>(open(&config));
 }
 
 }  // namespace cashvale::ui

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   cashvale::ui::installfontsubstitutions();
 
   // The tunes start loading once the board is on screen; requests made before are kept.
-  cashvale::ui::deferredtunes tunes(cashvale::ui::makegametuneplayer);
+  cashvale::ui::deferredtunes tunes(cashvale::ui::loadgametunes);
   cashvale::ui::windownotices out([&] { tunes.playmain(); }, [&] { tunes.playvictory(); });
   cashvale::clockrandom random;
   // Ending the program closes every window at once; nothing else runs.

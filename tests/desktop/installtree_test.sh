@@ -27,6 +27,8 @@ for size in 16 32 48 64 128 256; do
   fi
 done
 for tune in "${@:2}"; do expect "share/cashvale/$tune"; done
+module=$(cd "$prefix" && ls lib*/cashvale/libcashvale_sound.so 2>/dev/null | head -n1)
+[ -n "$module" ] || { echo "missing from the install: the sound module"; status=1; }
 
 desktop-file-validate "$prefix/share/applications/org.cashvale.Cashvale.desktop" || status=1
 appstreamcli validate --no-net "$prefix/share/metainfo/org.cashvale.Cashvale.metainfo.xml" >/dev/null || {

@@ -3,27 +3,35 @@
 
 #include <QTest>
 #include <QWidget>
+#include <vector>
 
-using cashvale::sound::tune;
 using cashvale::ui::deferredtunes;
+
+namespace {
+
+// Records the requests that reach it.
+class recordingtunes : public cashvale::sound::tunes {
+ public:
+  explicit recordingtunes(std::vector<const char*>& heard) : heard_(heard) {}
+  void playmain() override { heard_.push_back("main"); }
+  void playvictory() override { heard_.push_back("victory"); }
+
+ private:
+  std::vector<const char*>& heard_;
+};
+
+}  // namespace
 
 class DeferredTunesTest : public QObject {
   Q_OBJECT
 
- private:
-  // A player with no audio driver and no files: only its requests are looked at.
-  static std::unique_ptr<cashvale::sound::tuneplayer> silentplayer() {
-    cashvale::sound::playerconfig config;
-    config.offline = true;
-    return std::make_unique<cashvale::sound::tuneplayer>(config);
-  }
-
  private slots:
-  void startsOnlyAfterTheFirstPaintAndKeepsTheLastRequest() {
+  void startsOnlyAfterTheFirstPaintAndPlaysTheLastRequest() {
     int made = 0;
+    std::vector<const char*> heard;
     deferredtunes tunes([&] {
       ++made;
-      return silentplayer();
+      return std::make_unique<recordingtunes>(heard);
     });
     QWidget window;
     tunes.startafterfirstpaint(&window);
@@ -32,23 +40,26 @@ class DeferredTunesTest : public QObject {
     QTest::qWait(deferredtunes::startdelay + 50);
     QCOMPARE(made, 0);  // nothing painted yet
     window.show();
-    QTRY_VERIFY(tunes.player());
+    QTRY_VERIFY(tunes.started());
     QCOMPARE(made, 1);
-    QCOMPARE(tunes.player()->requested(), tune::main);
+    QCOMPARE(heard, std::vector<const char*>({"main"}));
+    tunes.playvictory();
+    QCOMPARE(heard, std::vector<const char*>({"main", "victory"}));
     window.update();
     QTest::qWait(deferredtunes::startdelay + 50);
     QCOMPARE(made, 1);  // once only
   }
 
-  void requestsAfterTheStartGoStraightToThePlayer() {
-    deferredtunes tunes(silentplayer);
+  void withoutAPlayerTheGameIsSilent() {
+    deferredtunes tunes([] { return std::unique_ptr<cashvale::sound::tunes>(); });
     QWidget window;
     tunes.startafterfirstpaint(&window);
+    tunes.playmain();
     window.show();
-    QTRY_VERIFY(tunes.player());
-    QCOMPARE(tunes.player()->requested(), tune::none);
+    QTRY_VERIFY(tunes.started());
+    QVERIFY(!tunes.player());
+    tunes.playmain();
     tunes.playvictory();
-    QCOMPARE(tunes.player()->requested(), tune::victory);
   }
 };
 

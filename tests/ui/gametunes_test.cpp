@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <vector>
 
 #include "ui/sound/midicheck.h"
@@ -35,6 +36,14 @@ TEST(GameTunes, PlayThroughTheSystemSoundFont) {
   for (int i = 0; i < 5; ++i) player.render(left, right);
   EXPECT_EQ(player.nowplaying().playing, sound::tune::main);
   EXPECT_GT(player.nowplaying().tick, 0);
+}
+
+TEST(GameTunes, TheSoundModuleLoadsFromBesideTheProgram) {
+  EXPECT_TRUE(QFileInfo::exists(soundmodulepath())) << soundmodulepath().toStdString();
+  std::unique_ptr<sound::tunes> tunes = loadgametunes();
+  ASSERT_TRUE(tunes);
+  tunes->playmain();  // returns at once, with a sound device or without
+  tunes->playvictory();
 }
 
 }  // namespace
