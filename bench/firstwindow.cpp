@@ -1,7 +1,7 @@
 // Times a program from its start until a top-level window with a given title is mapped on the X server.
 // usage: firstwindow TITLE PROGRAM [ARGS...]
-// Prints the milliseconds, then the program's resident memory in kB a moment
-// later, once that window has been drawn; the program is then ended.
+// Prints the milliseconds, then the program's resident memory in kB a second
+// later, when it has settled (for the game: its tunes loaded); the program is then ended.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
     if (titleof(connection, window, netwmname, utf8) == wanted ||
         titleof(connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) == wanted) {
       const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));  // drawn and settled
+      std::this_thread::sleep_for(std::chrono::seconds(1));  // drawn, and the tunes loaded
       std::printf("%.1f %ld\n", elapsed.count(), residentkilobytes(child));
       result = 0;
       break;

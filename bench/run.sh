@@ -21,3 +21,7 @@ echo "== credits roll"
   start_x
   XDG_RUNTIME_DIR=$(mktemp -d) "$build/bench/creditspacing" 2>/dev/null
 )
+
+echo "== sound"
+"$build/bench/tunememory" 2>/dev/null | sed -n '/sound off/,$p'
+"$build/bench/tunerequests" --benchmark_filter=. 2>/dev/null | awk '/^BM|^[A-Z]/ && $2 ~ /[0-9]/ { print $1, $2, $3 }'

@@ -35,4 +35,4 @@ gamerss=$(cut -d' ' -f2 "$samples/game" | median)
 rm -rf "$samples"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 printf 'startup_empty_qt_window_ms %s\nstartup_to_welcome_note_ms %s\nstartup_ratio %s\n' "$empty" "$game" "$(ratio "$game" "$empty")"
-printf 'rss_empty_qt_window_kb %s\nrss_at_welcome_note_kb %s\nrss_ratio %s\n' "$emptyrss" "$gamerss" "$(ratio "$gamerss" "$emptyrss")"
+printf 'rss_empty_qt_window_kb %s\nrss_game_with_tunes_loaded_kb %s\nrss_ratio %s\n' "$emptyrss" "$gamerss" "$(ratio "$gamerss" "$emptyrss")"
