@@ -1,26 +1,21 @@
-// Benchmarks of the rules: one day advance with its board texts, and the number conversions.
+// Benchmarks of the rules: a day advance with its board texts, the number conversions, a save and a load.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <unistd.h>
 
+#include "market/board.h"
 #include "market/clockrandom.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
 #include "market/numbers.h"
-#include "market/board.h"
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
+#include "support/silentnotices.h"
 
 namespace {
 
-class silentnotices : public cashvale::notices {
- public:
-  void shownote(std::string_view) override {}
-  bool askyesno(std::string_view) override { return false; }
-  void playmain() override {}
-  void playvictory() override {}
-};
+using cashvale::testing::silentnotices;
 
 // Every iteration advances the same realistic position: opening prices, some
 // holdings and drawn sector factors. Restoring it costs a copy of three arrays.

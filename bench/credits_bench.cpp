@@ -4,19 +4,14 @@
 #include <QApplication>
 #include <memory>
 
-#include "market/notices.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"
 
+#include "support/silentnotices.h"
+
 namespace {
 
-class silentnotices : public cashvale::notices {
- public:
-  void shownote(std::string_view) override {}
-  bool askyesno(std::string_view) override { return false; }
-  void playmain() override {}
-  void playvictory() override {}
-};
+using cashvale::testing::silentnotices;
 
 std::unique_ptr<cashvale::ui::credits> openroll(cashvale::notices& out) {
   auto window = std::make_unique<cashvale::ui::credits>(out);
