@@ -25,8 +25,9 @@ struct playerconfig {
   bool offline = false;
 };
 
-// What is sounding: which tune and how far into it, in MIDI ticks.
-struct playback {
+// What is sounding: which tune and how far into it, in MIDI ticks. Aligned
+// to its size so that every compiler reads and writes it in one instruction.
+struct alignas(8) playback {
   tune playing = tune::none;
   int tick = 0;
 };
