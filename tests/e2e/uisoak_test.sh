@@ -3,12 +3,15 @@
 # picture, both lists, the columns, the menus, and whatever windows and boxes
 # they open. It must never crash or stop answering, and its memory must stay
 # flat. A legitimate end (quitting, or declining another game) starts it anew.
-# usage: uisoak_test.sh PROGRAM XPING [ACTIONS] [SEED]
+# usage: uisoak_test.sh PROGRAM XPING [ACTIONS] [SEED] [GROWTH-KB]
+# GROWTH-KB bounds how much resident memory may grow; 0 leaves memory unchecked,
+# as under AddressSanitizer, whose quarantine keeps freed memory on purpose.
 set -euo pipefail
 program=$(realpath "$1")
 xping=$(realpath "$2")
 actions=${3:-2000}
 RANDOM=${4:-2026}
+growth_kb=${5:-30000}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh"
 # The program saves where it was started: keep its saved games out of the tree.
@@ -92,7 +95,7 @@ for ((i = batch; i <= actions; i += batch)); do
   check_answers "$i"
   rss=$(rss_kb "$app")
   if ((baseline_rss == 0 && i - started_at >= 250)); then baseline_rss=$rss baseline_at=$i; fi
-  if ((baseline_rss > 0 && rss - baseline_rss > 30000)); then
+  if ((growth_kb > 0 && baseline_rss > 0 && rss - baseline_rss > growth_kb)); then
     echo "resident memory grew from $baseline_rss kB to $rss kB by action $i"
     exit 1
   fi
