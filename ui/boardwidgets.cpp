@@ -76,8 +76,10 @@ QLabel* makeheader(QWidget* parent, const QString& text, QRect place) {
   return header;
 }
 
-QPlainTextEdit* makecolumn(QWidget* parent, const QString& name, QRect place, bool rightaligned) {
+QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QString& name, QRect place,
+                           bool rightaligned) {
   auto* column = new QPlainTextEdit(parent);
+  column->setObjectName(objectname);
   column->setAccessibleName(name);
   column->setReadOnly(true);
   column->setLineWrapMode(QPlainTextEdit::NoWrap);

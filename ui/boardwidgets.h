@@ -23,7 +23,8 @@ int boardlinepitch(const QFont& font);
 QLabel* makeheader(QWidget* parent, const QString& text, QRect place);
 
 // A read-only navy text column; the value columns are right-aligned.
-QPlainTextEdit* makecolumn(QWidget* parent, const QString& name, QRect place, bool rightaligned);
+QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QString& name, QRect place,
+                           bool rightaligned);
 
 // A navy single-selection list holding the thirty symbols in row order.
 QListWidget* makesymbollist(QWidget* parent, const QString& name, QRect place);

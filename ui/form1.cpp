@@ -104,18 +104,12 @@ void Form1::buildboard() {
                                headerplace{"Sell", 6840, 495}, headerplace{"Buy", 7320, 495}})
     makeheader(board, h.text, twipsrect(h.left, 0, h.width, 255));
 
-  text1_ = makecolumn(board, "Symbol", twipsrect(120, 240, 855, 6135), false);
-  stock_ = makecolumn(board, "Company Name", twipsrect(960, 240, 2415, 6015), false);
-  lastprice_ = makecolumn(board, "Last", twipsrect(3480, 240, 855, 6015), true);
-  newprice_ = makecolumn(board, "New", twipsrect(4320, 240, 855, 6015), true);
-  changeofprice_ = makecolumn(board, "Change", twipsrect(5160, 240, 735, 6015), true);
-  numberofshares_ = makecolumn(board, "Shares", twipsrect(6000, 240, 735, 6015), true);
-  text1_->setObjectName("text1");
-  stock_->setObjectName("stock");
-  lastprice_->setObjectName("lastprice");
-  newprice_->setObjectName("newprice");
-  changeofprice_->setObjectName("changeofprice");
-  numberofshares_->setObjectName("numberofshares");
+  text1_ = makecolumn(board, "text1", "Symbol", twipsrect(120, 240, 855, 6135), false);
+  stock_ = makecolumn(board, "stock", "Company Name", twipsrect(960, 240, 2415, 6015), false);
+  lastprice_ = makecolumn(board, "lastprice", "Last", twipsrect(3480, 240, 855, 6015), true);
+  newprice_ = makecolumn(board, "newprice", "New", twipsrect(4320, 240, 855, 6015), true);
+  changeofprice_ = makecolumn(board, "changeofprice", "Change", twipsrect(5160, 240, 735, 6015), true);
+  numberofshares_ = makecolumn(board, "numberofshares", "Shares", twipsrect(6000, 240, 735, 6015), true);
   text1_->setPlainText(fixedcolumn(&stockinfo::symbol));
   stock_->setPlainText(fixedcolumn(&stockinfo::company));
   for (QPlainTextEdit* column : {text1_, stock_, lastprice_, newprice_, changeofprice_, numberofshares_})
@@ -225,16 +219,12 @@ void Form1::showstate() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  // A click on any board column plays the main tune.
+  // The filter watches the board columns' viewports only: a click on one plays the main tune.
   if (event->type() == QEvent::MouseButtonRelease) {
-    for (QPlainTextEdit* column : {text1_, stock_, lastprice_, newprice_, changeofprice_, numberofshares_}) {
-      if (watched == column->viewport()) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && column->viewport()->rect().contains(mouse->position().toPoint()))
-          out_->playmain();
-        break;
-      }
-    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton &&
+        static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
+      out_->playmain();
   }
   return QMainWindow::eventFilter(watched, event);
 }
