@@ -27,14 +27,25 @@ int digitvalue(char c) {
   return 99;
 }
 
+// 16 for a text that starts "&H", 8 for "&O", 0 for any other.
+int radixbase(std::string_view s) {
+  if (s.size() < 2 || s[0] != '&') return 0;
+  if (s[1] == 'H' || s[1] == 'h') return 16;
+  if (s[1] == 'O' || s[1] == 'o') return 8;
+  return 0;
+}
+
+// How many digits of the base the text starts with.
+std::size_t radixdigits(std::string_view digits, int base) {
+  std::size_t count = 0;
+  while (count < digits.size() && digitvalue(digits[count]) < base) ++count;
+  return count;
+}
+
 // "&H1F" and "&O17": as many digits of the base as follow the prefix.
 double readradix(std::string_view digits, int base) {
   double value = 0;
-  for (char c : digits) {
-    const int d = digitvalue(c);
-    if (d >= base) break;
-    value = value * base + d;
-  }
+  for (char c : digits.substr(0, radixdigits(digits, base))) value = value * base + digitvalue(c);
   return std::isfinite(value) ? value : 0;
 }
 
@@ -61,10 +72,9 @@ std::size_t decimalprefix(std::string_view s) {
 
 double readnumber(std::string_view text) {
   const std::string s = withoutblanks(text);
-  if (s.size() >= 2 && s[0] == '&') {
-    if (s[1] == 'H' || s[1] == 'h') return readradix(std::string_view(s).substr(2), 16);
-    if (s[1] == 'O' || s[1] == 'o') return readradix(std::string_view(s).substr(2), 8);
-    return 0;
+  if (!s.empty() && s[0] == '&') {
+    const int base = radixbase(s);
+    return base ? readradix(std::string_view(s).substr(2), base) : 0;
   }
   const std::size_t length = decimalprefix(s);
   if (length == 0) return 0;
@@ -124,6 +134,17 @@ char* writecolumnform(char* out, double value) {
 std::string columnform(double value) {
   char buffer[maxcolumnformlength];
   return std::string(buffer, writecolumnform(buffer, value));
+}
+
+bool iswhollynumeric(std::string_view text) {
+  const auto isblank = [](char c) { return isignored(c) || c == '\r'; };
+  while (!text.empty() && isblank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isblank(text.back())) text.remove_suffix(1);
+  if (const int base = radixbase(text)) {
+    const std::string_view digits = text.substr(2);
+    return !digits.empty() && radixdigits(digits, base) == digits.size();
+  }
+  return !text.empty() && decimalprefix(text) == text.size();
 }
 
 bool iswholenumbertext(std::string_view text) {

@@ -26,6 +26,11 @@ inline constexpr std::size_t maxcolumnformlength = 32;
 // characters, and returns the end of what it wrote.
 char* writecolumnform(char* out, double value);
 
+// True when the whole text, apart from blanks around it, is one number the
+// leading-number rule reads in full: "5", " 2.7 ", "1E3", "&H1F"; not "5abc",
+// "1,000" or "1 000".
+bool iswhollynumeric(std::string_view text);
+
 // True when the text is exactly a whole number in plain form, optionally signed
 // ("0", "-12"), with nothing around it. Used to check numbers read from files.
 bool iswholenumbertext(std::string_view text);

@@ -7,60 +7,6 @@
 #include "market/numbers.h"
 
 namespace cashvale {
-namespace {
-
-bool isblank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isblank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isblank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool isdigitofbase(char c, int base) {
-  if (c >= '0' && c <= '9') return c - '0' < base;
-  if (base == 16) return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-  return false;
-}
-
-bool isradixtext(std::string_view text) {
-  if (text.size() < 3 || text[0] != '&') return false;
-  const char prefix = text[1];
-  const int base = (prefix == 'H' || prefix == 'h') ? 16 : (prefix == 'O' || prefix == 'o') ? 8 : 0;
-  if (base == 0) return false;
-  for (char c : text.substr(2))
-    if (!isdigitofbase(c, base)) return false;
-  return true;
-}
-
-bool isdecimaltext(std::string_view text) {
-  std::size_t i = 0;
-  auto digitsfrom = [&] {
-    const std::size_t start = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    return i - start;
-  };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = digitsfrom();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    digits += digitsfrom();
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digitsfrom() == 0) return false;
-  }
-  return i == text.size();
-}
-
-}  // namespace
-
-bool iswhollynumeric(std::string_view text) {
-  text = trimmed(text);
-  return isdecimaltext(text) || isradixtext(text);
-}
 
 void openbuy(const gamestate& state, int row, buydialog& dialog) {
   dialog.whichone = std::string(stock(row).symbol);

@@ -28,7 +28,4 @@ enum class buyoutcome {
 
 buyoutcome buyshares(gamestate& state, buydialog& dialog, notices& out);
 
-// True when the whole text, apart from blanks around it, is one number.
-bool iswhollynumeric(std::string_view text);
-
 }  // namespace cashvale

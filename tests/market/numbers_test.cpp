@@ -57,6 +57,26 @@ TEST(NumberForms, PlainFormReadsBackToTheSameValue) {
     EXPECT_EQ(readnumber(plainform(value)), value) << plainform(value);
 }
 
+struct whollycase {
+  const char* text;
+  bool numeric;
+};
+
+class WhollyNumeric : public ::testing::TestWithParam<whollycase> {};
+
+TEST_P(WhollyNumeric, AcceptsOnlyTextsReadInFull) {
+  EXPECT_EQ(iswhollynumeric(GetParam().text), GetParam().numeric) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WhollyNumeric,
+                         ::testing::Values(whollycase{"5", true}, whollycase{" 2.7 ", true}, whollycase{"+5", true},
+                                           whollycase{"5.", true}, whollycase{"1E3", true}, whollycase{"&H1F", true},
+                                           whollycase{"&o17", true}, whollycase{"\t3\r\n", true},
+                                           whollycase{"", false}, whollycase{".", false}, whollycase{"1E", false},
+                                           whollycase{"5abc", false}, whollycase{"1,000", false},
+                                           whollycase{"1 000", false}, whollycase{"&H", false},
+                                           whollycase{"&O19", false}, whollycase{"- 3", false}));
+
 struct wholecase {
   const char* text;
   bool whole;
