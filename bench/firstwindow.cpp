@@ -15,14 +15,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+#include "ui/x11atom.h"
 
-xcb_atom_t atomnamed(xcb_connection_t* connection, const char* name) {
-  auto* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, strlen(name), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  free(reply);
-  return atom;
-}
+namespace {
 
 std::string titleof(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
   auto* reply =
@@ -58,8 +53,8 @@ int main(int argc, char* argv[]) {
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-  const xcb_atom_t netwmname = atomnamed(connection, "_NET_WM_NAME");
-  const xcb_atom_t utf8 = atomnamed(connection, "UTF8_STRING");
+  const xcb_atom_t netwmname = cashvale::ui::internatom(connection, "_NET_WM_NAME");
+  const xcb_atom_t utf8 = cashvale::ui::internatom(connection, "UTF8_STRING");
   xcb_flush(connection);
 
   const auto start = std::chrono::steady_clock::now();

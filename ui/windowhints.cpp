@@ -6,20 +6,12 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <xcb/xcb.h>
+
+#include "ui/x11atom.h"
 
 namespace cashvale::ui {
 namespace {
-
-xcb_atom_t internatom(xcb_connection_t* connection, const char* name) {
-  const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(name)), name);
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-  if (!reply) return XCB_ATOM_NONE;
-  const xcb_atom_t atom = reply->atom;
-  std::free(reply);
-  return atom;
-}
 
 xcb_window_t rootof(xcb_connection_t* connection, xcb_window_t window) {
   xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);

@@ -8,16 +8,7 @@
 #include <cstring>
 #include <poll.h>
 
-namespace {
-
-xcb_atom_t atomnamed(xcb_connection_t* connection, const char* name) {
-  auto* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, strlen(name), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  free(reply);
-  return atom;
-}
-
-}  // namespace
+#include "ui/x11atom.h"
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
@@ -33,8 +24,8 @@ int main(int argc, char* argv[]) {
   const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
   xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
 
-  const xcb_atom_t protocols = atomnamed(connection, "WM_PROTOCOLS");
-  const xcb_atom_t ping = atomnamed(connection, "_NET_WM_PING");
+  const xcb_atom_t protocols = cashvale::ui::internatom(connection, "WM_PROTOCOLS");
+  const xcb_atom_t ping = cashvale::ui::internatom(connection, "_NET_WM_PING");
   const uint32_t stamp = 12345;
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
