@@ -23,13 +23,13 @@ void advance(benchmark::State& run, double daysleft) {
   cashvale::gamestate state;
   silentnotices out;
   cashvale::clockrandom random;
-  cashvale::newgame(state, out);
+  cashvale::newgame(state, out, out);
   state.shares.fill(3);
   cashvale::nextday(state, random, out);  // draws the factors
   const cashvale::gamestate start = state;
   for (auto _ : run) {
-    state.nstk = start.nstk;
-    state.lstk = start.lstk;
+    state.prices = start.prices;
+    state.lastprices = start.lastprices;
     state.shares = start.shares;
     state.daysleft = daysleft;
     cashvale::nextday(state, random, out);
@@ -77,8 +77,8 @@ std::filesystem::path benchfile() {
 void BM_writegame(benchmark::State& run) {
   cashvale::gamestate state;
   silentnotices out;
-  cashvale::newgame(state, out);
-  state.mon = 12345;
+  cashvale::newgame(state, out, out);
+  state.cash = 12345;
   const auto name = benchfile();
   for (auto _ : run)
     if (!cashvale::writegame(state, name, out)) run.SkipWithError("the save failed");
@@ -89,7 +89,7 @@ BENCHMARK(BM_writegame)->Unit(benchmark::kMicrosecond);
 void BM_readgame(benchmark::State& run) {
   cashvale::gamestate state;
   silentnotices out;
-  cashvale::newgame(state, out);
+  cashvale::newgame(state, out, out);
   const auto name = benchfile();
   cashvale::writegame(state, name, out);
   for (auto _ : run)
@@ -111,7 +111,7 @@ BENCHMARK(BM_reseed);
 void BM_showboard(benchmark::State& run) {
   cashvale::gamestate state;
   silentnotices out;
-  cashvale::newgame(state, out);
+  cashvale::newgame(state, out, out);
   for (auto _ : run) {
     cashvale::showboard(state, true);
     benchmark::DoNotOptimize(state.board);

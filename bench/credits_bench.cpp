@@ -13,8 +13,8 @@ namespace {
 
 using cashvale::testing::silentnotices;
 
-std::unique_ptr<cashvale::ui::credits> openroll(cashvale::notices& out) {
-  auto window = std::make_unique<cashvale::ui::credits>(out);
+std::unique_ptr<cashvale::ui::credits> openroll(cashvale::tunes& music) {
+  auto window = std::make_unique<cashvale::ui::credits>(music);
   window->resize(1280, 1024);
   window->show();
   QCoreApplication::processEvents();  // exposed and painted once
@@ -26,7 +26,7 @@ void CreditsTickAndPaint(benchmark::State& state) {
   silentnotices out;
   auto window = openroll(out);
   for (auto _ : state) {
-    if (!window->timer1().isActive()) {  // start a fresh roll once this one has ended
+    if (!window->ticktimer().isActive()) {  // start a fresh roll once this one has ended
       state.PauseTiming();
       window = openroll(out);
       state.ResumeTiming();

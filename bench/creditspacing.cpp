@@ -8,13 +8,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "market/notices.h"
+#include "market/messages.h"
+#include "market/tunes.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"
 
 namespace {
 
-class tickclock : public cashvale::notices {
+class tickclock : public cashvale::messages, public cashvale::tunes {
  public:
   tickclock() { clock_.start(); }
   void shownote(std::string_view) override {}
@@ -36,7 +37,7 @@ int main(int argc, char* argv[]) {
   cashvale::ui::credits* roll = cashvale::ui::showcredits(ticks);
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (roll->timer1().isActive()) return;
+    if (roll->ticktimer().isActive()) return;
     std::vector<double> intervals;
     for (std::size_t i = 1; i < ticks.stamps.size(); ++i) intervals.push_back(ticks.stamps[i] - ticks.stamps[i - 1]);
     double mean = 0, spread = 0, longest = 0;

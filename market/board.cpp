@@ -1,6 +1,7 @@
 // The board's four value columns: one line per row, column form and CR LF.
 #include "market/board.h"
 
+#include "market/levels.h"
 #include "market/numbers.h"
 
 namespace cashvale {
@@ -30,16 +31,16 @@ class columnwriter {
 
 void showboard(gamestate& state, bool withvalue) {
   boardtexts& board = state.board;
-  columnwriter last(board.lastprice, state.NL), now(board.newprice, state.NL),
-      change(board.changeofprice, state.NL), held(board.numberofshares, state.NL);
-  if (withvalue) state.svalue = 0;
+  columnwriter last(board.lastprice, linebreak), now(board.newprice, linebreak),
+      change(board.changeofprice, linebreak), held(board.numberofshares, linebreak);
+  if (withvalue) state.stockvalue = 0;
   for (int row = 1; row <= rowcount; ++row) {
     const int i = row - 1;
-    last.line(state.lstk[i]);
-    now.line(state.nstk[i]);
+    last.line(state.lastprices[i]);
+    now.line(state.prices[i]);
     change.line(state.change(row));
     held.line(state.shares[i]);
-    if (withvalue) state.svalue = *state.svalue + state.shares[i] * state.nstk[i];
+    if (withvalue) state.stockvalue = *state.stockvalue + state.shares[i] * state.prices[i];
   }
   last.finish();
   now.finish();
@@ -48,12 +49,12 @@ void showboard(gamestate& state, bool withvalue) {
 }
 
 void showshares(gamestate& state) {
-  columnwriter held(state.board.numberofshares, state.NL);
+  columnwriter held(state.board.numberofshares, linebreak);
   for (double value : state.shares) held.line(value);
   held.finish();
 }
-void restart(gamestate& state) {
-  state.lstk = state.nstk;
+void showloadedgame(gamestate& state) {
+  state.lastprices = state.prices;
   showboard(state, true);
 }
 

@@ -1,7 +1,6 @@
 // The game's random source: a RANLUX generator re-seeded from the clock at every advance.
 #pragma once
 
-#include <cstdint>
 #include <random>
 
 #include "market/randomsource.h"
@@ -17,14 +16,11 @@ class clockrandom : public randomsource {
   float draw() override;
 
  private:
-  // RANLUX at luxury level 2 (97 of every 121 values thrown away), which
+  // RANLUX at luxury level 2 (it keeps 24 of every 97 values and throws the other 73 away), which
   // passes the usual statistical batteries: exactly 24 good bits per output
   // and a cheap re-seed, which matters because every advance re-seeds it.
   using generator = std::discard_block_engine<std::ranlux24_base, 97, 24>;
   generator generator_;
 };
-
-// Nanoseconds since midnight, as the clock gives it.
-std::uint64_t timeofdaynanoseconds();
 
 }  // namespace cashvale

@@ -7,9 +7,14 @@
 
 namespace cashvale {
 
+namespace {
+
+// A tenth day: the day count divided by ten is a whole number.
 bool istenthday(double daysleft) { return std::floor(daysleft / 10) == daysleft / 10; }
 
-nextstep nextday(gamestate& state, randomsource& random, notices& out) {
+}  // namespace
+
+nextstep nextday(gamestate& state, randomsource& random, messages& out) {
   random.reseed();
   const double d = state.daysleft;
   const bool tenthday = istenthday(d);
@@ -23,12 +28,12 @@ nextstep nextday(gamestate& state, randomsource& random, notices& out) {
     if (group == 2 && tenthday) factors.group2 = random.draw() * 5.0f + 6.0f;
     const float delta = std::trunc(random.draw() * factors.valueofgroup(group) - 4.0f);
 
-    double& price = state.nstk[row - 1];
+    double& price = state.prices[row - 1];
     if (price > 300) {
       price = std::floor(price / 3);
       state.shares[row - 1] *= 3;
     }
-    state.lstk[row - 1] = price;
+    state.lastprices[row - 1] = price;
     price += delta;
   }
 
@@ -36,7 +41,7 @@ nextstep nextday(gamestate& state, randomsource& random, notices& out) {
   state.daysleft = d - 1;
   if (state.daysleft == 1)
     out.shownote("You only have 1 day left be sure you have enouph money in cash to meet your objective.");
-  if (state.daysleft == 0) return nodays(state, out);
+  if (state.daysleft == 0) return handlestep(state, out);
   return nextstep::stay;
 }
 

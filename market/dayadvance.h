@@ -2,17 +2,14 @@
 #pragma once
 
 #include "market/gamestate.h"
-#include "market/notices.h"
+#include "market/messages.h"
 #include "market/objectives.h"
 #include "market/randomsource.h"
 
 namespace cashvale {
 
 // Moves every price one day on, splits stocks above 300, rebuilds the board and
-// counts the day off; at the period's end it hands over to nodays.
-nextstep nextday(gamestate& state, randomsource& random, notices& out);
-
-// Whether an advance from this day count draws fresh sector factors.
-bool istenthday(double daysleft);
+// counts the day off; at the period's end it hands over to handlestep.
+nextstep nextday(gamestate& state, randomsource& random, messages& out);
 
 }  // namespace cashvale

@@ -28,8 +28,8 @@ namespace {
 std::string displayof(const std::optional<double>& value) { return value ? plainform(*value) : std::string(); }
 }  // namespace
 
-std::string mondisplay(const gamestate& state) { return displayof(state.mon); }
-std::string svaluedisplay(const gamestate& state) { return displayof(state.svalue); }
+std::string cashdisplay(const gamestate& state) { return displayof(state.cash); }
+std::string stockvaluedisplay(const gamestate& state) { return displayof(state.stockvalue); }
 std::string daysleftdisplay(const gamestate& state) { return plainform(state.daysleft); }
 
 }  // namespace cashvale

@@ -30,29 +30,28 @@ struct sectorfactors {
 };
 
 struct gamestate {
-  rowvalues nstk{};    // current prices
-  rowvalues lstk{};    // prices at the start of the last advance, after any split
+  rowvalues prices{};    // current prices
+  rowvalues lastprices{};    // prices at the start of the last advance, after any split
   rowvalues shares{};  // holdings
-  std::optional<double> mon;     // cash; empty while blank
-  std::optional<double> svalue;  // stock value; empty while blank
+  std::optional<double> cash;     // cash; empty while blank
+  std::optional<double> stockvalue;  // stock value; empty while blank
   double daysleft = 100;
-  std::int16_t level1 = 1;
+  std::int16_t level = 1;
   std::optional<std::int16_t> loan;  // 1 while a loan is outstanding
   // Kept through a new game and a load: they belong to the program's run.
   sectorfactors factors;
-  std::string NL = "\r\n";
   boardtexts board;
 
   bool hasloan() const { return loan == 1; }
   // Blank counts as 0 in every calculation.
-  double cash() const { return mon.value_or(0); }
-  double stockvalue() const { return svalue.value_or(0); }
-  double change(int row) const { return nstk[row - 1] - lstk[row - 1]; }
+  double cashorzero() const { return cash.value_or(0); }
+  double stockvalueorzero() const { return stockvalue.value_or(0); }
+  double change(int row) const { return prices[row - 1] - lastprices[row - 1]; }
 };
 
 // What the status panel shows: the plain form, or empty while blank.
-std::string mondisplay(const gamestate& state);
-std::string svaluedisplay(const gamestate& state);
+std::string cashdisplay(const gamestate& state);
+std::string stockvaluedisplay(const gamestate& state);
 std::string daysleftdisplay(const gamestate& state);
 
 }  // namespace cashvale

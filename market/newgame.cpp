@@ -2,10 +2,14 @@
 #include "market/newgame.h"
 
 #include "market/board.h"
+#include "market/levels.h"
 
 namespace cashvale {
 
-std::string welcomenote(const std::string& NL) {
+namespace {
+
+std::string welcomenote() {
+  const std::string& NL = linebreak;
   return std::string(38, ' ') + "Welcome to Ca$hvale" + NL +
          std::string(49, ' ') + "Version 1.1" + NL +
          std::string(37, ' ') + "Created By: Quorvane" + NL +
@@ -14,19 +18,20 @@ std::string welcomenote(const std::string& NL) {
          "$2000 dolars after paying back your loan. You have 100 days.";
 }
 
-void newgame(gamestate& state, notices& out) {
-  for (int row = 1; row <= rowcount; ++row) state.nstk[row - 1] = stock(row).openingprice;
-  state.lstk = state.nstk;
+}  // namespace
+
+void newgame(gamestate& state, messages& out, tunes& music) {
+  for (int row = 1; row <= rowcount; ++row) state.prices[row - 1] = stock(row).openingprice;
+  state.lastprices = state.prices;
   state.shares.fill(0);
-  state.mon.reset();
-  state.svalue.reset();
-  state.daysleft = 100;
+  state.cash.reset();
+  state.stockvalue.reset();
+  state.daysleft = levelof(firstlevel)->days;
   state.loan.reset();
-  state.NL = "\r\n";
   showboard(state, false);
-  state.level1 = 1;
-  out.playmain();
-  out.shownote(welcomenote(state.NL));
+  state.level = firstlevel;
+  music.playmain();
+  out.shownote(welcomenote());
 }
 
 }  // namespace cashvale

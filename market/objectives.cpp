@@ -3,60 +3,32 @@
 
 namespace cashvale {
 
-std::optional<objectiveinfo> objectiveoflevel(int level) {
-  switch (level) {
-    case 1:
-      return objectiveinfo{2000, 100,
-                           "get $2000 in cash, after paying back your loan, to prove yourself.  You will have 100 days."};
-    case 2:
-      return objectiveinfo{10000, 150,
-                           "get $10000 in cash, after paying back your loan, for your new car.  You will have 150 days."};
-    case 3:
-      return objectiveinfo{50000, 200,
-                           "get $50000 in cash, after paying back your loan, for your a downpayment on your new house.  "
-                           "You will have 200 days."};
-    default:
-      return std::nullopt;
-  }
-}
-
 bool objectivemet(const gamestate& state) {
-  const auto goal = objectiveoflevel(state.level1);
-  return goal && !state.hasloan() && state.cash() >= goal->cashneeded;
+  const levelinfo* goal = levelof(state.level);
+  return goal && !state.hasloan() && state.cashorzero() >= goal->cashneeded;
 }
 
-void objective(const gamestate& state, notices& out) {
-  const auto goal = objectiveoflevel(state.level1);
-  out.shownote(std::string("Your objective is to ") + (goal ? goal->text : ""));
+void tellobjective(const gamestate& state, messages& out) {
+  const levelinfo* goal = levelof(state.level);
+  out.shownote(std::string("Your objective is to ") + (goal ? goal->objective : ""));
 }
 
-nextstep nodays(gamestate& state, notices& out) {
-  const std::string& NL = state.NL;
+nextstep handlestep(gamestate& state, messages& out) {
   if (objectivemet(state)) {
-    switch (state.level1) {
-      case 1:
-        state.level1 = 2;
-        out.shownote("Congratulations you have met objective #1" + NL +
-                     "You now must make $10,000 for a new car.  You will have 150 days.");
-        state.daysleft = 150;
-        return nextstep::stay;
-      case 2:
-        state.level1 = 3;
-        out.shownote("Congratulations you have met objective #2" + NL +
-                     "You now must make $50,000 for a downpayment on your new house. You will have 200 days.");
-        state.mon = state.cash() - 10000;  // the car is paid for
-        state.daysleft = 200;
-        return nextstep::stay;
-      default:
-        return nextstep::showcredits;
-    }
+    if (state.level == lastlevel) return nextstep::showcredits;
+    const levelinfo& met = *levelof(state.level);
+    state.level += 1;
+    out.shownote(met.promotionheadline + linebreak + met.promotionnext);
+    if (met.promotioncost != 0) state.cash = state.cashorzero() - met.promotioncost;
+    state.daysleft = levelof(state.level)->days;
+    return nextstep::stay;
   }
-  const bool again =
-      out.askyesno("Sorry you have not met your objective." + NL + "GAME OVER" + NL + NL + "Do you wish to play again?");
+  const bool again = out.askyesno("Sorry you have not met your objective." + linebreak + "GAME OVER" + linebreak +
+                                  linebreak + "Do you wish to play again?");
   return again ? nextstep::playagain : nextstep::endprogram;
 }
 
-void announcevictory(notices& out) {
+void announcevictory(messages& out) {
   out.shownote("Congratualtions you have beaten this version of Ca$hvale!!!  Check for a new version with more levels.");
 }
 

@@ -1,11 +1,9 @@
 // The three cash objectives and what happens when a period's days run out.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "market/gamestate.h"
-#include "market/notices.h"
+#include "market/levels.h"
+#include "market/messages.h"
 
 namespace cashvale {
 
@@ -17,25 +15,16 @@ enum class nextstep {
   endprogram,   // game over, and the player has had enough
 };
 
-struct objectiveinfo {
-  double cashneeded;
-  double days;
-  const char* text;  // what follows "Your objective is to "
-};
-
-// The objective of a level 1..3; nothing for any other level.
-std::optional<objectiveinfo> objectiveoflevel(int level);
-
 // An objective is met with no loan outstanding and at least the cash needed.
 bool objectivemet(const gamestate& state);
 
 // Tells the player the current objective.
-void objective(const gamestate& state, notices& out);
+void tellobjective(const gamestate& state, messages& out);
 
 // Runs when the days of a period are used up: promotes, wins or ends the game.
-nextstep nodays(gamestate& state, notices& out);
+nextstep handlestep(gamestate& state, messages& out);
 
 // The victory note, shown once the credits roll is open.
-void announcevictory(notices& out);
+void announcevictory(messages& out);
 
 }  // namespace cashvale

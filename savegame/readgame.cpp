@@ -23,13 +23,13 @@ std::string describe(const gamefault& fault) {
   return "it is not a saved game";
 }
 
-void refuse(notices& out, std::string_view name, const std::string& why) {
+void refuse(messages& out, std::string_view name, const std::string& why) {
   out.shownote("Cannot load \"" + std::string(name) + "\": " + why + ".");
 }
 
 }  // namespace
 
-bool readgamefrom(gamestate& state, std::span<const std::uint8_t> content, std::string_view name, notices& out) {
+bool readgamefrom(gamestate& state, std::span<const std::uint8_t> content, std::string_view name, messages& out) {
   const auto decoded = decodegame(content);
   if (const auto* fault = std::get_if<gamefault>(&decoded)) {
     refuse(out, name, describe(*fault));
@@ -39,7 +39,7 @@ bool readgamefrom(gamestate& state, std::span<const std::uint8_t> content, std::
   return true;
 }
 
-bool readgame(gamestate& state, const std::filesystem::path& name, notices& out) {
+bool readgame(gamestate& state, const std::filesystem::path& name, messages& out) {
   bytes content;
   if (const auto error = readfilehead(name, gameheadlength, content)) {
     refuse(out, name.string(), error->errnum == ENOENT ? "there is no such file" : error->describe());

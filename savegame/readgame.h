@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "market/gamestate.h"
-#include "market/notices.h"
+#include "market/messages.h"
 
 namespace cashvale {
 
@@ -15,9 +15,9 @@ namespace cashvale {
 // A missing file, one that cannot be read or one that is not a whole saved
 // game shows one note naming the problem and returns false; the state is then
 // exactly as it was, and no file is created.
-bool readgame(gamestate& state, const std::filesystem::path& name, notices& out);
+bool readgame(gamestate& state, const std::filesystem::path& name, messages& out);
 
 // The same for a file's bytes already read; name is only for the note.
-bool readgamefrom(gamestate& state, std::span<const std::uint8_t> content, std::string_view name, notices& out);
+bool readgamefrom(gamestate& state, std::span<const std::uint8_t> content, std::string_view name, messages& out);
 
 }  // namespace cashvale

@@ -16,11 +16,11 @@ bool ispricerecord(int record) { return record >= pricerecord(1) && record <= pr
 taggedvalue numbertext(double value) { return plainform(value); }
 
 taggedvalue valueof(const savedgame& game, int record) {
-  if (record == cashrecord) return game.mon ? numbertext(*game.mon) : taggedvalue{std::string()};
+  if (record == cashrecord) return game.cash ? numbertext(*game.cash) : taggedvalue{std::string()};
   if (issharesrecord(record)) return numbertext(game.shares[record - sharesrecord(1)]);
-  if (ispricerecord(record)) return numbertext(game.nstk[record - pricerecord(1)]);
+  if (ispricerecord(record)) return numbertext(game.prices[record - pricerecord(1)]);
   if (record == daysrecord) return numbertext(game.daysleft);
-  if (record == levelrecord) return game.level1;
+  if (record == levelrecord) return game.level;
   return game.loan ? taggedvalue{*game.loan} : taggedvalue{};
 }
 
@@ -31,7 +31,7 @@ std::optional<gamefault> readflag(savedgame& game, int record, const taggedvalue
   const auto* number = std::get_if<std::int16_t>(&value);
   if (record == levelrecord) {
     if (!number) return faultin(record, gameproblem::notanumber);
-    game.level1 = *number;
+    game.level = *number;
   } else if (number) {
     game.loan = *number;
   } else if (std::holds_alternative<std::monostate>(value)) {
@@ -46,18 +46,18 @@ std::optional<gamefault> readflag(savedgame& game, int record, const taggedvalue
 std::optional<gamefault> readnumberrecord(savedgame& game, int record, const taggedvalue& value) {
   const std::string text = textof(value);
   if (record == cashrecord && text.empty()) {
-    game.mon.reset();
+    game.cash.reset();
     return std::nullopt;
   }
   if (!iswholenumbertext(text)) return faultin(record, gameproblem::notanumber);
   const double number = readnumber(text);
   if (record == cashrecord) {
-    game.mon = number;
+    game.cash = number;
   } else if (issharesrecord(record)) {
     if (number < 0) return faultin(record, gameproblem::negativeholding);
     game.shares[record - sharesrecord(1)] = number;
   } else if (ispricerecord(record)) {
-    game.nstk[record - pricerecord(1)] = number;
+    game.prices[record - pricerecord(1)] = number;
   } else {
     if (number < 1) return faultin(record, gameproblem::nodaysleft);
     game.daysleft = number;
@@ -68,17 +68,17 @@ std::optional<gamefault> readnumberrecord(savedgame& game, int record, const tag
 }  // namespace
 
 savedgame savedgameof(const gamestate& state) {
-  return savedgame{state.mon, state.shares, state.nstk, state.daysleft, state.level1, state.loan};
+  return savedgame{state.cash, state.shares, state.prices, state.daysleft, state.level, state.loan};
 }
 
 void loadinto(const savedgame& game, gamestate& state) {
-  state.mon = game.mon;
+  state.cash = game.cash;
   state.daysleft = game.daysleft;
   state.loan = game.loan;
-  state.level1 = game.level1;
+  state.level = game.level;
   state.shares = game.shares;
-  state.nstk = game.nstk;
-  restart(state);
+  state.prices = game.prices;
+  showloadedgame(state);
 }
 
 bytes layoutgame(const savedgame& game, bytes head) {

@@ -13,11 +13,11 @@ namespace cashvale {
 
 // The part of the game state that the file keeps.
 struct savedgame {
-  std::optional<double> mon;  // empty while blank
+  std::optional<double> cash;  // empty while blank
   rowvalues shares{};
-  rowvalues nstk{};
+  rowvalues prices{};
   double daysleft = 0;
-  std::int16_t level1 = 0;
+  std::int16_t level = 0;
   std::optional<std::int16_t> loan;  // empty while unset
 
   bool operator==(const savedgame&) const = default;

@@ -9,7 +9,7 @@
 
 namespace cashvale {
 
-bool writegame(const gamestate& state, const std::filesystem::path& name, notices& out) {
+bool writegame(const gamestate& state, const std::filesystem::path& name, messages& out) {
   const savedgame game = savedgameof(state);
   const auto error =
       replacefile(name, gameheadlength, [&game](bytes head) { return layoutgame(game, std::move(head)); });

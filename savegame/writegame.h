@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "market/gamestate.h"
-#include "market/notices.h"
+#include "market/messages.h"
 
 namespace cashvale {
 
 // Writes the state to the named file and returns true. On failure it shows
 // one note saying why and returns false; the state and any old file are then
 // unchanged. Whatever an old file holds past record 64 is kept.
-bool writegame(const gamestate& state, const std::filesystem::path& name, notices& out);
+bool writegame(const gamestate& state, const std::filesystem::path& name, messages& out);
 
 }  // namespace cashvale

@@ -8,20 +8,21 @@
 
 #include "market/clockrandom.h"
 #include "market/dayadvance.h"
-#include "market/notices.h"
+#include "market/messages.h"
+#include "market/tunes.h"
 #include "trading/buying.h"
 #include "trading/loans.h"
 #include "ui/about.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 #include "ui/gamestyle.h"
 #include "ui/pictures.h"
 
 namespace {
 
 // Counts the victory tune requests, which are the roll's ticks.
-class quietnotices : public cashvale::notices {
+class quietnotices : public cashvale::messages, public cashvale::tunes {
  public:
   void shownote(std::string_view) override {}
   bool askyesno(std::string_view) override { return false; }
@@ -44,13 +45,13 @@ void printfits(const QWidget& window) {
 }  // namespace
 
 // A game a few days in: a loan, two holdings and some price moves.
-void playafewdays(cashvale::ui::Form1& board, cashvale::randomsource& random, cashvale::notices& out) {
+void playafewdays(cashvale::ui::mainwindow& board, cashvale::randomsource& random, quietnotices& out) {
   cashvale::gamestate& state = board.state();
   cashvale::getloan(state, out);
   for (const auto& [row, quantity] : {std::pair{1, "10"}, std::pair{17, "3"}}) {
-    cashvale::buydialog dialog;
+    cashvale::buyoffer dialog;
     cashvale::openbuy(state, row, dialog);
-    dialog.howmany = quantity;
+    dialog.quantity = quantity;
     cashvale::buyshares(state, dialog, out);
   }
   for (int day = 0; day < 4; ++day) cashvale::nextday(state, random, out);
@@ -68,7 +69,7 @@ int main(int argc, char* argv[]) {
   if (which == "board") {
     QApplication::setStyle(new cashvale::ui::gamestyle);
     static cashvale::clockrandom random;
-    auto* board = new cashvale::ui::Form1(out, random, [] { QApplication::quit(); });
+    auto* board = new cashvale::ui::mainwindow(out, out, random, [] { QApplication::quit(); });
     board->open();
     playafewdays(*board, random, out);
     // With no window manager to maximise it, the window takes the whole screen itself.
@@ -85,12 +86,12 @@ int main(int argc, char* argv[]) {
   cashvale::ui::credits* window = cashvale::ui::showcredits(out);
   printfits(*window);
   if (which == "theend")
-    while (window->timer1().isActive()) window->tick();
+    while (window->ticktimer().isActive()) window->tick();
   QElapsedTimer clock;
   clock.start();
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (window->timer1().isActive()) return;
+    if (window->ticktimer().isActive()) return;
     std::printf("roll ended after %d ticks in %.2f s\n", out.victoryplays, clock.elapsed() / 1000.0);
     watch.stop();
   });

@@ -4,21 +4,21 @@
 #include <string>
 
 #include "market/gamestate.h"
-#include "market/notices.h"
+#include "market/messages.h"
 
 namespace cashvale {
 
-// The texts of the buy dialog and the row it was opened for.
-struct buydialog {
+// What the buy dialog offers: a row at the price it showed when it was filled.
+struct buyoffer {
   int row = 1;
-  std::string whichone;  // the row's symbol as listed
-  std::string a;         // the price when the dialog was filled, plain form
-  std::string max1;      // the most shares the cash can pay for, for information
-  std::string howmany;   // the quantity the player types
+  std::string symbol;     // the row's symbol as listed
+  double price = 0;       // the price shown; the stock value moves by it
+  double maxshares = 0;   // the most shares the cash could pay for, for information only
+  std::string quantity;   // what the player typed
 };
 
 // Fills the dialog's labels for a row; the typed quantity is left as it is.
-void openbuy(const gamestate& state, int row, buydialog& dialog);
+void openbuy(const gamestate& state, int row, buyoffer& offer);
 
 enum class buyoutcome {
   ignored,  // no usable quantity: nothing happens, the dialog stays
@@ -26,6 +26,6 @@ enum class buyoutcome {
   bought,   // the purchase is made: the dialog closes
 };
 
-buyoutcome buyshares(gamestate& state, buydialog& dialog, notices& out);
+buyoutcome buyshares(gamestate& state, buyoffer& offer, messages& out);
 
 }  // namespace cashvale

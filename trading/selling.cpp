@@ -5,14 +5,14 @@
 
 namespace cashvale {
 
-void sellall(gamestate& state, int row, notices& out) {
-  out.playmain();
-  const double price = state.nstk[row - 1];
+void sellall(gamestate& state, int row, tunes& music) {
+  music.playmain();
+  const double price = state.prices[row - 1];
   const double held = state.shares[row - 1];
   state.shares[row - 1] = 0;
   showshares(state);
-  state.mon = state.cash() + held * price;
-  state.svalue = state.stockvalue() - price * held;
+  state.cash = state.cashorzero() + held * price;
+  state.stockvalue = state.stockvalueorzero() - price * held;
 }
 
 }  // namespace cashvale

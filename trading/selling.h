@@ -2,10 +2,10 @@
 #pragma once
 
 #include "market/gamestate.h"
-#include "market/notices.h"
+#include "market/tunes.h"
 
 namespace cashvale {
 
-void sellall(gamestate& state, int row, notices& out);
+void sellall(gamestate& state, int row, tunes& music);
 
 }  // namespace cashvale

@@ -36,7 +36,7 @@ QLabel* creditlabel(QWidget* window, const QString& text, const QFont& font, con
 
 }  // namespace
 
-credits::credits(notices& out, QWidget* parent) : QWidget(parent, Qt::Window), out(out) {
+credits::credits(tunes& music, QWidget* parent) : QWidget(parent, Qt::Window), music_(music) {
   setWindowTitle(QStringLiteral("Ca$hvale"));
   setObjectName(QStringLiteral("credits"));
   QPalette palette = this->palette();
@@ -49,42 +49,42 @@ credits::credits(notices& out, QWidget* parent) : QWidget(parent, Qt::Window), o
       "BETA TESTER Quorvane",    "SPECIAL THANKS TO Quorvane",
   };
   for (std::size_t k = 0; k < lines.size(); ++k)
-    Label1[k] = creditlabel(this, QString::fromLatin1(lines[k]), sansfont(24), Qt::white);
-  Label1[5] = creditlabel(this, QStringLiteral("THE END"), timesfont(72), Qt::white);
-  Label2 = creditlabel(this, QStringLiteral("Thanks for playing Ca$hvale"), sansfont(24), Qt::cyan);
-  for (std::size_t k = 0; k < Label1.size(); ++k) Label1[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
-  Label2->setObjectName(QStringLiteral("Label2"));
+    creditlines_[k] = creditlabel(this, QString::fromLatin1(lines[k]), sansfont(24), Qt::white);
+  creditlines_[5] = creditlabel(this, QStringLiteral("THE END"), timesfont(72), Qt::white);
+  thankyou_ = creditlabel(this, QStringLiteral("Thanks for playing Ca$hvale"), sansfont(24), Qt::cyan);
+  for (std::size_t k = 0; k < creditlines_.size(); ++k) creditlines_[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
+  thankyou_->setObjectName(QStringLiteral("Label2"));
   showroll();
 
-  Timer1.setTimerType(Qt::PreciseTimer);
-  Timer1.setInterval(creditstickmilliseconds);
-  connect(&Timer1, &QTimer::timeout, this, &credits::tick);
-  Timer1.start();
+  ticktimer_.setTimerType(Qt::PreciseTimer);
+  ticktimer_.setInterval(creditstickmilliseconds);
+  connect(&ticktimer_, &QTimer::timeout, this, &credits::tick);
+  ticktimer_.start();
 }
 
 void credits::tick() {
-  cashvale::ui::tick(state, out);
-  if (!state.Timer1enabled) Timer1.stop();
+  cashvale::ui::tick(roll_, music_);
+  if (!roll_.ticking) ticktimer_.stop();
   showroll();
 }
 
 void credits::showroll() {
-  for (std::size_t k = 0; k < Label1.size(); ++k) {
-    Label1[k]->setGeometry(pixelrect(state.Label1[k]));
-    Label1[k]->setVisible(state.Label1[k].visible);
+  for (std::size_t k = 0; k < creditlines_.size(); ++k) {
+    creditlines_[k]->setGeometry(pixelrect(roll_.lines[k]));
+    creditlines_[k]->setVisible(roll_.lines[k].visible);
   }
-  Label2->setGeometry(pixelrect(state.Label2));
-  Label2->setVisible(state.Label2.visible);
+  thankyou_->setGeometry(pixelrect(roll_.thankyou));
+  thankyou_->setVisible(roll_.thankyou.visible);
 }
 
 void credits::closeEvent(QCloseEvent* event) {
-  Timer1.stop();
-  state.Timer1enabled = false;
+  ticktimer_.stop();
+  roll_.ticking = false;
   event->accept();
 }
 
-credits* showcredits(notices& out) {
-  auto* window = new credits(out);
+credits* showcredits(tunes& music) {
+  auto* window = new credits(music);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->showMaximized();
   return window;

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "market/notices.h"
+#include "market/tunes.h"
 #include "ui/creditsroll.h"
 
 class QLabel;
@@ -13,23 +13,23 @@ class QLabel;
 namespace cashvale::ui {
 
 // The home platform's timers ticked about every 15.6 ms, whatever the 1 ms that
-// Timer1 asked for; ticking at that pace keeps the roll to about 18 seconds.
+// roll asks for; ticking at that pace keeps the roll to about 18 seconds.
 constexpr int creditstickmilliseconds = 16;
 
 class credits : public QWidget {
   Q_OBJECT
 
  public:
-  // Timer1 runs from here on; every tick asks out for the victory tune, so out
+  // The roll runs from here on; every tick asks for the victory tune, so music
   // must outlive the window.
-  explicit credits(notices& out, QWidget* parent = nullptr);
+  explicit credits(tunes& music, QWidget* parent = nullptr);
 
-  const creditsroll& roll() const { return state; }
-  QLabel* label1(int index) const { return Label1[index]; }
-  QLabel* label2() const { return Label2; }
-  const QTimer& timer1() const { return Timer1; }
+  const creditsroll& roll() const { return roll_; }
+  QLabel* creditline(int index) const { return creditlines_[index]; }
+  QLabel* thankyouline() const { return thankyou_; }
+  const QTimer& ticktimer() const { return ticktimer_; }
 
-  // Timer1's tick; public so the roll can be driven without waiting.
+  // One tick of the roll; public so the roll can be driven without waiting.
   void tick();
 
  protected:
@@ -39,16 +39,16 @@ class credits : public QWidget {
  private:
   void showroll();
 
-  notices& out;
-  creditsroll state;
-  std::array<QLabel*, 6> Label1{};
-  QLabel* Label2 = nullptr;
-  QTimer Timer1;
+  tunes& music_;
+  creditsroll roll_;
+  std::array<QLabel*, 6> creditlines_{};  // the five credits, then "THE END"
+  QLabel* thankyou_ = nullptr;
+  QTimer ticktimer_;
 };
 
 // Opens the roll maximised as a window of its own, freed when the player closes it.
 // It has no parent, so it outlives the main window that closes behind it, and
 // closing it ends the program when it is the last window open.
-credits* showcredits(notices& out);
+credits* showcredits(tunes& music);
 
 }  // namespace cashvale::ui

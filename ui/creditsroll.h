@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "market/notices.h"
+#include "market/tunes.h"
 
 namespace cashvale::ui {
 
@@ -23,8 +23,8 @@ constexpr int creditsend = 2200;
 
 // The roll's state; a default-made one is the state the window opens with.
 struct creditsroll {
-  // Label1(0) to (4) are the credit lines, Label1(5) is "THE END".
-  std::array<twipsbox, 6> Label1 = {{
+  // Lines 0 to 4 are the credits, line 5 is "THE END".
+  std::array<twipsbox, 6> lines = {{
       {2520, -720, 4575, 1215, true},
       {2520, -720, 4575, 1215, false},
       {2400, -720, 4815, 1215, false},
@@ -32,14 +32,14 @@ struct creditsroll {
       {2040, -720, 5535, 1215, false},
       {1320, -1080, 7455, 1815, false},
   }};
-  twipsbox Label2 = {2640, 3600, 4335, 1095, false};  // the thank-you line
-  bool Timer1enabled = true;
+  twipsbox thankyou = {2640, 3600, 4335, 1095, false};  // the thank-you line
+  bool ticking = true;
 };
 
-// One tick of Timer1: asks for the victory tune, drops the highest visible line
+// One tick of the roll: asks for the victory tune, drops the highest visible line
 // among 1 to 5 (line 0 when none is), then either ends the roll once "THE END"
 // stands low enough or hands over to the next line once the current one has
 // left the screen. A disabled timer does not tick, so this then does nothing.
-void tick(creditsroll& roll, notices& out);
+void tick(creditsroll& roll, tunes& music);
 
 }  // namespace cashvale::ui

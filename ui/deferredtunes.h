@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "market/tunes.h"
 #include "ui/sound/tunes.h"
 
 class QWidget;
@@ -15,7 +16,7 @@ namespace cashvale::ui {
 // the machine, even on a thread of its own; so the player is made only once the
 // first window has been painted. Requests made before that are kept, and the
 // last one is played.
-class deferredtunes : public QObject {
+class deferredtunes : public QObject, public tunes {
   Q_OBJECT
  public:
   using makeplayer = std::function<std::unique_ptr<sound::tunes>()>;
@@ -27,8 +28,8 @@ class deferredtunes : public QObject {
   // Starts the player after this window's first paint.
   void startafterfirstpaint(QWidget* window);
 
-  void playmain();
-  void playvictory();
+  void playmain() override;
+  void playvictory() override;
 
   // The player, once it has been made; it may be missing for good, and then the game is silent.
   sound::tunes* player() const { return player_.get(); }

@@ -31,7 +31,7 @@ QStringList patternsof(const QString& text) {
 
 }  // namespace
 
-filewindow::filewindow(const filewindowlayout& layout, cashvale::notices& out, Qt::WindowFlags flags,
+filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, Qt::WindowFlags flags,
                        QWidget* parent)
     : QWidget(parent, flags), out(out) {
   setWindowTitle(layout.title);

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "market/notices.h"
+#include "market/messages.h"
 
 class QFileSystemModel;
 class QLineEdit;
@@ -41,7 +41,7 @@ class filewindow : public QWidget {
   QStringList pattern() const;
 
  protected:
-  filewindow(const filewindowlayout& layout, cashvale::notices& out, Qt::WindowFlags flags, QWidget* parent);
+  filewindow(const filewindowlayout& layout, cashvale::messages& out, Qt::WindowFlags flags, QWidget* parent);
 
   // Saves or loads the named file; true when that worked. Any note about a
   // failure has been shown by then.
@@ -51,7 +51,7 @@ class filewindow : public QWidget {
   QPushButton* actionbutton() const { return actionbutton_; }
   QPushButton* cancelbutton() const { return cancelbutton_; }
 
-  cashvale::notices& out;
+  cashvale::messages& out;
 
  private:
   // The action button and Enter in the name box: check the name, then act.

@@ -18,7 +18,7 @@ using cashvale::testing::scriptedrandom;
 class DayAdvance : public ::testing::Test {
  protected:
   DayAdvance() {
-    newgame(state, out);
+    newgame(state, out, out);
     out.notes.clear();
   }
   std::string line(const std::string& column, int row) {
@@ -75,12 +75,12 @@ class PriceMove : public ::testing::TestWithParam<movecase> {};
 TEST_P(PriceMove, TruncatesTowardZeroInSinglePrecision) {
   gamestate state;
   recordingnotices out;
-  newgame(state, out);
+  newgame(state, out, out);
   scriptedrandom random(0.0f);
   // Row 7 (group 1) is the first group-1 row; every draw before it is 0.
   random.script = {GetParam().factordraw, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, GetParam().movedraw};
   nextday(state, random, out);
-  EXPECT_EQ(state.nstk[6] - 87, GetParam().expectedmove);
+  EXPECT_EQ(state.prices[6] - 87, GetParam().expectedmove);
   EXPECT_EQ(state.change(7), GetParam().expectedmove);
 }
 
@@ -93,13 +93,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, PriceMove,
                                            movecase{0.0f, 0.99999994f, 1}));  // 6 x (1 - 2^-24) - 4 is just below 2
 
 TEST_F(DayAdvance, PriceAboveThreeHundredSplitsBeforeItsMove) {
-  state.nstk[0] = 301;
+  state.prices[0] = 301;
   state.shares[0] = 10;
   state.daysleft = 55;
   state.factors.group4 = 9.5f;
   scriptedrandom random(0.9f);  // every move is +4
   nextday(state, random, out);
-  EXPECT_EQ(state.nstk[0], 104);
+  EXPECT_EQ(state.prices[0], 104);
   EXPECT_EQ(state.shares[0], 30);
   EXPECT_EQ(line(state.board.lastprice, 1), " 100");
   EXPECT_EQ(line(state.board.changeofprice, 1), " 4");
@@ -107,13 +107,13 @@ TEST_F(DayAdvance, PriceAboveThreeHundredSplitsBeforeItsMove) {
 }
 
 TEST_F(DayAdvance, PriceOfExactlyThreeHundredDoesNotSplit) {
-  state.nstk[0] = 300;
+  state.prices[0] = 300;
   state.shares[0] = 10;
   state.daysleft = 55;
   state.factors.group4 = 9.5f;
   scriptedrandom random(0.9f);
   nextday(state, random, out);
-  EXPECT_EQ(state.nstk[0], 304);
+  EXPECT_EQ(state.prices[0], 304);
   EXPECT_EQ(state.shares[0], 10);
 }
 
@@ -126,22 +126,22 @@ TEST_F(DayAdvance, UnsetFactorsMoveEveryPriceDownByFour) {
 }
 
 TEST_F(DayAdvance, PricesHaveNoFloor) {
-  state.nstk[0] = 2;
+  state.prices[0] = 2;
   state.daysleft = 57;
   scriptedrandom random;
   nextday(state, random, out);
-  EXPECT_EQ(state.nstk[0], -2);
+  EXPECT_EQ(state.prices[0], -2);
   EXPECT_EQ(line(state.board.newprice, 1), "-2");
 }
 
 TEST_F(DayAdvance, StockValueIsRecomputedFromHoldingsWhateverTradesDidBefore) {
   state.shares[0] = 5;
   state.shares[29] = 2;
-  state.svalue = 123456;  // drifted through trades at stale prices
+  state.stockvalue = 123456;  // drifted through trades at stale prices
   scriptedrandom random;
   nextday(state, random, out);
-  EXPECT_EQ(*state.svalue, 5 * state.nstk[0] + 2 * state.nstk[29]);
-  EXPECT_EQ(svaluedisplay(state), plainform(5 * state.nstk[0] + 2 * state.nstk[29]));
+  EXPECT_EQ(*state.stockvalue, 5 * state.prices[0] + 2 * state.prices[29]);
+  EXPECT_EQ(stockvaluedisplay(state), plainform(5 * state.prices[0] + 2 * state.prices[29]));
 }
 
 TEST_F(DayAdvance, CountsTheDayOff) {

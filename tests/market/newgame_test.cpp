@@ -30,7 +30,7 @@ class NewGame : public ::testing::Test {
 };
 
 TEST_F(NewGame, BoardShowsOpeningPricesAndNothingHeld) {
-  newgame(state, out);
+  newgame(state, out, out);
   const std::string prices = columnof({" 42", " 79", " 82", " 47", " 53", " 58", " 87", " 58", " 83", " 56",
                                        " 62", " 65", " 70", " 70", " 68", " 66", " 97", " 56", " 59", " 47",
                                        " 94", " 93", " 118", " 40", " 71", " 45", " 73", " 49", " 79", " 35"});
@@ -38,38 +38,38 @@ TEST_F(NewGame, BoardShowsOpeningPricesAndNothingHeld) {
   EXPECT_EQ(state.board.lastprice, prices);
   EXPECT_EQ(state.board.changeofprice, repeatedline(" 0"));
   EXPECT_EQ(state.board.numberofshares, repeatedline(" 0"));
-  EXPECT_EQ(mondisplay(state), "");
-  EXPECT_EQ(svaluedisplay(state), "");
+  EXPECT_EQ(cashdisplay(state), "");
+  EXPECT_EQ(stockvaluedisplay(state), "");
   EXPECT_EQ(daysleftdisplay(state), "100");
-  EXPECT_EQ(state.level1, 1);
+  EXPECT_EQ(state.level, 1);
 }
 
 TEST_F(NewGame, ClearsAPreviousGameButKeepsTheSectorFactors) {
-  state.nstk.fill(500);
+  state.prices.fill(500);
   state.shares.fill(7);
-  state.mon = 1234;
-  state.svalue = 99;
+  state.cash = 1234;
+  state.stockvalue = 99;
   state.daysleft = 3;
-  state.level1 = 3;
+  state.level = 3;
   state.loan = 1;
   state.factors.group1 = 7.5f;
   state.factors.group4 = 12.25f;
-  newgame(state, out);
-  EXPECT_EQ(state.nstk[29], 35);
+  newgame(state, out, out);
+  EXPECT_EQ(state.prices[29], 35);
   EXPECT_EQ(state.shares[0], 0);
-  EXPECT_FALSE(state.mon.has_value());
-  EXPECT_FALSE(state.svalue.has_value());
+  EXPECT_FALSE(state.cash.has_value());
+  EXPECT_FALSE(state.stockvalue.has_value());
   EXPECT_FALSE(state.loan.has_value());
   EXPECT_FALSE(state.hasloan());
   EXPECT_EQ(state.daysleft, 100);
-  EXPECT_EQ(state.level1, 1);
+  EXPECT_EQ(state.level, 1);
   EXPECT_EQ(state.factors.group1, 7.5f);
   EXPECT_EQ(state.factors.group4, 12.25f);
   EXPECT_FALSE(state.factors.group2.has_value());
 }
 
 TEST_F(NewGame, AsksForTheMainTuneThenGreets) {
-  newgame(state, out);
+  newgame(state, out, out);
   EXPECT_EQ(out.mainplays, 1);
   ASSERT_EQ(out.notes.size(), 1u);
   const std::string expected =
@@ -85,30 +85,30 @@ TEST_F(NewGame, AsksForTheMainTuneThenGreets) {
 TEST(Board, RestartWithNothingHeldShowsAZeroStockValue) {
   gamestate state;
   recordingnotices out;
-  newgame(state, out);
-  state.nstk[0] = 50;
-  restart(state);
-  EXPECT_EQ(svaluedisplay(state), "0");
-  EXPECT_EQ(state.lstk[0], 50);
+  newgame(state, out, out);
+  state.prices[0] = 50;
+  showloadedgame(state);
+  EXPECT_EQ(stockvaluedisplay(state), "0");
+  EXPECT_EQ(state.lastprices[0], 50);
   EXPECT_EQ(state.board.changeofprice, repeatedline(" 0"));
 }
 
 TEST(Board, RestartSumsHoldingsAtCurrentPrices) {
   gamestate state;
   recordingnotices out;
-  newgame(state, out);
+  newgame(state, out, out);
   state.shares[0] = 10;   // 10 x 42
   state.shares[29] = 3;   // 3 x 35
-  state.nstk[29] = 35;
-  restart(state);
-  EXPECT_EQ(svaluedisplay(state), "525");
+  state.prices[29] = 35;
+  showloadedgame(state);
+  EXPECT_EQ(stockvaluedisplay(state), "525");
 }
 
 TEST(Board, ColumnsShowNegativesWithoutTheBlank) {
   gamestate state;
   recordingnotices out;
-  newgame(state, out);
-  state.nstk[0] = -2;
+  newgame(state, out, out);
+  state.prices[0] = -2;
   showboard(state, false);
   EXPECT_EQ(state.board.newprice.substr(0, 4), "-2\r\n");
   EXPECT_EQ(state.board.changeofprice.substr(0, 5), "-44\r\n");
@@ -117,14 +117,14 @@ TEST(Board, ColumnsShowNegativesWithoutTheBlank) {
 TEST(Board, ShowSharesRebuildsOnlyTheSharesColumn) {
   gamestate state;
   recordingnotices out;
-  newgame(state, out);
+  newgame(state, out, out);
   const std::string prices = state.board.newprice;
   state.shares[1] = 23;
-  state.nstk[0] = 1;
+  state.prices[0] = 1;
   showshares(state);
   EXPECT_EQ(state.board.numberofshares.substr(0, 9), " 0\r\n 23\r\n");
   EXPECT_EQ(state.board.newprice, prices);
-  EXPECT_FALSE(state.svalue.has_value());
+  EXPECT_FALSE(state.stockvalue.has_value());
 }
 
 }  // namespace

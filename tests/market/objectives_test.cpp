@@ -25,9 +25,9 @@ TEST(Objective, TellsTheObjectiveOfEachLevel) {
   };
   for (const auto& [level, text] : cases) {
     gamestate state;
-    state.level1 = static_cast<std::int16_t>(level);
+    state.level = static_cast<std::int16_t>(level);
     recordingnotices out;
-    objective(state, out);
+    tellobjective(state, out);
     ASSERT_EQ(out.notes.size(), 1u);
     EXPECT_EQ(out.notes[0], text) << "level " << level;
   }
@@ -51,18 +51,18 @@ TEST_P(EndOfPeriod, DecidesWhatComesNext) {
   const periodcase& c = GetParam();
   gamestate state;
   recordingnotices out;
-  newgame(state, out);
+  newgame(state, out, out);
   out.notes.clear();
   out.mainplays = 0;
-  state.level1 = c.level;
-  state.mon = c.cash;
+  state.level = c.level;
+  state.cash = c.cash;
   state.loan = c.loan;
   state.shares[0] = c.sharesheld;
   state.daysleft = 0;
   out.answers = {false};
-  EXPECT_EQ(nodays(state, out), c.expected);
-  EXPECT_EQ(state.level1, c.levelafter);
-  EXPECT_EQ(mondisplay(state), c.cashafter);
+  EXPECT_EQ(handlestep(state, out), c.expected);
+  EXPECT_EQ(state.level, c.levelafter);
+  EXPECT_EQ(cashdisplay(state), c.cashafter);
   EXPECT_EQ(daysleftdisplay(state), c.daysafter);
 }
 
@@ -86,11 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EndOfPeriod, PromotionNotesNameTheNextObjective) {
   gamestate state;
   recordingnotices out;
-  state.level1 = 1;
-  state.mon = 2000;
-  nodays(state, out);
-  state.mon = 10000;
-  nodays(state, out);
+  state.level = 1;
+  state.cash = 2000;
+  handlestep(state, out);
+  state.cash = 10000;
+  handlestep(state, out);
   ASSERT_EQ(out.notes.size(), 2u);
   EXPECT_EQ(out.notes[0],
             "Congratulations you have met objective #1\r\nYou now must make $10,000 for a new car.  You will have 150 "
@@ -105,7 +105,7 @@ TEST(EndOfPeriod, GameOverAsksToPlayAgain) {
   gamestate state;
   recordingnotices out;
   out.answers = {true};
-  EXPECT_EQ(nodays(state, out), nextstep::playagain);
+  EXPECT_EQ(handlestep(state, out), nextstep::playagain);
   ASSERT_EQ(out.questions.size(), 1u);
   EXPECT_EQ(out.questions[0], "Sorry you have not met your objective.\r\nGAME OVER\r\n\r\nDo you wish to play again?");
   EXPECT_TRUE(out.notes.empty());
@@ -114,9 +114,9 @@ TEST(EndOfPeriod, GameOverAsksToPlayAgain) {
 TEST(EndOfPeriod, VictoryLeavesTheNoteToTheWindowsAfterTheCreditsOpen) {
   gamestate state;
   recordingnotices out;
-  state.level1 = 3;
-  state.mon = 50000;
-  EXPECT_EQ(nodays(state, out), nextstep::showcredits);
+  state.level = 3;
+  state.cash = 50000;
+  EXPECT_EQ(handlestep(state, out), nextstep::showcredits);
   EXPECT_TRUE(out.notes.empty());
   announcevictory(out);
   ASSERT_EQ(out.notes.size(), 1u);

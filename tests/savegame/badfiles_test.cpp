@@ -37,22 +37,21 @@ const bytes empty{0x00, 0x00};
 bytes newgamefile() {
   gamestate state;
   recordingnotices out;
-  newgame(state, out);
+  newgame(state, out, out);
   return layoutgame(savedgameof(state), {});
 }
 
 void expectunchanged(const gamestate& before, const gamestate& after) {
-  EXPECT_EQ(after.nstk, before.nstk);
-  EXPECT_EQ(after.lstk, before.lstk);
+  EXPECT_EQ(after.prices, before.prices);
+  EXPECT_EQ(after.lastprices, before.lastprices);
   EXPECT_EQ(after.shares, before.shares);
-  EXPECT_EQ(after.mon, before.mon);
-  EXPECT_EQ(after.svalue, before.svalue);
+  EXPECT_EQ(after.cash, before.cash);
+  EXPECT_EQ(after.stockvalue, before.stockvalue);
   EXPECT_EQ(after.daysleft, before.daysleft);
-  EXPECT_EQ(after.level1, before.level1);
+  EXPECT_EQ(after.level, before.level);
   EXPECT_EQ(after.loan, before.loan);
   EXPECT_EQ(after.factors.group1, before.factors.group1);
   EXPECT_EQ(after.factors.group2, before.factors.group2);
-  EXPECT_EQ(after.NL, before.NL);
   EXPECT_EQ(after.board.lastprice, before.board.lastprice);
   EXPECT_EQ(after.board.newprice, before.board.newprice);
   EXPECT_EQ(after.board.numberofshares, before.board.numberofshares);
@@ -62,16 +61,16 @@ void expectunchanged(const gamestate& before, const gamestate& after) {
 class LoadRefused : public ::testing::Test {
  protected:
   void SetUp() override {
-    newgame(state, out);
-    state.mon = 777;
+    newgame(state, out, out);
+    state.cash = 777;
     state.shares[4] = 12;
-    state.nstk[4] = 61;
+    state.prices[4] = 61;
     state.daysleft = 42;
-    state.level1 = 2;
+    state.level = 2;
     state.loan = 1;
     state.factors.group1 = 9.5f;
     showboard(state, true);
-    state.lstk[0] = 40;
+    state.lastprices[0] = 40;
     before = state;
     out.notes.clear();
   }
@@ -196,20 +195,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OddFile,
     ::testing::Values(
         oddfile{"EmptyCashIsBlank", [](bytes& f) { setrecord(f, 1, empty); },
-                [](const gamestate& s) { EXPECT_FALSE(s.mon.has_value()); }},
+                [](const gamestate& s) { EXPECT_FALSE(s.cash.has_value()); }},
         oddfile{"IntegerCash", [](bytes& f) { setrecord(f, 1, integer(-250)); },
-                [](const gamestate& s) { EXPECT_EQ(s.mon, -250); }},
+                [](const gamestate& s) { EXPECT_EQ(s.cash, -250); }},
         oddfile{"IntegerHolding", [](bytes& f) { setrecord(f, 2, integer(7)); },
                 [](const gamestate& s) {
                   EXPECT_EQ(s.shares[0], 7);
-                  EXPECT_EQ(s.svalue, 7 * 42);
+                  EXPECT_EQ(s.stockvalue, 7 * 42);
                 }},
         oddfile{"NegativePrice", [](bytes& f) { setrecord(f, 32, text("-8")); },
-                [](const gamestate& s) { EXPECT_EQ(s.nstk[0], -8); }},
+                [](const gamestate& s) { EXPECT_EQ(s.prices[0], -8); }},
         oddfile{"LeadingZeros", [](bytes& f) { setrecord(f, 62, text("007")); },
                 [](const gamestate& s) { EXPECT_EQ(s.daysleft, 7); }},
         oddfile{"LevelAsRead", [](bytes& f) { setrecord(f, 63, integer(9)); },
-                [](const gamestate& s) { EXPECT_EQ(s.level1, 9); }},
+                [](const gamestate& s) { EXPECT_EQ(s.level, 9); }},
         oddfile{"OtherLoanFlag", [](bytes& f) { setrecord(f, 64, integer(-1)); },
                 [](const gamestate& s) {
                   EXPECT_EQ(s.loan, std::optional<std::int16_t>(-1));

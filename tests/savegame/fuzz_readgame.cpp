@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> content(data, size);
   gamestate state;
   cashvale::testing::recordingnotices out;
-  newgame(state, out);
+  newgame(state, out, out);
   out.notes.clear();
   const savedgame before = savedgameof(state);
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(out.notes.empty());
   require(state.daysleft >= 1);
   for (double held : state.shares) require(held >= 0);
-  require(state.lstk == state.nstk);
+  require(state.lastprices == state.prices);
 
   // What was loaded saves and loads again unchanged, over fresh bytes and
   // over the very bytes it came from.

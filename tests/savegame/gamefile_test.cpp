@@ -31,7 +31,7 @@ bytes textvalue(const std::string& text) {
 class GameFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    newgame(state, out);
+    newgame(state, out, out);
     out.notes.clear();
   }
 
@@ -69,8 +69,8 @@ TEST_F(GameFile, NewGameMatchesTheCommittedSave) {
 }
 
 TEST_F(GameFile, CashLevelAndLoanHaveTheirBytes) {
-  state.mon = 1000;
-  state.level1 = 3;
+  state.cash = 1000;
+  state.level = 3;
   state.loan = 1;
   const bytes written = savedbytes();
   EXPECT_EQ(recordof(written, 1, 8), (bytes{0x08, 0x00, 0x04, 0x00, 0x31, 0x30, 0x30, 0x30}));
@@ -83,49 +83,48 @@ TEST_F(GameFile, NewGameReadsBackToTheSameBoard) {
   savedbytes();
   const boardtexts board = state.board;
   gamestate loaded;
-  newgame(loaded, out);
+  newgame(loaded, out, out);
   out.notes.clear();
-  loaded.nstk.fill(1);
-  loaded.mon = 55;
+  loaded.prices.fill(1);
+  loaded.cash = 55;
   ASSERT_TRUE(readgame(loaded, file, out));
   EXPECT_TRUE(out.notes.empty());
   EXPECT_EQ(loaded.board.newprice, board.newprice);
   EXPECT_EQ(loaded.board.lastprice, board.lastprice);
   EXPECT_EQ(loaded.board.changeofprice, board.changeofprice);
   EXPECT_EQ(loaded.board.numberofshares, board.numberofshares);
-  EXPECT_EQ(mondisplay(loaded), "");
-  EXPECT_EQ(svaluedisplay(loaded), "0");
+  EXPECT_EQ(cashdisplay(loaded), "");
+  EXPECT_EQ(stockvaluedisplay(loaded), "0");
   EXPECT_EQ(daysleftdisplay(loaded), "100");
-  EXPECT_EQ(loaded.level1, 1);
+  EXPECT_EQ(loaded.level, 1);
   EXPECT_FALSE(loaded.loan.has_value());
 }
 
 TEST_F(GameFile, AGameInPlayRoundTrips) {
-  state.mon = 12345;
+  state.cash = 12345;
   state.daysleft = 57;
-  state.level1 = 2;
+  state.level = 2;
   state.loan = 0;
-  state.nstk[0] = 301;
-  state.nstk[3] = -6;  // prices have no floor
-  state.nstk[29] = 0;
+  state.prices[0] = 301;
+  state.prices[3] = -6;  // prices have no floor
+  state.prices[29] = 0;
   state.shares[0] = 30;
   state.shares[29] = 1000000;
-  state.lstk[0] = 250;
+  state.lastprices[0] = 250;
   savedbytes();
 
   gamestate loaded;
   loaded.factors.group2 = 8.5f;
-  loaded.NL = "\r\n";
   ASSERT_TRUE(readgame(loaded, file, out));
   EXPECT_TRUE(out.notes.empty());
-  EXPECT_EQ(loaded.mon, 12345);
+  EXPECT_EQ(loaded.cash, 12345);
   EXPECT_EQ(loaded.daysleft, 57);
-  EXPECT_EQ(loaded.level1, 2);
+  EXPECT_EQ(loaded.level, 2);
   EXPECT_EQ(loaded.loan, std::optional<std::int16_t>(0));
-  EXPECT_EQ(loaded.nstk, state.nstk);
+  EXPECT_EQ(loaded.prices, state.prices);
   EXPECT_EQ(loaded.shares, state.shares);
-  EXPECT_EQ(loaded.lstk, state.nstk) << "the file holds no last prices";
-  EXPECT_EQ(loaded.svalue, 30 * 301.0) << "the stock value is summed afresh";
+  EXPECT_EQ(loaded.lastprices, state.prices) << "the file holds no last prices";
+  EXPECT_EQ(loaded.stockvalue, 30 * 301.0) << "the stock value is summed afresh";
   EXPECT_EQ(loaded.board.changeofprice.substr(0, 4), " 0\r\n");
   EXPECT_EQ(loaded.factors.group2, 8.5f) << "the sector factors are not in the file";
 }
@@ -158,7 +157,7 @@ TEST_F(GameFile, SavingOverALongerFileKeepsItsBytes) {
   bytes old(10000);
   for (std::size_t i = 0; i < old.size(); ++i) old[i] = std::uint8_t(i * 7 + 3);
   writecontent(file, old);
-  state.mon = 5;
+  state.cash = 5;
   const bytes written = savedbytes();
   ASSERT_EQ(written.size(), old.size());
   EXPECT_TRUE(std::equal(old.begin() + 8192, old.end(), written.begin() + 8192)) << "past record 64";
@@ -192,14 +191,14 @@ TEST_F(GameFile, ReadsAFullLastRecordAndOneEndingWithItsValue) {
 }
 
 TEST_F(GameFile, ASecondSaveReplacesTheFirst) {
-  state.mon = 123456;
+  state.cash = 123456;
   savedbytes();
-  state.mon.reset();
+  state.cash.reset();
   const bytes written = savedbytes();
   EXPECT_EQ(recordof(written, 1, 4), (bytes{0x08, 0x00, 0x00, 0x00}));
   gamestate loaded;
   ASSERT_TRUE(readgame(loaded, file, out));
-  EXPECT_FALSE(loaded.mon.has_value());
+  EXPECT_FALSE(loaded.cash.has_value());
 }
 
 }  // namespace

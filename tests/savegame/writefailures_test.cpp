@@ -27,9 +27,9 @@ bool runningasroot() { return ::geteuid() == 0; }
 class SaveRefused : public ::testing::Test {
  protected:
   void SetUp() override {
-    newgame(state, out);
+    newgame(state, out, out);
     out.notes.clear();
-    state.mon = 4321;
+    state.cash = 4321;
   }
 
   void expectnote(const fs::path& name, const std::string& why) {
@@ -41,8 +41,8 @@ class SaveRefused : public ::testing::Test {
   bytes oldsave(const fs::path& name) {
     gamestate old;
     recordingnotices quiet;
-    newgame(old, quiet);
-    old.mon = 99;
+    newgame(old, quiet, quiet);
+    old.cash = 99;
     EXPECT_TRUE(writegame(old, name, quiet));
     bytes content = contentof(name);
     content.resize(9000, 0x77);
@@ -162,7 +162,7 @@ TEST_F(SaveRefused, DyingInTheMiddleOfASaveLeavesTheOldFileIntact) {
   EXPECT_EQ(contentof(name), old);
   gamestate loaded;
   EXPECT_TRUE(readgame(loaded, name, out));
-  EXPECT_EQ(loaded.mon, 99);
+  EXPECT_EQ(loaded.cash, 99);
 }
 
 class SaveReplaces : public SaveRefused {};
@@ -195,7 +195,7 @@ TEST_F(SaveReplaces, WritesThroughALinkAndKeepsIt) {
   EXPECT_EQ(contentof(target).size(), old.size());
   gamestate loaded;
   ASSERT_TRUE(readgame(loaded, target, out));
-  EXPECT_EQ(loaded.mon, 4321);
+  EXPECT_EQ(loaded.cash, 4321);
 }
 
 TEST_F(SaveReplaces, ALinkToNothingYetCreatesItsTarget) {

@@ -44,26 +44,26 @@ bool iswhole(double value) { return std::isfinite(value) && value == std::floor(
 ::testing::AssertionResult everynumberiswhole(const gamestate& state) {
   for (int row = 1; row <= rowcount; ++row) {
     const int i = row - 1;
-    if (!iswhole(state.nstk[i]) || !iswhole(state.lstk[i]) || !iswhole(state.shares[i]))
+    if (!iswhole(state.prices[i]) || !iswhole(state.lastprices[i]) || !iswhole(state.shares[i]))
       return ::testing::AssertionFailure() << "row " << row << " holds a fraction";
     if (state.shares[i] < 0) return ::testing::AssertionFailure() << "row " << row << " holds " << state.shares[i];
   }
-  if (!iswhole(state.cash()) || !iswhole(state.stockvalue()) || !iswhole(state.daysleft))
+  if (!iswhole(state.cashorzero()) || !iswhole(state.stockvalueorzero()) || !iswhole(state.daysleft))
     return ::testing::AssertionFailure() << "cash, stock value or days hold a fraction";
   return ::testing::AssertionSuccess();
 }
 
 double sumofholdings(const gamestate& state) {
   double sum = 0;
-  for (int i = 0; i < rowcount; ++i) sum += state.shares[i] * state.nstk[i];
+  for (int i = 0; i < rowcount; ++i) sum += state.shares[i] * state.prices[i];
   return sum;
 }
 
 ::testing::AssertionResult savedfieldsmatch(const gamestate& saved, const gamestate& read) {
-  if (saved.nstk != read.nstk || saved.shares != read.shares || saved.mon != read.mon ||
-      saved.daysleft != read.daysleft || saved.level1 != read.level1 || saved.loan != read.loan)
+  if (saved.prices != read.prices || saved.shares != read.shares || saved.cash != read.cash ||
+      saved.daysleft != read.daysleft || saved.level != read.level || saved.loan != read.loan)
     return ::testing::AssertionFailure() << "the game read back differs from the one saved";
-  if (read.lstk != read.nstk || read.stockvalue() != sumofholdings(read))
+  if (read.lastprices != read.prices || read.stockvalueorzero() != sumofholdings(read))
     return ::testing::AssertionFailure() << "the loaded board is not rebuilt";
   return ::testing::AssertionSuccess();
 }
@@ -75,7 +75,7 @@ TEST(CoreSoak, HundredThousandDaysKeepEveryRule) {
   tempfolder folder;
   const auto savename = folder.path() / "soak.sve";
   gamestate state;
-  newgame(state, out);
+  newgame(state, out, out);
 
   auto chance = [&](int percent) { return std::uniform_int_distribution<int>(1, 100)(player) <= percent; };
   auto anyrow = [&] { return std::uniform_int_distribution<int>(1, rowcount)(player); };
@@ -83,11 +83,11 @@ TEST(CoreSoak, HundredThousandDaysKeepEveryRule) {
   int purchases = 0, sales = 0, splits = 0;
   for (int day = 1; day <= 100000; ++day) {
     if (chance(30)) {
-      buydialog dialog;
+      buyoffer dialog;
       openbuy(state, anyrow(), dialog);
-      const double most = std::max(0.0, std::floor(state.cash() / std::max(1.0, state.nstk[dialog.row - 1])));
-      dialog.howmany = std::to_string(std::uniform_int_distribution<int>(0, static_cast<int>(std::min(most, 1e6)) + 1)(player));
-      if (buyshares(state, dialog, out) == buyoutcome::bought && readnumber(dialog.howmany) > 0) ++purchases;
+      const double most = std::max(0.0, std::floor(state.cashorzero() / std::max(1.0, state.prices[dialog.row - 1])));
+      dialog.quantity = std::to_string(std::uniform_int_distribution<int>(0, static_cast<int>(std::min(most, 1e6)) + 1)(player));
+      if (buyshares(state, dialog, out) == buyoutcome::bought && readnumber(dialog.quantity) > 0) ++purchases;
     }
     if (chance(20)) {
       const int row = anyrow();
@@ -100,7 +100,7 @@ TEST(CoreSoak, HundredThousandDaysKeepEveryRule) {
       for (int row = 1; row <= rowcount; ++row) sellall(state, row, out);
       payloan(state, out);
     }
-    if (day % 1000 == 0) state.nstk[anyrow() - 1] = 298 + std::uniform_int_distribution<int>(0, 6)(player);
+    if (day % 1000 == 0) state.prices[anyrow() - 1] = 298 + std::uniform_int_distribution<int>(0, 6)(player);
     ASSERT_TRUE(everynumberiswhole(state)) << "after the trades of day " << day;
 
     if (day % 500 == 0) {
@@ -115,10 +115,10 @@ TEST(CoreSoak, HundredThousandDaysKeepEveryRule) {
     const gamestate before = state;
     const nextstep step = nextday(state, market, out);
     for (int i = 0; i < rowcount; ++i)
-      if (before.nstk[i] > 300) ++splits;
+      if (before.prices[i] > 300) ++splits;
     ASSERT_TRUE(everynumberiswhole(state)) << "after the advance of day " << day;
-    ASSERT_EQ(state.stockvalue(), sumofholdings(state)) << "day " << day;
-    if (step == nextstep::playagain || step == nextstep::showcredits) newgame(state, out);
+    ASSERT_EQ(state.stockvalueorzero(), sumofholdings(state)) << "day " << day;
+    if (step == nextstep::playagain || step == nextstep::showcredits) newgame(state, out, out);
     ASSERT_NE(step, nextstep::endprogram);
   }
   // The random player really played.

@@ -1,15 +1,16 @@
-// A notices fake that records what the rules said and answers questions from a script.
+// A fake for the messages and the tunes that records what the rules said and answers questions from a script.
 #pragma once
 
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "market/notices.h"
+#include "market/messages.h"
+#include "market/tunes.h"
 
 namespace cashvale::testing {
 
-class recordingnotices : public notices {
+class recordingnotices : public messages, public tunes {
  public:
   std::vector<std::string> notes;      // every note, in order
   std::vector<std::string> questions;  // every yes/no question, in order

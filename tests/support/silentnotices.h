@@ -1,11 +1,12 @@
 // Notices that show nothing, play nothing and answer No, for measuring the rules alone.
 #pragma once
 
-#include "market/notices.h"
+#include "market/messages.h"
+#include "market/tunes.h"
 
 namespace cashvale::testing {
 
-class silentnotices : public notices {
+class silentnotices : public messages, public tunes {
  public:
   void shownote(std::string_view) override {}
   bool askyesno(std::string_view) override { return false; }

@@ -15,44 +15,44 @@ using cashvale::testing::recordingnotices;
 class Buying : public ::testing::Test {
  protected:
   Buying() {
-    newgame(state, out);
+    newgame(state, out, out);
     out.notes.clear();
     out.mainplays = 0;
   }
   buyoutcome buy(int row, const std::string& quantity) {
     openbuy(state, row, dialog);
-    dialog.howmany = quantity;
+    dialog.quantity = quantity;
     return buyshares(state, dialog, out);
   }
 
   gamestate state;
   recordingnotices out;
-  buydialog dialog;
+  buyoffer dialog;
 };
 
 TEST_F(Buying, DialogShowsSymbolPriceAndMaximum) {
-  state.mon = 1000;
+  state.cash = 1000;
   openbuy(state, 1, dialog);
-  EXPECT_EQ(dialog.whichone, "ALD");
-  EXPECT_EQ(dialog.a, "42");
-  EXPECT_EQ(dialog.max1, "23");
+  EXPECT_EQ(dialog.symbol, "ALD");
+  EXPECT_EQ(dialog.price, 42);
+  EXPECT_EQ(dialog.maxshares, 23);
   openbuy(state, 4, dialog);
-  EXPECT_EQ(dialog.whichone, "T ");
+  EXPECT_EQ(dialog.symbol, "T ");
   EXPECT_EQ(dialog.row, 4);
 }
 
 TEST_F(Buying, MaximumRoundsTowardMinusInfinity) {
-  state.mon = -10;
+  state.cash = -10;
   openbuy(state, 1, dialog);
-  EXPECT_EQ(dialog.max1, "-1");
+  EXPECT_EQ(dialog.maxshares, -1);
 }
 
 TEST_F(Buying, ReopeningKeepsTheTypedQuantity) {
   openbuy(state, 1, dialog);
-  dialog.howmany = "12";
+  dialog.quantity = "12";
   openbuy(state, 2, dialog);
-  EXPECT_EQ(dialog.howmany, "12");
-  EXPECT_EQ(dialog.whichone, "AA");
+  EXPECT_EQ(dialog.quantity, "12");
+  EXPECT_EQ(dialog.symbol, "AA");
 }
 
 struct purchasecase {
@@ -70,10 +70,10 @@ class Purchase : public Buying, public ::testing::WithParamInterface<purchasecas
 
 TEST_P(Purchase, MovesCashIntoSharesOrRefuses) {
   const purchasecase& c = GetParam();
-  state.mon = c.cash;
+  state.cash = c.cash;
   EXPECT_EQ(buy(1, c.quantity), c.expected);
-  EXPECT_EQ(dialog.howmany, c.howmanyafter);
-  EXPECT_EQ(mondisplay(state), c.cashafter);
+  EXPECT_EQ(dialog.quantity, c.howmanyafter);
+  EXPECT_EQ(cashdisplay(state), c.cashafter);
   EXPECT_EQ(state.shares[0], c.sharesafter);
   EXPECT_EQ(out.notes.size(), static_cast<std::size_t>(c.notes));
 }
@@ -100,12 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Buying, HalfAShareTurnsBlankDisplaysIntoZero) {
   EXPECT_EQ(buy(1, "0.5"), buyoutcome::bought);
-  EXPECT_EQ(mondisplay(state), "0");
-  EXPECT_EQ(svaluedisplay(state), "0");
+  EXPECT_EQ(cashdisplay(state), "0");
+  EXPECT_EQ(stockvaluedisplay(state), "0");
 }
 
 TEST_F(Buying, PurchaseRebuildsTheSharesColumnOnly) {
-  state.mon = 1000;
+  state.cash = 1000;
   const std::string prices = state.board.newprice;
   buy(2, "3");
   EXPECT_EQ(state.board.numberofshares.substr(0, 8), " 0\r\n 3\r\n");
@@ -113,40 +113,40 @@ TEST_F(Buying, PurchaseRebuildsTheSharesColumnOnly) {
 }
 
 TEST_F(Buying, CostUsesTheCurrentPriceAndTheStockValueThePriceShown) {
-  state.mon = 1000;
+  state.cash = 1000;
   state.shares[0] = 5;
-  state.svalue = 210;
+  state.stockvalue = 210;
   openbuy(state, 1, dialog);  // shows 42
-  state.nstk[0] = 50;         // a day passes while the dialog is open
-  dialog.howmany = "10";
+  state.prices[0] = 50;         // a day passes while the dialog is open
+  dialog.quantity = "10";
   EXPECT_EQ(buyshares(state, dialog, out), buyoutcome::bought);
-  EXPECT_EQ(mondisplay(state), "500");
-  EXPECT_EQ(svaluedisplay(state), "630");  // 210 + 10 x 42
+  EXPECT_EQ(cashdisplay(state), "500");
+  EXPECT_EQ(stockvaluedisplay(state), "630");  // 210 + 10 x 42
   EXPECT_EQ(state.shares[0], 15);
 }
 
 TEST_F(Buying, PriceOfZeroOrBelowShowsNoMaximumAndCannotBeBought) {
   for (double price : {0.0, -3.0}) {
     out.notes.clear();
-    state.mon = 1000;
-    state.nstk[0] = price;
+    state.cash = 1000;
+    state.prices[0] = price;
     openbuy(state, 1, dialog);
-    EXPECT_EQ(dialog.max1, "0");
-    dialog.howmany = "5";
+    EXPECT_EQ(dialog.maxshares, 0);
+    dialog.quantity = "5";
     EXPECT_EQ(buyshares(state, dialog, out), buyoutcome::refused);
     EXPECT_EQ(out.notes.size(), 1u);
-    EXPECT_EQ(mondisplay(state), "1000");
+    EXPECT_EQ(cashdisplay(state), "1000");
     EXPECT_EQ(state.shares[0], 0);
   }
 }
 
 TEST_F(Buying, BuyingThenSellingTheSameDayReturnsToTheStart) {
-  state.mon = 1000;
-  state.svalue = 0;
+  state.cash = 1000;
+  state.stockvalue = 0;
   buy(3, "7");
   sellall(state, 3, out);
-  EXPECT_EQ(mondisplay(state), "1000");
-  EXPECT_EQ(svaluedisplay(state), "0");
+  EXPECT_EQ(cashdisplay(state), "1000");
+  EXPECT_EQ(stockvaluedisplay(state), "0");
   EXPECT_EQ(state.shares[2], 0);
 }
 

@@ -14,7 +14,7 @@ using cashvale::testing::recordingnotices;
 class Loans : public ::testing::Test {
  protected:
   Loans() {
-    newgame(state, out);
+    newgame(state, out, out);
     out.notes.clear();
   }
   gamestate state;
@@ -30,9 +30,9 @@ struct grantcase {
 class LoanGrant : public Loans, public ::testing::WithParamInterface<grantcase> {};
 
 TEST_P(LoanGrant, LendsTheLevelsSumOnABlankCash) {
-  state.level1 = GetParam().level;
+  state.level = GetParam().level;
   getloan(state, out);
-  EXPECT_EQ(mondisplay(state), GetParam().cashafter);
+  EXPECT_EQ(cashdisplay(state), GetParam().cashafter);
   EXPECT_TRUE(state.hasloan());
   ASSERT_EQ(out.notes.size(), 1u);
   EXPECT_EQ(out.notes[0], std::string(GetParam().note) + "\r\nRemember to pay it back before your days run out.");
@@ -47,16 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Loans, ASecondLoanIsRefused) {
   getloan(state, out);
   getloan(state, out);
-  EXPECT_EQ(mondisplay(state), "1000");
+  EXPECT_EQ(cashdisplay(state), "1000");
   ASSERT_EQ(out.notes.size(), 2u);
   EXPECT_EQ(out.notes[1], "You already have a loan. You have to pay back your first loan before you can get another.");
 }
 
 TEST_F(Loans, NoLoanOutsideTheThreeLevels) {
-  state.level1 = 4;
+  state.level = 4;
   getloan(state, out);
   EXPECT_FALSE(state.hasloan());
-  EXPECT_EQ(mondisplay(state), "");
+  EXPECT_EQ(cashdisplay(state), "");
   EXPECT_TRUE(out.notes.empty());
 }
 
@@ -84,12 +84,12 @@ class Repayment : public Loans, public ::testing::WithParamInterface<repaycase> 
 
 TEST_P(Repayment, NeedsMoreThanTheRepaymentAndAYes) {
   const repaycase& c = GetParam();
-  state.level1 = c.level;
+  state.level = c.level;
   state.loan = 1;
-  state.mon = c.cash;
+  state.cash = c.cash;
   out.answers = {c.answer};
   payloan(state, out);
-  EXPECT_EQ(mondisplay(state), c.cashafter);
+  EXPECT_EQ(cashdisplay(state), c.cashafter);
   EXPECT_EQ(state.hasloan(), c.loanafter);
   if (*c.note) {
     ASSERT_EQ(out.notes.size(), 1u);
@@ -122,10 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Loans, NewGameAfterAnUnpaidLoanAllowsANewLoan) {
   getloan(state, out);
-  newgame(state, out);
+  newgame(state, out, out);
   out.notes.clear();
   getloan(state, out);
-  EXPECT_EQ(mondisplay(state), "1000");
+  EXPECT_EQ(cashdisplay(state), "1000");
   EXPECT_EQ(out.notes.size(), 1u);
 }
 

@@ -14,7 +14,7 @@ using cashvale::testing::recordingnotices;
 class Selling : public ::testing::Test {
  protected:
   Selling() {
-    newgame(state, out);
+    newgame(state, out, out);
     out.notes.clear();
     out.mainplays = 0;
   }
@@ -23,13 +23,13 @@ class Selling : public ::testing::Test {
 };
 
 TEST_F(Selling, SellsTheWholeHoldingAtTheCurrentPrice) {
-  state.mon = 10;
+  state.cash = 10;
   state.shares[0] = 30;  // tripled by a split
-  state.nstk[0] = 100;
-  state.svalue = 3000;
+  state.prices[0] = 100;
+  state.stockvalue = 3000;
   sellall(state, 1, out);
-  EXPECT_EQ(mondisplay(state), "3010");
-  EXPECT_EQ(svaluedisplay(state), "0");
+  EXPECT_EQ(cashdisplay(state), "3010");
+  EXPECT_EQ(stockvaluedisplay(state), "0");
   EXPECT_EQ(state.shares[0], 0);
   EXPECT_EQ(state.board.numberofshares.substr(0, 4), " 0\r\n");
   EXPECT_EQ(out.mainplays, 1);
@@ -38,21 +38,21 @@ TEST_F(Selling, SellsTheWholeHoldingAtTheCurrentPrice) {
 
 TEST_F(Selling, NothingHeldStillPlaysAndTurnsBlanksIntoZero) {
   sellall(state, 30, out);
-  EXPECT_EQ(mondisplay(state), "0");
-  EXPECT_EQ(svaluedisplay(state), "0");
+  EXPECT_EQ(cashdisplay(state), "0");
+  EXPECT_EQ(stockvaluedisplay(state), "0");
   EXPECT_EQ(out.mainplays, 1);
 }
 
 TEST_F(Selling, PricesOfZeroOrBelowSellAtThatPrice) {
   const std::pair<double, const char*> cases[] = {{0, "100"}, {-3, "70"}};
   for (const auto& [price, cashafter] : cases) {
-    state.mon = 100;
+    state.cash = 100;
     state.shares[0] = 10;
-    state.nstk[0] = price;
-    state.svalue = 10 * price;
+    state.prices[0] = price;
+    state.stockvalue = 10 * price;
     sellall(state, 1, out);
-    EXPECT_EQ(mondisplay(state), cashafter) << "price " << price;
-    EXPECT_EQ(svaluedisplay(state), "0");
+    EXPECT_EQ(cashdisplay(state), cashafter) << "price " << price;
+    EXPECT_EQ(stockvaluedisplay(state), "0");
   }
 }
 

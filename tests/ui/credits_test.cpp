@@ -31,8 +31,8 @@ class CreditsWindow : public ::testing::Test {
 
   std::vector<QLabel*> alllabels() const {
     std::vector<QLabel*> labels;
-    for (int k = 0; k < 6; ++k) labels.push_back(window.label1(k));
-    labels.push_back(window.label2());
+    for (int k = 0; k < 6; ++k) labels.push_back(window.creditline(k));
+    labels.push_back(window.thankyouline());
     return labels;
   }
 
@@ -49,8 +49,8 @@ TEST_F(CreditsWindow, IsBlackMaximisedTitledAndTicksEvery16Milliseconds) {
   EXPECT_TRUE(window.isMaximized());
   EXPECT_TRUE(window.autoFillBackground());
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::black));
-  EXPECT_TRUE(window.timer1().isActive());
-  EXPECT_EQ(window.timer1().interval(), 16);
+  EXPECT_TRUE(window.ticktimer().isActive());
+  EXPECT_EQ(window.ticktimer().interval(), 16);
 }
 
 struct caption {
@@ -101,19 +101,19 @@ TEST_F(CreditsWindow, LabelsFollowTheRollAtEveryTick) {
     window.tick();
     const creditsroll& roll = window.roll();
     for (int k = 0; k < 6; ++k) {
-      ASSERT_EQ(window.label1(k)->geometry(), expectedrect(roll.Label1[k])) << "line " << k << " at tick " << n;
-      ASSERT_EQ(window.label1(k)->isVisible(), roll.Label1[k].visible) << "line " << k << " at tick " << n;
+      ASSERT_EQ(window.creditline(k)->geometry(), expectedrect(roll.lines[k])) << "line " << k << " at tick " << n;
+      ASSERT_EQ(window.creditline(k)->isVisible(), roll.lines[k].visible) << "line " << k << " at tick " << n;
     }
-    ASSERT_EQ(window.label2()->isVisible(), roll.Label2.visible) << "tick " << n;
+    ASSERT_EQ(window.thankyouline()->isVisible(), roll.thankyou.visible) << "tick " << n;
   }
 }
 
 TEST_F(CreditsWindow, LinesFallTwoOrThreePixelsAtEveryTick) {
   // 35 twips is 2 1/3 pixels: rounding each tick's own position keeps the pace even.
-  int previous = window.label1(0)->y();
+  int previous = window.creditline(0)->y();
   for (int n = 1; n < 207; ++n) {
     window.tick();
-    const int y = window.label1(0)->y();
+    const int y = window.creditline(0)->y();
     ASSERT_GE(y - previous, 2) << "tick " << n;
     ASSERT_LE(y - previous, 3) << "tick " << n;
     previous = y;
@@ -122,11 +122,11 @@ TEST_F(CreditsWindow, LinesFallTwoOrThreePixelsAtEveryTick) {
 
 TEST_F(CreditsWindow, EndsOnTheEndAndTheThankYouLineWithTheTimerStopped) {
   tickto(ticksofroll);
-  EXPECT_TRUE(window.label1(5)->isVisible());
-  EXPECT_EQ(window.label1(5)->geometry(), QRect(88, 147, 497, 121));
-  EXPECT_TRUE(window.label2()->isVisible());
-  EXPECT_FALSE(window.timer1().isActive());
-  for (int k = 0; k < 5; ++k) EXPECT_FALSE(window.label1(k)->isVisible()) << "line " << k;
+  EXPECT_TRUE(window.creditline(5)->isVisible());
+  EXPECT_EQ(window.creditline(5)->geometry(), QRect(88, 147, 497, 121));
+  EXPECT_TRUE(window.thankyouline()->isVisible());
+  EXPECT_FALSE(window.ticktimer().isActive());
+  for (int k = 0; k < 5; ++k) EXPECT_FALSE(window.creditline(k)->isVisible()) << "line " << k;
 }
 
 TEST_F(CreditsWindow, AsksForTheVictoryTuneAtEveryTickAndNotAfterTheEnd) {
@@ -137,15 +137,15 @@ TEST_F(CreditsWindow, AsksForTheVictoryTuneAtEveryTickAndNotAfterTheEnd) {
 }
 
 TEST_F(CreditsWindow, ItsOwnTimerDrivesTheRoll) {
-  const int start = window.label1(0)->y();
+  const int start = window.creditline(0)->y();
   ASSERT_TRUE(QTest::qWaitFor([&] { return out.victoryplays >= 3; }, 10000));
-  EXPECT_GT(window.label1(0)->y(), start);
+  EXPECT_GT(window.creditline(0)->y(), start);
 }
 
 TEST_F(CreditsWindow, ClosingHidesItAndStopsTheRoll) {
   window.close();
   EXPECT_FALSE(window.isVisible());
-  EXPECT_FALSE(window.timer1().isActive());
+  EXPECT_FALSE(window.ticktimer().isActive());
   const int plays = out.victoryplays;
   window.tick();
   EXPECT_EQ(out.victoryplays, plays);

@@ -22,7 +22,7 @@ creditsroll afterticks(int ticks, recordingnotices& out) {
 
 int visiblecount(const creditsroll& roll) {
   int count = 0;
-  for (const twipsbox& label : roll.Label1) count += label.visible ? 1 : 0;
+  for (const twipsbox& label : roll.lines) count += label.visible ? 1 : 0;
   return count;
 }
 
@@ -40,10 +40,10 @@ TEST_P(CreditsRollAfterTicks, OneLineShowsWhereItsTicksHaveBroughtIt) {
   recordingnotices out;
   const creditsroll roll = afterticks(expected.ticks, out);
   EXPECT_EQ(visiblecount(roll), 1);
-  EXPECT_TRUE(roll.Label1[expected.showing].visible);
-  EXPECT_EQ(roll.Label1[expected.showing].top, expected.top);
-  EXPECT_EQ(roll.Label2.visible, expected.ended);
-  EXPECT_EQ(roll.Timer1enabled, !expected.ended);
+  EXPECT_TRUE(roll.lines[expected.showing].visible);
+  EXPECT_EQ(roll.lines[expected.showing].top, expected.top);
+  EXPECT_EQ(roll.thankyou.visible, expected.ended);
+  EXPECT_EQ(roll.ticking, !expected.ended);
   EXPECT_EQ(out.victoryplays, expected.ticks);
 }
 
@@ -64,8 +64,8 @@ TEST(CreditsRoll, EachLineLeavesAtTheHandOverAndStaysWhereItLeft) {
   recordingnotices out;
   const creditsroll roll = afterticks(5 * ticksperline, out);
   for (int k = 0; k < 5; ++k) {
-    EXPECT_FALSE(roll.Label1[k].visible) << "line " << k;
-    EXPECT_EQ(roll.Label1[k].top, 6525) << "line " << k;
+    EXPECT_FALSE(roll.lines[k].visible) << "line " << k;
+    EXPECT_EQ(roll.lines[k].top, 6525) << "line " << k;
   }
 }
 
@@ -75,38 +75,38 @@ TEST(CreditsRoll, TicksAfterTheEndChangeNothingAndPlayNothing) {
   creditsroll roll = ended;
   for (int n = 0; n < 50; ++n) tick(roll, out);
   EXPECT_EQ(out.victoryplays, ticksofroll);
-  EXPECT_EQ(roll.Label1[5].top, ended.Label1[5].top);
-  EXPECT_TRUE(roll.Label2.visible);
+  EXPECT_EQ(roll.lines[5].top, ended.lines[5].top);
+  EXPECT_TRUE(roll.thankyou.visible);
 }
 
 TEST(CreditsRoll, OnlyTopsMoveAndTheThankYouLineNeverDoes) {
   recordingnotices out;
   const creditsroll start;
   const creditsroll roll = afterticks(ticksofroll, out);
-  for (std::size_t k = 0; k < roll.Label1.size(); ++k) {
-    EXPECT_EQ(roll.Label1[k].left, start.Label1[k].left);
-    EXPECT_EQ(roll.Label1[k].width, start.Label1[k].width);
-    EXPECT_EQ(roll.Label1[k].height, start.Label1[k].height);
+  for (std::size_t k = 0; k < roll.lines.size(); ++k) {
+    EXPECT_EQ(roll.lines[k].left, start.lines[k].left);
+    EXPECT_EQ(roll.lines[k].width, start.lines[k].width);
+    EXPECT_EQ(roll.lines[k].height, start.lines[k].height);
   }
-  EXPECT_EQ(roll.Label2.left, start.Label2.left);
-  EXPECT_EQ(roll.Label2.top, start.Label2.top);
+  EXPECT_EQ(roll.thankyou.left, start.thankyou.left);
+  EXPECT_EQ(roll.thankyou.top, start.thankyou.top);
 }
 
 TEST(CreditsRoll, TheHighestVisibleLineFallsWhenSeveralShow) {
   recordingnotices out;
   creditsroll roll;
-  roll.Label1[3].visible = true;
+  roll.lines[3].visible = true;
   tick(roll, out);
-  EXPECT_EQ(roll.Label1[3].top, -685);
-  EXPECT_EQ(roll.Label1[0].top, -720);
+  EXPECT_EQ(roll.lines[3].top, -685);
+  EXPECT_EQ(roll.lines[0].top, -720);
 }
 
 TEST(CreditsRoll, LineZeroFallsWhenNoOtherLineShows) {
   recordingnotices out;
   creditsroll roll;
-  roll.Label1[0].visible = false;  // label 0 is not looked at: it falls even when hidden
+  roll.lines[0].visible = false;  // label 0 is not looked at: it falls even when hidden
   tick(roll, out);
-  EXPECT_EQ(roll.Label1[0].top, -685);
+  EXPECT_EQ(roll.lines[0].top, -685);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include "support/recordingnotices.h"
 #include "support/tempfolder.h"
 #include "ui/fonts.h"
-#include "ui/loadit.h"
-#include "ui/saveit.h"
+#include "ui/loadwindow.h"
+#include "ui/savewindow.h"
 
 // Readable values in failure messages.
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -79,7 +79,7 @@ class FileWindows : public ::testing::Test {
   void SetUp() override {
     previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(qpath(folder.path())));
-    newgame(state, out);
+    newgame(state, out, out);
     out.notes.clear();
   }
   void TearDown() override { QDir::setCurrent(previous); }
@@ -93,9 +93,9 @@ class FileWindows : public ::testing::Test {
   void savegamewith(double cash, const fs::path& name) {
     gamestate other;
     recordingnotices quiet;
-    newgame(other, quiet);
-    other.mon = cash;
-    other.level1 = 2;
+    newgame(other, quiet, quiet);
+    other.cash = cash;
+    other.level = 2;
     ASSERT_TRUE(writegame(other, name, quiet));
   }
 
@@ -120,7 +120,7 @@ void expectplaces(QWidget& window, std::initializer_list<placecase> places) {
 }
 
 TEST_F(FileWindows, SaveWindowIsAFixedToolWindowLaidOutInTwips) {
-  saveit save(state, out);
+  savewindow save(state, out);
   EXPECT_EQ(save.windowTitle(), "Save");
   EXPECT_TRUE(save.isWindow());
   EXPECT_EQ(save.windowType(), Qt::Tool);
@@ -144,7 +144,7 @@ TEST_F(FileWindows, SaveWindowIsAFixedToolWindowLaidOutInTwips) {
 }
 
 TEST_F(FileWindows, LoadWindowIsASizableWindowLaidOutInTwips) {
-  loadit load(state, out);
+  loadwindow load(state, out);
   EXPECT_EQ(load.windowTitle(), "Load");
   EXPECT_EQ(load.windowType(), Qt::Window);
   EXPECT_TRUE(load.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -175,8 +175,8 @@ TEST_F(FileWindows, LoadWindowIsASizableWindowLaidOutInTwips) {
 TEST_F(FileWindows, BothStartInTheCurrentFolderShowingSavedGamesOnly) {
   savegamewith(1, folder / "one.sve");
   cashvale::testing::writecontent(folder / "notes.txt", {'x'});
-  saveit save(state, out);
-  loadit load(state, out);
+  savewindow save(state, out);
+  loadwindow load(state, out);
   for (QWidget* window : {static_cast<QWidget*>(&save), static_cast<QWidget*>(&load)}) {
     show(*window);
     const parts p(window);
@@ -188,8 +188,8 @@ TEST_F(FileWindows, BothStartInTheCurrentFolderShowingSavedGamesOnly) {
 }
 
 TEST_F(FileWindows, BareNameIsSavedWithTheExtensionInTheShownFolder) {
-  state.mon = 2500;
-  saveit save(state, out);
+  state.cash = 2500;
+  savewindow save(state, out);
   show(save);
   const parts p(&save);
   p.type("mygame");
@@ -199,12 +199,12 @@ TEST_F(FileWindows, BareNameIsSavedWithTheExtensionInTheShownFolder) {
   EXPECT_TRUE(save.isHidden());
   gamestate loaded;
   ASSERT_TRUE(readgame(loaded, folder / "mygame.sve", out));
-  EXPECT_EQ(loaded.mon, 2500);
+  EXPECT_EQ(loaded.cash, 2500);
   EXPECT_TRUE(p.waitforfiles({"mygame.sve"})) << "the file list follows the folder";
 }
 
 TEST_F(FileWindows, EmptyNameBoxSavesAsTheExtensionAloneAndListsIt) {
-  saveit save(state, out);
+  savewindow save(state, out);
   show(save);
   const parts p(&save);
   p.namebox->clear();
@@ -217,7 +217,7 @@ TEST_F(FileWindows, EmptyNameBoxSavesAsTheExtensionAloneAndListsIt) {
 
 TEST_F(FileWindows, NameWithItsOwnFolderIsUsedAsTyped) {
   fs::create_directory(folder / "elsewhere");
-  saveit save(state, out);
+  savewindow save(state, out);
   show(save);
   const parts p(&save);
   p.type(qpath(folder / "elsewhere" / "game"));
@@ -230,7 +230,7 @@ TEST_F(FileWindows, NameWithItsOwnFolderIsUsedAsTyped) {
 TEST_F(FileWindows, StarSetsTheFilterAndSavesNothing) {
   savegamewith(1, folder / "one.sve");
   cashvale::testing::writecontent(folder / "notes.txt", {'x'});
-  saveit save(state, out);
+  savewindow save(state, out);
   show(save);
   const parts p(&save);
   ASSERT_TRUE(p.waitforfiles({"one.sve"}));
@@ -248,7 +248,7 @@ TEST_F(FileWindows, StarSetsTheFilterAndSavesNothing) {
 }
 
 TEST_F(FileWindows, TwoDotsAreAnInvalidName) {
-  saveit save(state, out);
+  savewindow save(state, out);
   show(save);
   const parts p(&save);
   p.type("my.old.game");
@@ -263,8 +263,8 @@ TEST_F(FileWindows, PickingAFileInAnotherFolderThenLoadLoadsIt) {
   fs::create_directory(folder / "other");
   savegamewith(500, folder / "other" / "away.sve");
   savegamewith(7, folder / "here.sve");
-  loadit load(state, out);
-  QSignalSpy loaded(&load, &loadit::gameloaded);
+  loadwindow load(state, out);
+  QSignalSpy loaded(&load, &loadwindow::gameloaded);
   show(load);
   const parts p(&load);
   ASSERT_TRUE(p.waitforfiles({"here.sve"}));
@@ -281,15 +281,15 @@ TEST_F(FileWindows, PickingAFileInAnotherFolderThenLoadLoadsIt) {
   QTest::mouseClick(p.action, Qt::LeftButton);
   EXPECT_TRUE(out.notes.empty()) << out.notes.front();
   EXPECT_EQ(loaded.count(), 1);
-  EXPECT_EQ(state.mon, 500);
-  EXPECT_EQ(state.level1, 2);
+  EXPECT_EQ(state.cash, 500);
+  EXPECT_EQ(state.level, 2);
   EXPECT_TRUE(load.isHidden());
 }
 
 TEST_F(FileWindows, LoadingANameWithoutAFileIsRefused) {
-  state.mon = 321;
-  loadit load(state, out);
-  QSignalSpy loaded(&load, &loadit::gameloaded);
+  state.cash = 321;
+  loadwindow load(state, out);
+  QSignalSpy loaded(&load, &loadwindow::gameloaded);
   show(load);
   const parts p(&load);
   p.type("nothing");
@@ -298,15 +298,15 @@ TEST_F(FileWindows, LoadingANameWithoutAFileIsRefused) {
   EXPECT_EQ(out.notes[0], "Cannot load \"" + (folder / "nothing.sve").string() + "\": there is no such file.");
   EXPECT_EQ(p.namebox->text(), "nothing.sve");
   EXPECT_EQ(loaded.count(), 0);
-  EXPECT_EQ(state.mon, 321);
+  EXPECT_EQ(state.cash, 321);
   EXPECT_TRUE(load.isVisible());
   EXPECT_TRUE(folder.names().empty()) << "no file is created";
 }
 
 TEST_F(FileWindows, CancelAndTheCloseBoxHideAndKeepTheContents) {
   fs::create_directory(folder / "other");
-  saveit save(state, out);
-  loadit load(state, out);
+  savewindow save(state, out);
+  loadwindow load(state, out);
   for (QWidget* window : {static_cast<QWidget*>(&save), static_cast<QWidget*>(&load)}) {
     show(*window);
     const parts p(window);

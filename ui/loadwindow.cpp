@@ -1,5 +1,5 @@
 // The load window's look and its action, readgame.
-#include "ui/loadit.h"
+#include "ui/loadwindow.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -25,7 +25,7 @@ const filewindowlayout loadlayout{
 
 }  // namespace
 
-loadit::loadit(cashvale::gamestate& state, cashvale::notices& out, QWidget* parent)
+loadwindow::loadwindow(cashvale::gamestate& state, cashvale::messages& out, QWidget* parent)
     : filewindow(loadlayout, out, Qt::Window, parent), state_(state) {
   namebox()->setFont(sansfont(9.75));
   QPalette white = namebox()->palette();
@@ -35,7 +35,7 @@ loadit::loadit(cashvale::gamestate& state, cashvale::notices& out, QWidget* pare
   cancelbutton()->setFont(sansfont(9.75, true));
 }
 
-bool loadit::act(const std::filesystem::path& name) {
+bool loadwindow::act(const std::filesystem::path& name) {
   if (!cashvale::readgame(state_, name, out)) return false;
   emit gameloaded();
   return true;

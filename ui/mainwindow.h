@@ -6,7 +6,8 @@
 #include <functional>
 
 #include "market/gamestate.h"
-#include "market/notices.h"
+#include "market/messages.h"
+#include "market/tunes.h"
 #include "market/objectives.h"
 #include "market/randomsource.h"
 
@@ -16,18 +17,18 @@ class QPlainTextEdit;
 
 namespace cashvale::ui {
 
-class Form2;
+class buywindow;
 class about;
-class loadit;
-class saveit;
+class loadwindow;
+class savewindow;
 class clickablepicture;
 
-class Form1 : public QMainWindow {
+class mainwindow : public QMainWindow {
   Q_OBJECT
  public:
   // endprogram ends the whole program at once; the tests pass their own.
-  Form1(notices& out, randomsource& random, std::function<void()> endprogram, QWidget* parent = nullptr);
-  ~Form1() override;
+  mainwindow(messages& out, tunes& music, randomsource& random, std::function<void()> endprogram, QWidget* parent = nullptr);
+  ~mainwindow() override;
 
   // Shows the window maximised and starts a new game, as at program start.
   void open();
@@ -35,7 +36,7 @@ class Form1 : public QMainWindow {
   const gamestate& state() const { return state_; }
   gamestate& state() { return state_; }
   // The buy dialog while it is open.
-  Form2* buydialog() const;
+  buywindow* currentbuywindow() const;
 
   // Rebuilds every display of the board from the game.
   void showstate();
@@ -44,7 +45,7 @@ class Form1 : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  class refreshingnotices;
+  class refreshingmessages;
 
   void buildboard();
   void buildmenus();
@@ -53,31 +54,31 @@ class Form1 : public QMainWindow {
   void openbuy(int row);
   void exitgame();
   void showsidewindow(QWidget* window);
-  void endofperiod(nextstep step);
+  void handlestep(nextstep step);
 
   gamestate state_;
-  std::unique_ptr<refreshingnotices> out_;
-  notices& windowout_;
+  std::unique_ptr<refreshingmessages> out_;
+  tunes& music_;
   randomsource& random_;
   std::function<void()> endprogram_;
 
-  QPlainTextEdit* text1_ = nullptr;
-  QPlainTextEdit* stock_ = nullptr;
+  QPlainTextEdit* symbols_ = nullptr;
+  QPlainTextEdit* companies_ = nullptr;
   QPlainTextEdit* lastprice_ = nullptr;
   QPlainTextEdit* newprice_ = nullptr;
   QPlainTextEdit* changeofprice_ = nullptr;
   QPlainTextEdit* numberofshares_ = nullptr;
-  QListWidget* List1_ = nullptr;
-  QListWidget* List2_ = nullptr;
-  QLabel* mon_ = nullptr;
-  QLabel* svalue_ = nullptr;
+  QListWidget* selllist_ = nullptr;
+  QListWidget* buylist_ = nullptr;
+  QLabel* cash_ = nullptr;
+  QLabel* stockvalue_ = nullptr;
   QLabel* daysleft_ = nullptr;
-  clickablepicture* Image1_ = nullptr;
-  QPointer<Form2> buydialog_;
+  clickablepicture* daypicture_ = nullptr;
+  QPointer<buywindow> buywindow_;
   // The side windows are made on first use, then hidden and shown again.
   about* about_ = nullptr;
-  saveit* saveit_ = nullptr;
-  std::unique_ptr<loadit> loadit_;  // has no parent, so it gets a task-bar entry of its own
+  savewindow* savewindow_ = nullptr;
+  std::unique_ptr<loadwindow> loadwindow_;  // has no parent, so it gets a task-bar entry of its own
 };
 
 }  // namespace cashvale::ui

@@ -1,5 +1,5 @@
 // The main window turns clicks and menu commands into calls on the rules, then shows the result.
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 
 #include <QAction>
 #include <QEvent>
@@ -19,11 +19,11 @@
 #include "ui/clickablepicture.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"
-#include "ui/form2.h"
+#include "ui/buywindow.h"
 #include "ui/listselection.h"
-#include "ui/loadit.h"
+#include "ui/loadwindow.h"
 #include "ui/pictures.h"
-#include "ui/saveit.h"
+#include "ui/savewindow.h"
 #include "ui/twips.h"
 #include "ui/windowhints.h"
 
@@ -31,9 +31,9 @@ namespace cashvale::ui {
 
 // The rules show their boxes part-way through a handler; the board behind a
 // box must already show what the rule has done so far.
-class Form1::refreshingnotices : public notices {
+class mainwindow::refreshingmessages : public messages {
  public:
-  refreshingnotices(Form1& window, notices& out) : window_(window), out_(out) {}
+  refreshingmessages(mainwindow& window, messages& out) : window_(window), out_(out) {}
   void shownote(std::string_view text) override {
     window_.showstate();
     out_.shownote(text);
@@ -42,12 +42,10 @@ class Form1::refreshingnotices : public notices {
     window_.showstate();
     return out_.askyesno(text);
   }
-  void playmain() override { out_.playmain(); }
-  void playvictory() override { out_.playvictory(); }
 
  private:
-  Form1& window_;
-  notices& out_;
+  mainwindow& window_;
+  messages& out_;
 };
 
 namespace {
@@ -65,10 +63,10 @@ const QSize boardsize(px(9615), px(6375));
 
 }  // namespace
 
-Form1::Form1(notices& out, randomsource& random, std::function<void()> endprogram, QWidget* parent)
+mainwindow::mainwindow(messages& out, tunes& music, randomsource& random, std::function<void()> endprogram, QWidget* parent)
     : QMainWindow(parent),
-      out_(std::make_unique<refreshingnotices>(*this, out)),
-      windowout_(out),
+      out_(std::make_unique<refreshingmessages>(*this, out)),
+      music_(music),
       random_(random),
       endprogram_(std::move(endprogram)) {
   setObjectName("Form1");
@@ -79,11 +77,11 @@ Form1::Form1(notices& out, randomsource& random, std::function<void()> endprogra
   setGeometry(QRect(QPoint(px(480), px(630)), QSize(px(8535), px(5880)).expandedTo(boardsize)));
 }
 
-Form1::~Form1() = default;
+mainwindow::~mainwindow() = default;
 
-Form2* Form1::buydialog() const { return buydialog_.data(); }
+buywindow* mainwindow::currentbuywindow() const { return buywindow_.data(); }
 
-void Form1::buildboard() {
+void mainwindow::buildboard() {
   auto* board = new QWidget(this);
   board->setObjectName("board");
   board->setFont(sansfont(8.25));
@@ -104,46 +102,46 @@ void Form1::buildboard() {
                                headerplace{"Sell", 6840, 495}, headerplace{"Buy", 7320, 495}})
     makeheader(board, h.text, twipsrect(h.left, 0, h.width, 255));
 
-  text1_ = makecolumn(board, "text1", "Symbol", twipsrect(120, 240, 855, 6135), false);
-  stock_ = makecolumn(board, "stock", "Company Name", twipsrect(960, 240, 2415, 6015), false);
+  symbols_ = makecolumn(board, "text1", "Symbol", twipsrect(120, 240, 855, 6135), false);
+  companies_ = makecolumn(board, "stock", "Company Name", twipsrect(960, 240, 2415, 6015), false);
   lastprice_ = makecolumn(board, "lastprice", "Last", twipsrect(3480, 240, 855, 6015), true);
   newprice_ = makecolumn(board, "newprice", "New", twipsrect(4320, 240, 855, 6015), true);
   changeofprice_ = makecolumn(board, "changeofprice", "Change", twipsrect(5160, 240, 735, 6015), true);
   numberofshares_ = makecolumn(board, "numberofshares", "Shares", twipsrect(6000, 240, 735, 6015), true);
-  text1_->setPlainText(fixedcolumn(&stockinfo::symbol));
-  stock_->setPlainText(fixedcolumn(&stockinfo::company));
-  for (QPlainTextEdit* column : {text1_, stock_, lastprice_, newprice_, changeofprice_, numberofshares_})
+  symbols_->setPlainText(fixedcolumn(&stockinfo::symbol));
+  companies_->setPlainText(fixedcolumn(&stockinfo::company));
+  for (QPlainTextEdit* column : {symbols_, companies_, lastprice_, newprice_, changeofprice_, numberofshares_})
     column->viewport()->installEventFilter(this);
 
-  List1_ = makesymbollist(board, "Sell", twipsrect(6840, 240, 495, 5910));
-  List2_ = makesymbollist(board, "Buy", twipsrect(7320, 240, 495, 5910));
-  List1_->setObjectName("List1");
-  List2_->setObjectName("List2");
-  connect(new listselection(List1_), &listselection::selected, this, [this](int position) { sellall(position + 1); });
-  connect(new listselection(List2_), &listselection::selected, this, [this](int position) { openbuy(position + 1); });
+  selllist_ = makesymbollist(board, "Sell", twipsrect(6840, 240, 495, 5910));
+  buylist_ = makesymbollist(board, "Buy", twipsrect(7320, 240, 495, 5910));
+  selllist_->setObjectName("List1");
+  buylist_->setObjectName("List2");
+  connect(new listselection(selllist_), &listselection::selected, this, [this](int position) { sellall(position + 1); });
+  connect(new listselection(buylist_), &listselection::selected, this, [this](int position) { openbuy(position + 1); });
 
   const QColor yellow(Qt::yellow), green(Qt::green), cyan(Qt::cyan), magenta(Qt::magenta);
   makestatus(board, "CASH", twipsrect(8040, 240, 1455, 495), yellow, 13.5, Qt::AlignHCenter);
-  mon_ = makestatus(board, QString(), twipsrect(7920, 720, 1575, 375), green, 13.5, Qt::AlignRight);
+  cash_ = makestatus(board, QString(), twipsrect(7920, 720, 1575, 375), green, 13.5, Qt::AlignRight);
   makestatus(board, "STOCK VALUE", twipsrect(7920, 1320, 1695, 855), yellow, 13.5, Qt::AlignHCenter);
-  svalue_ = makestatus(board, QString(), twipsrect(7920, 2280, 1575, 375), cyan, 13.5, Qt::AlignRight);
+  stockvalue_ = makestatus(board, QString(), twipsrect(7920, 2280, 1575, 375), cyan, 13.5, Qt::AlignRight);
   makestatus(board, "Days Left", twipsrect(8160, 2880, 1335, 375), yellow, 12, Qt::AlignHCenter);
   daysleft_ = makestatus(board, QString(), twipsrect(8520, 3240, 495, 375), magenta, 12, Qt::AlignHCenter);
-  mon_->setObjectName("mon");
-  svalue_->setObjectName("svalue");
+  cash_->setObjectName("mon");
+  stockvalue_->setObjectName("svalue");
   daysleft_->setObjectName("daysleft");
-  mon_->setAccessibleName("CASH");
-  svalue_->setAccessibleName("STOCK VALUE");
+  cash_->setAccessibleName("CASH");
+  stockvalue_->setAccessibleName("STOCK VALUE");
   daysleft_->setAccessibleName("Days Left");
 
-  Image1_ = new clickablepicture(nextdaypicture, board);
-  Image1_->setObjectName("Image1");
-  Image1_->setAccessibleName("Next day");
-  Image1_->setGeometry(twipsrect(8280, 4680, 1050, 945));
-  connect(Image1_, &clickablepicture::clicked, this, &Form1::nextday);
+  daypicture_ = new clickablepicture(nextdaypicture, board);
+  daypicture_->setObjectName("Image1");
+  daypicture_->setAccessibleName("Next day");
+  daypicture_->setGeometry(twipsrect(8280, 4680, 1050, 945));
+  connect(daypicture_, &clickablepicture::clicked, this, &mainwindow::nextday);
 }
 
-void Form1::buildmenus() {
+void mainwindow::buildmenus() {
   QMenu* file = menuBar()->addMenu("&File");
   QAction* save = file->addAction("&Save Game");
   save->setObjectName("save");
@@ -152,26 +150,26 @@ void Form1::buildmenus() {
   load->setObjectName("load");
   load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(save, &QAction::triggered, this, [this] {
-    if (!saveit_) saveit_ = new saveit(state_, *out_, this);
-    showsidewindow(saveit_);
+    if (!savewindow_) savewindow_ = new savewindow(state_, *out_, this);
+    showsidewindow(savewindow_);
   });
   connect(load, &QAction::triggered, this, [this] {
-    if (!loadit_) {
-      loadit_ = std::make_unique<loadit>(state_, *out_);
-      connect(loadit_.get(), &loadit::gameloaded, this, &Form1::showstate);
+    if (!loadwindow_) {
+      loadwindow_ = std::make_unique<loadwindow>(state_, *out_);
+      connect(loadwindow_.get(), &loadwindow::gameloaded, this, &mainwindow::showstate);
     }
-    showsidewindow(loadit_.get());
+    showsidewindow(loadwindow_.get());
   });
   file->addSeparator();
   QAction* exit = file->addAction("E&xit Game");
   exit->setObjectName("exitgame");
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-  connect(exit, &QAction::triggered, this, &Form1::exitgame);
+  connect(exit, &QAction::triggered, this, &mainwindow::exitgame);
 
   QMenu* view = menuBar()->addMenu("&View ");
   QAction* goal = view->addAction("&Objective");
   goal->setObjectName("objective");
-  connect(goal, &QAction::triggered, this, [this] { cashvale::objective(state_, *out_); });
+  connect(goal, &QAction::triggered, this, [this] { cashvale::tellobjective(state_, *out_); });
 
   QMenu* bank = menuBar()->addMenu("&Bank");
   QAction* borrow = bank->addAction("&Get Loan");
@@ -195,53 +193,52 @@ void Form1::buildmenus() {
   });
 }
 
-void Form1::open() {
+void mainwindow::open() {
   // A fresh window: no row selected in either list.
-  for (QListWidget* list : {List1_, List2_}) {
+  for (QListWidget* list : {selllist_, buylist_}) {
     const QSignalBlocker quiet(list);
     list->setCurrentRow(-1);
     list->clearSelection();
   }
   leaveoutoftaskbar(this);
   showMaximized();
-  newgame(state_, *out_);
+  newgame(state_, *out_, music_);
   showstate();
 }
 
-void Form1::showstate() {
+void mainwindow::showstate() {
   lastprice_->setPlainText(columntext(state_.board.lastprice));
   newprice_->setPlainText(columntext(state_.board.newprice));
   changeofprice_->setPlainText(columntext(state_.board.changeofprice));
   numberofshares_->setPlainText(columntext(state_.board.numberofshares));
-  mon_->setText(QString::fromStdString(mondisplay(state_)));
-  svalue_->setText(QString::fromStdString(svaluedisplay(state_)));
+  cash_->setText(QString::fromStdString(cashdisplay(state_)));
+  stockvalue_->setText(QString::fromStdString(stockvaluedisplay(state_)));
   daysleft_->setText(QString::fromStdString(daysleftdisplay(state_)));
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
   // The filter watches the board columns' viewports only: a click on one plays the main tune.
   if (event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton &&
         static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
-      out_->playmain();
+      music_.playmain();
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-void Form1::nextday() {
+void mainwindow::nextday() {
   const nextstep step = cashvale::nextday(state_, random_, *out_);
   showstate();
-  endofperiod(step);
+  handlestep(step);
 }
 
-void Form1::endofperiod(nextstep step) {
+void mainwindow::handlestep(nextstep step) {
   switch (step) {
     case nextstep::stay:
       return;
     case nextstep::showcredits:
-      // The roll outlives this window, so it speaks through the program's own notices.
-      cashvale::ui::showcredits(windowout_);
+      cashvale::ui::showcredits(music_);
       announcevictory(*out_);
       close();
       return;
@@ -255,26 +252,26 @@ void Form1::endofperiod(nextstep step) {
   }
 }
 
-void Form1::sellall(int row) {
-  cashvale::sellall(state_, row, *out_);
+void mainwindow::sellall(int row) {
+  cashvale::sellall(state_, row, music_);
   showstate();
 }
 
-void Form1::openbuy(int row) {
-  if (!buydialog_) {
-    buydialog_ = new Form2(state_, *out_, this);
-    connect(buydialog_, &Form2::bought, this, &Form1::showstate);
+void mainwindow::openbuy(int row) {
+  if (!buywindow_) {
+    buywindow_ = new buywindow(state_, *out_, music_, this);
+    connect(buywindow_, &buywindow::bought, this, &mainwindow::showstate);
   }
-  buydialog_->openbuy(row);
+  buywindow_->openbuy(row);
 }
 
-void Form1::showsidewindow(QWidget* window) {
+void mainwindow::showsidewindow(QWidget* window) {
   window->show();
   window->raise();
   window->activateWindow();
 }
 
-void Form1::exitgame() {
+void mainwindow::exitgame() {
   if (out_->askyesno("Are you sure you want to quit?")) endprogram_();
 }
 

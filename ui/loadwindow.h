@@ -9,11 +9,11 @@ namespace cashvale::ui {
 // An ordinary window that can be resized, minimised and maximised. "Cancel",
 // a successful load and the close box hide it; it keeps its name, folder and
 // pattern for the next time.
-class loadit : public filewindow {
+class loadwindow : public filewindow {
   Q_OBJECT
 
  public:
-  loadit(cashvale::gamestate& state, cashvale::notices& out, QWidget* parent = nullptr);
+  loadwindow(cashvale::gamestate& state, cashvale::messages& out, QWidget* parent = nullptr);
 
  signals:
   // The state holds the loaded game and its board is rebuilt; time to show it.

@@ -1,5 +1,5 @@
 // The main window driven through its real widgets.
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,17 +18,17 @@
 #include "ui/clickablepicture.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"
-#include "ui/form2.h"
-#include "ui/loadit.h"
-#include "ui/saveit.h"
+#include "ui/buywindow.h"
+#include "ui/loadwindow.h"
+#include "ui/savewindow.h"
 #include "windowtesting.h"
 
 using cashvale::testing::clickrow;
 using cashvale::testing::lineof;
 using cashvale::testing::recordingnotices;
 using cashvale::testing::scriptedrandom;
-using cashvale::ui::Form1;
-using cashvale::ui::Form2;
+using cashvale::ui::mainwindow;
+using cashvale::ui::buywindow;
 
 class Form1Test : public QObject {
   Q_OBJECT
@@ -36,7 +36,7 @@ class Form1Test : public QObject {
  private:
   std::unique_ptr<recordingnotices> out;
   std::unique_ptr<scriptedrandom> random;
-  std::unique_ptr<Form1> window;
+  std::unique_ptr<mainwindow> window;
   int ended = 0;
 
   template <class Widget>
@@ -56,7 +56,7 @@ class Form1Test : public QObject {
     out = std::make_unique<recordingnotices>();
     random = std::make_unique<scriptedrandom>(0.9f);
     ended = 0;
-    window = std::make_unique<Form1>(*out, *random, [this] { ++ended; });
+    window = std::make_unique<mainwindow>(*out, *out, *random, [this] { ++ended; });
     window->open();
   }
 
@@ -90,7 +90,7 @@ class Form1Test : public QObject {
   void sellListSellsOnClickAndOnArrowKeys() {
     window->state().shares[0] = 10;
     window->state().shares[1] = 2;
-    window->state().mon = 0;
+    window->state().cash = 0;
     auto* List1 = child<QListWidget>("List1");
     clickrow(List1, 0);
     QCOMPARE(text("mon"), QString("420"));
@@ -106,40 +106,40 @@ class Form1Test : public QObject {
     auto* List1 = child<QListWidget>("List1");
     clickrow(List1, 5);
     window->state().shares[5] = 3;
-    window->state().mon = 0;
+    window->state().cash = 0;
     clickrow(List1, 5);
     QCOMPARE(text("mon"), QString("174"));  // 3 x 58
     QCOMPARE(out->mainplays, 3);
   }
 
   void buyListOpensTheDialogAndEnterBuys() {
-    window->state().mon = 1000;
+    window->state().cash = 1000;
     clickrow(child<QListWidget>("List2"), 0);
-    Form2* dialog = window->buydialog();
+    buywindow* dialog = window->currentbuywindow();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->findChild<QLabel*>("whichone")->text(), QString("ALD"));
     QCOMPARE(dialog->findChild<QLabel*>("max1")->text(), QString("23"));
-    auto* howmany = dialog->findChild<QLineEdit*>("howmany");
-    QTest::keyClicks(howmany, "23");
-    QTest::keyClick(howmany, Qt::Key_Return);
+    auto* quantity = dialog->findChild<QLineEdit*>("howmany");
+    QTest::keyClicks(quantity, "23");
+    QTest::keyClick(quantity, Qt::Key_Return);
     QCOMPARE(text("mon"), QString("34"));
     QCOMPARE(text("svalue"), QString("966"));
     QCOMPARE(lineof(child<QPlainTextEdit>("numberofshares"), 1), QString(" 23"));
-    QTRY_VERIFY(!window->buydialog());  // closed and deleted
+    QTRY_VERIFY(!window->currentbuywindow());  // closed and deleted
   }
 
   void buyDialogRefusesWithTheNoteAndStaysOpen() {
-    window->state().mon = 1000;
+    window->state().cash = 1000;
     QTest::keyClick(child<QListWidget>("List2"), Qt::Key_Down);  // keyboard selection of row 1
-    Form2* dialog = window->buydialog();
+    buywindow* dialog = window->currentbuywindow();
     QVERIFY(dialog);
-    auto* howmany = dialog->findChild<QLineEdit*>("howmany");
-    QTest::keyClicks(howmany, "24");
-    QTest::keyClick(howmany, Qt::Key_Enter);
+    auto* quantity = dialog->findChild<QLineEdit*>("howmany");
+    QTest::keyClicks(quantity, "24");
+    QTest::keyClick(quantity, Qt::Key_Enter);
     QCOMPARE(out->notes.back(), std::string("You don't have enouph money."));
     QCOMPARE(text("mon"), QString("1000"));
-    QVERIFY(window->buydialog() && window->buydialog()->isVisible());
-    QCOMPARE(howmany->text(), QString("24"));
+    QVERIFY(window->currentbuywindow() && window->currentbuywindow()->isVisible());
+    QCOMPARE(quantity->text(), QString("24"));
   }
 
   void exitGameAsksAndNoKeepsTheGame() {
@@ -257,8 +257,8 @@ class Form1Test : public QObject {
 
   void victoryOpensTheCreditsThenTellsThenCloses() {
     window->state().daysleft = 1;
-    window->state().level1 = 3;
-    window->state().mon = 50000;
+    window->state().level = 3;
+    window->state().cash = 50000;
     clickpicture();
     auto* roll = cashvale::testing::visiblewindow<cashvale::ui::credits>();
     QVERIFY(roll);
@@ -288,10 +288,10 @@ class Form1Test : public QObject {
   void saveThenLoadThroughTheFileMenuShowsTheSavedGame() {
     QTemporaryDir folder;
     const QString name = QDir(folder.path()).filePath("game.sve");
-    window->state().mon = 1234;
+    window->state().cash = 1234;
     window->state().shares[0] = 5;
     trigger("save");
-    auto* save = cashvale::testing::visiblewindow<cashvale::ui::saveit>();
+    auto* save = cashvale::testing::visiblewindow<cashvale::ui::savewindow>();
     QVERIFY(save);
     QVERIFY(window->isVisible());
     save->findChild<QLineEdit*>()->setText(name);
@@ -300,12 +300,12 @@ class Form1Test : public QObject {
     QVERIFY(QFileInfo::exists(name));
 
     clickpicture();  // the game moves on: cash spent, prices moved
-    window->state().mon = 1;
+    window->state().cash = 1;
     window->showstate();
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
-    auto* load = cashvale::testing::visiblewindow<cashvale::ui::loadit>();
+    auto* load = cashvale::testing::visiblewindow<cashvale::ui::loadwindow>();
     QVERIFY(load);
     load->findChild<QLineEdit*>()->setText(name);
     QTest::mouseClick(load->findChild<QPushButton*>("actionbutton"), Qt::LeftButton);
@@ -318,7 +318,7 @@ class Form1Test : public QObject {
 
   void promotionKeepsPlaying() {
     window->state().daysleft = 1;
-    window->state().mon = 2000;
+    window->state().cash = 2000;
     clickpicture();
     QVERIFY(window->isVisible());
     QCOMPARE(text("daysleft"), QString("150"));
@@ -327,4 +327,4 @@ class Form1Test : public QObject {
 };
 
 QTEST_MAIN(Form1Test)
-#include "form1_test.moc"
+#include "mainwindow_test.moc"

@@ -1,5 +1,5 @@
 // The buy dialog on its own.
-#include "ui/form2.h"
+#include "ui/buywindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +11,7 @@
 #include "ui/fonts.h"
 
 using cashvale::testing::recordingnotices;
-using cashvale::ui::Form2;
+using cashvale::ui::buywindow;
 
 class Form2Test : public QObject {
   Q_OBJECT
@@ -19,11 +19,11 @@ class Form2Test : public QObject {
  private:
   cashvale::gamestate state;
   std::unique_ptr<recordingnotices> out;
-  QPointer<Form2> dialog;
+  QPointer<buywindow> dialog;
   QWidget owner;
 
   QString label(const char* name) { return dialog->findChild<QLabel*>(name)->text(); }
-  QLineEdit* howmany() { return dialog->findChild<QLineEdit*>("howmany"); }
+  QLineEdit* quantity() { return dialog->findChild<QLineEdit*>("howmany"); }
   void click(const char* button) { QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton); }
 
  private slots:
@@ -31,10 +31,10 @@ class Form2Test : public QObject {
 
   void init() {
     out = std::make_unique<recordingnotices>();
-    cashvale::newgame(state, *out);
+    cashvale::newgame(state, *out, *out);
     *out = recordingnotices();
     owner.show();
-    dialog = new Form2(state, *out, &owner);
+    dialog = new buywindow(state, *out, *out, &owner);
   }
 
   void cleanup() { delete dialog.data(); }
@@ -42,7 +42,7 @@ class Form2Test : public QObject {
   void loadingPlaysTheMainTune() { QCOMPARE(out->mainplays, 1); }
 
   void showsTheRowAndTakesTheFocus() {
-    state.mon = 1000;
+    state.cash = 1000;
     dialog->openbuy(4);
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
@@ -50,59 +50,59 @@ class Form2Test : public QObject {
     QCOMPARE(label("whichone"), QString("T "));
     QCOMPARE(label("a"), QString("47"));
     QCOMPARE(label("max1"), QString("21"));
-    QCOMPARE(howmany()->text(), QString());
-    QVERIFY(howmany()->hasFocus() || QApplication::focusWidget() == howmany() ||
-            dialog->focusWidget() == howmany());
+    QCOMPARE(quantity()->text(), QString());
+    QVERIFY(quantity()->hasFocus() || QApplication::focusWidget() == quantity() ||
+            dialog->focusWidget() == quantity());
   }
 
   void secondOpenReplacesTheLabelsAndKeepsTheQuantity() {
     dialog->openbuy(1);
-    QTest::keyClicks(howmany(), "7");
+    QTest::keyClicks(quantity(), "7");
     dialog->openbuy(30);
     QCOMPARE(label("whichone"), QString("WMT"));
-    QCOMPARE(howmany()->text(), QString("7"));
+    QCOMPARE(quantity()->text(), QString("7"));
     QCOMPARE(dialog->row(), 30);
   }
 
   void okBuysAndCloses() {
-    state.mon = 1000;
+    state.cash = 1000;
     dialog->openbuy(1);
-    QTest::keyClicks(howmany(), "2.7");
+    QTest::keyClicks(quantity(), "2.7");
     click("ok");
     QCOMPARE(state.shares[0], 2.0);
-    QCOMPARE(*state.mon, 916.0);
+    QCOMPARE(*state.cash, 916.0);
     QTRY_VERIFY(dialog.isNull());
   }
 
   void cancelClosesWithNoChange() {
-    state.mon = 1000;
+    state.cash = 1000;
     dialog->openbuy(1);
-    QTest::keyClicks(howmany(), "5");
+    QTest::keyClicks(quantity(), "5");
     click("cancel");
-    QCOMPARE(*state.mon, 1000.0);
+    QCOMPARE(*state.cash, 1000.0);
     QTRY_VERIFY(dialog.isNull());
   }
 
   void notANumberDoesNothing() {
-    state.mon = 1000;
+    state.cash = 1000;
     dialog->openbuy(1);
     for (const char* typed : {"", "abc", "5abc", "0"}) {
-      howmany()->setText(typed);
+      quantity()->setText(typed);
       click("ok");
       QVERIFY(!dialog.isNull() && dialog->isVisible());
-      QCOMPARE(howmany()->text(), QString(typed));
+      QCOMPARE(quantity()->text(), QString(typed));
     }
     QVERIFY(out->notes.empty());
-    QCOMPARE(*state.mon, 1000.0);
+    QCOMPARE(*state.cash, 1000.0);
   }
 
   void wideMaximumIsNotCutOff() {
-    state.mon = 1000000;
+    state.cash = 1000000;
     dialog->openbuy(30);
-    auto* max1 = dialog->findChild<QLabel*>("max1");
-    QCOMPARE(max1->text(), QString("28571"));
-    QVERIFY(max1->width() >= max1->sizeHint().width());
-    QVERIFY(max1->geometry().right() < dialog->width());
+    auto* maxshares = dialog->findChild<QLabel*>("max1");
+    QCOMPARE(maxshares->text(), QString("28571"));
+    QVERIFY(maxshares->width() >= maxshares->sizeHint().width());
+    QVERIFY(maxshares->geometry().right() < dialog->width());
   }
 
   void losingTheFocusToTheMainWindowPlaysTheMainTune() {
@@ -115,4 +115,4 @@ class Form2Test : public QObject {
 };
 
 QTEST_MAIN(Form2Test)
-#include "form2_test.moc"
+#include "buywindow_test.moc"

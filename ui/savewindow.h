@@ -8,11 +8,11 @@ namespace cashvale::ui {
 
 // A tool window of fixed size. "Cancel", a successful save and the close box
 // hide it; it keeps its name, folder and pattern for the next time.
-class saveit : public filewindow {
+class savewindow : public filewindow {
   Q_OBJECT
 
  public:
-  saveit(const cashvale::gamestate& state, cashvale::notices& out, QWidget* parent = nullptr);
+  savewindow(const cashvale::gamestate& state, cashvale::messages& out, QWidget* parent = nullptr);
 
  protected:
   bool act(const std::filesystem::path& name) override;

@@ -1,5 +1,5 @@
 // The buy dialog's window; the purchase itself is a rule of the trading code.
-#include "ui/form2.h"
+#include "ui/buywindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "market/numbers.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
@@ -38,11 +39,12 @@ QPushButton* button(QWidget* parent, const QString& text, QRect place) {
 
 }  // namespace
 
-Form2::Form2(gamestate& state, notices& out, QWidget* parent)
+buywindow::buywindow(gamestate& state, messages& out, tunes& music, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       state_(state),
-      out_(out) {
+      out_(out),
+      music_(music) {
   setObjectName("Form2");
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -55,64 +57,64 @@ Form2::Form2(gamestate& state, notices& out, QWidget* parent)
   move(px(2955), px(2625));
 
   label(this, "How many shares of ", twipsrect(360, 120, 2055, 255));
-  whichone_ = label(this, QString(), twipsrect(2400, 120, 495, 255));
-  whichone_->setObjectName("whichone");
+  symbol_ = label(this, QString(), twipsrect(2400, 120, 495, 255));
+  symbol_->setObjectName("whichone");
   label(this, "at $", twipsrect(720, 480, 375, 255));
-  a_ = label(this, QString(), twipsrect(1200, 480, 375, 255));
-  a_->setObjectName("a");
+  price_ = label(this, QString(), twipsrect(1200, 480, 375, 255));
+  price_->setObjectName("a");
   label(this, "each", twipsrect(1680, 480, 735, 255));
   label(this, "do you wish to buy?   max.", twipsrect(360, 840, 2295, 255));
-  max1_ = label(this, QString(), twipsrect(2640, 840, 375, 255));
-  max1_->setObjectName("max1");
+  maxshares_ = label(this, QString(), twipsrect(2640, 840, 375, 255));
+  maxshares_->setObjectName("max1");
 
-  howmany_ = new QLineEdit(this);
-  howmany_->setObjectName("howmany");
-  howmany_->setAccessibleName("How many shares");
-  howmany_->setGeometry(twipsrect(720, 1320, 1575, 375));
-  howmany_->setAutoFillBackground(true);
-  howmany_->setPalette(QApplication::palette(howmany_));  // the toolkit's own colours, not the dialog's grey
-  connect(howmany_, &QLineEdit::returnPressed, this, &Form2::buyshares);
+  quantity_ = new QLineEdit(this);
+  quantity_->setObjectName("howmany");
+  quantity_->setAccessibleName("How many shares");
+  quantity_->setGeometry(twipsrect(720, 1320, 1575, 375));
+  quantity_->setAutoFillBackground(true);
+  quantity_->setPalette(QApplication::palette(quantity_));  // the toolkit's own colours, not the dialog's grey
+  connect(quantity_, &QLineEdit::returnPressed, this, &buywindow::buyshares);
 
   QPushButton* ok = button(this, "Ok", twipsrect(600, 1920, 855, 495));
   ok->setObjectName("ok");
-  connect(ok, &QPushButton::clicked, this, &Form2::buyshares);
+  connect(ok, &QPushButton::clicked, this, &buywindow::buyshares);
   QPushButton* cancel = button(this, "Cancel", twipsrect(1560, 1920, 855, 495));
   cancel->setObjectName("cancel");
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 
-  out_.playmain();  // every time the dialog loads
+  music_.playmain();  // every time the dialog loads
 }
 
-void Form2::openbuy(int row) {
-  cashvale::openbuy(state_, row, dialog_);
+void buywindow::openbuy(int row) {
+  cashvale::openbuy(state_, row, offer_);
   showlabels();
   show();
   raise();
   activateWindow();
-  howmany_->setFocus();
+  quantity_->setFocus();
 }
 
-void Form2::showlabels() {
-  settextkeepingplace(whichone_, QString::fromLatin1(dialog_.whichone.c_str()), px(495));
-  settextkeepingplace(a_, QString::fromLatin1(dialog_.a.c_str()), px(375));
-  settextkeepingplace(max1_, QString::fromLatin1(dialog_.max1.c_str()), px(375));
+void buywindow::showlabels() {
+  settextkeepingplace(symbol_, QString::fromLatin1(offer_.symbol.c_str()), px(495));
+  settextkeepingplace(price_, QString::fromStdString(plainform(offer_.price)), px(375));
+  settextkeepingplace(maxshares_, QString::fromStdString(plainform(offer_.maxshares)), px(375));
 }
 
-void Form2::buyshares() {
-  dialog_.howmany = howmany_->text().toStdString();
-  const buyoutcome outcome = cashvale::buyshares(state_, dialog_, out_);
-  howmany_->setText(QString::fromStdString(dialog_.howmany));
+void buywindow::buyshares() {
+  offer_.quantity = quantity_->text().toStdString();
+  const buyoutcome outcome = cashvale::buyshares(state_, offer_, out_);
+  quantity_->setText(QString::fromStdString(offer_.quantity));
   if (outcome != buyoutcome::bought) return;
   emit bought();
   close();
 }
 
-void Form2::changeEvent(QEvent* event) {
+void buywindow::changeEvent(QEvent* event) {
   // Losing the focus to another window of the game plays the main tune; a
   // message box of our own or another program taking the focus does not.
   if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) {
     QWidget* nowactive = QApplication::activeWindow();
-    if (nowactive && nowactive != this && !QApplication::activeModalWidget()) out_.playmain();
+    if (nowactive && nowactive != this && !QApplication::activeModalWidget()) music_.playmain();
   }
   QDialog::changeEvent(event);
 }

@@ -1,5 +1,5 @@
 // The save window's look and its action, writegame.
-#include "ui/saveit.h"
+#include "ui/savewindow.h"
 
 #include "savegame/writegame.h"
 
@@ -24,11 +24,11 @@ constexpr Qt::WindowFlags toolwindow =
 
 }  // namespace
 
-saveit::saveit(const cashvale::gamestate& state, cashvale::notices& out, QWidget* parent)
+savewindow::savewindow(const cashvale::gamestate& state, cashvale::messages& out, QWidget* parent)
     : filewindow(savelayout, out, toolwindow, parent), state_(state) {
   setFixedSize(size());
 }
 
-bool saveit::act(const std::filesystem::path& name) { return cashvale::writegame(state_, name, out); }
+bool savewindow::act(const std::filesystem::path& name) { return cashvale::writegame(state_, name, out); }
 
 }  // namespace cashvale::ui

@@ -4,7 +4,8 @@
 #include <QDialog>
 
 #include "market/gamestate.h"
-#include "market/notices.h"
+#include "market/messages.h"
+#include "market/tunes.h"
 #include "trading/buying.h"
 
 class QLabel;
@@ -12,16 +13,16 @@ class QLineEdit;
 
 namespace cashvale::ui {
 
-class Form2 : public QDialog {
+class buywindow : public QDialog {
   Q_OBJECT
  public:
   // Not modal, and deleted when it closes; it works on the main window's game.
-  Form2(gamestate& state, notices& out, QWidget* parent);
+  buywindow(gamestate& state, messages& out, tunes& music, QWidget* parent);
 
   // Fills the labels for a row and brings the dialog to the front; a quantity
   // already typed stays.
   void openbuy(int row);
-  int row() const { return dialog_.row; }
+  int row() const { return offer_.row; }
 
  signals:
   void bought();
@@ -34,12 +35,13 @@ class Form2 : public QDialog {
   void showlabels();
 
   gamestate& state_;
-  notices& out_;
-  buydialog dialog_;
-  QLabel* whichone_;
-  QLabel* a_;
-  QLabel* max1_;
-  QLineEdit* howmany_;
+  messages& out_;
+  tunes& music_;
+  buyoffer offer_;
+  QLabel* symbol_;
+  QLabel* price_;
+  QLabel* maxshares_;
+  QLineEdit* quantity_;
 };
 
 }  // namespace cashvale::ui

@@ -1,0 +1,32 @@
+// The three levels of the game: each one's cash objective, its days, its loan and every text that goes with them.
+#pragma once
+
+#include <string>
+
+namespace cashvale {
+
+struct levelinfo {
+  double cashneeded;       // cash to hold, with no loan, when the days run out
+  double days;             // days the level lasts
+  const char* objective;   // what follows "Your objective is to "
+  double loanamount;       // what the bank lends at this level
+  double repayment;        // what it takes back
+  const char* loangranted;            // first line of the grant note
+  const char* repaymentquestion;      // first line of the repayment question
+  const char* repaymentshortfall;     // the note when the cash does not cover the repayment
+  // Meeting the objective of a level below the last leads to the next one.
+  const char* promotionheadline = nullptr;
+  const char* promotionnext = nullptr;  // the next level's challenge, below the headline
+  double promotioncost = 0;             // cash spent on the reward on the way up
+};
+
+inline constexpr int firstlevel = 1;
+inline constexpr int lastlevel = 3;
+
+// The level's row of the table; nullptr for a level outside 1..3.
+const levelinfo* levelof(int level);
+
+// The line break of every message and board column text: carriage return and line feed.
+inline const std::string linebreak = "\r\n";
+
+}  // namespace cashvale
