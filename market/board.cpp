@@ -55,6 +55,7 @@ void showshares(gamestate& state) {
 }
 void showloadedgame(gamestate& state) {
   state.lastprices = state.prices;
+  state.history.start(state.prices);
   showboard(state, true);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "market/pricehistory.h"
 #include "market/stocktable.h"
 
 namespace cashvale {
@@ -41,6 +42,8 @@ struct gamestate {
   // Kept through a new game and a load: they belong to the program's run.
   sectorfactors factors;
   boardtexts board;
+  // What the prices have been this game; not saved: a load starts it anew.
+  pricehistory history;
 
   bool hasloan() const { return loan == 1; }
   // Blank counts as 0 in every calculation.

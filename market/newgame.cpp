@@ -23,6 +23,7 @@ std::string welcomenote() {
 void newgame(gamestate& state, messages& out, tunes& music) {
   for (int row = 1; row <= rowcount; ++row) state.prices[row - 1] = stock(row).openingprice;
   state.lastprices = state.prices;
+  state.history.start(state.prices);
   state.shares.fill(0);
   state.cash.reset();
   state.stockvalue.reset();

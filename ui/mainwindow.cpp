@@ -23,6 +23,7 @@
 #include "ui/listselection.h"
 #include "ui/loadwindow.h"
 #include "ui/pictures.h"
+#include "ui/pricehistorywindow.h"
 #include "ui/savewindow.h"
 #include "ui/twips.h"
 #include "ui/windowhints.h"
@@ -110,6 +111,7 @@ void mainwindow::buildboard() {
   numberofshares_ = makecolumn(board, "numberofshares", "Shares", twipsrect(6000, 240, 735, 6015), true);
   symbols_->setPlainText(fixedcolumn(&stockinfo::symbol));
   companies_->setPlainText(fixedcolumn(&stockinfo::company));
+  companies_->setToolTip("Double-click a company for its price history");
   for (QPlainTextEdit* column : {symbols_, companies_, lastprice_, newprice_, changeofprice_, numberofshares_})
     column->viewport()->installEventFilter(this);
 
@@ -214,6 +216,7 @@ void mainwindow::showstate() {
   cash_->setText(QString::fromStdString(cashdisplay(state_)));
   stockvalue_->setText(QString::fromStdString(stockvaluedisplay(state_)));
   daysleft_->setText(QString::fromStdString(daysleftdisplay(state_)));
+  if (history_ && history_->isVisible()) history_->refresh();
 }
 
 bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
@@ -223,6 +226,15 @@ bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
     if (mouse->button() == Qt::LeftButton &&
         static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
       music_.playmain();
+  }
+  // A double-click on a company opens its price history; the line under the pointer is the row.
+  if (event->type() == QEvent::MouseButtonDblClick && watched == companies_->viewport()) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const int row = companies_->cursorForPosition(mouse->position().toPoint()).blockNumber() + 1;
+    if (mouse->button() == Qt::LeftButton && row <= rowcount) {
+      if (!history_) history_ = new pricehistorywindow(state_, this);
+      history_->showrow(row);
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -22,6 +22,7 @@ class about;
 class loadwindow;
 class savewindow;
 class clickablepicture;
+class pricehistorywindow;
 
 class mainwindow : public QMainWindow {
   Q_OBJECT
@@ -40,6 +41,9 @@ class mainwindow : public QMainWindow {
 
   // Rebuilds every display of the board from the game.
   void showstate();
+
+  // The price history window, once a company has been double-clicked.
+  pricehistorywindow* historywindow() const { return history_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +82,7 @@ class mainwindow : public QMainWindow {
   // The side windows are made on first use, then hidden and shown again.
   about* about_ = nullptr;
   savewindow* savewindow_ = nullptr;
+  pricehistorywindow* history_ = nullptr;
   std::unique_ptr<loadwindow> loadwindow_;  // has no parent, so it gets a task-bar entry of its own
 };
 

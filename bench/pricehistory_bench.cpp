@@ -1,0 +1,102 @@
+// The price record's cost per advance, and the price history window's opening and redrawing against 5 ms each.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "market/clockrandom.h"
+#include "market/dayadvance.h"
+#include "market/newgame.h"
+#include "ui/fonts.h"
+#include "ui/pricechart.h"
+#include "ui/pricehistorywindow.h"
+
+#include "support/silentnotices.h"
+
+namespace {
+
+using cashvale::testing::silentnotices;
+
+// A game with this many days on record; the day count stays far from a period's end.
+struct playedgame {
+  explicit playedgame(int days) {
+    cashvale::newgame(state, out, out);
+    state.shares[4] = 30;
+    state.daysleft = 1e9;
+    for (int day = 1; day < days; ++day) cashvale::nextday(state, random, out);
+  }
+  cashvale::gamestate state;
+  silentnotices out;
+  cashvale::clockrandom random;
+};
+
+// Counts the chart's paints, to be sure each measured step really painted it.
+class paintcounter : public QObject {
+ public:
+  explicit paintcounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+void BM_historyappend(benchmark::State& run) {
+  playedgame game(cashvale::pricehistory::maxdays);  // full: every append drops the oldest day
+  cashvale::pricehistory& history = game.state.history;
+  for (auto _ : run) {
+    history.append(game.state.prices, game.state.lastprices);
+    benchmark::DoNotOptimize(history);
+  }
+}
+BENCHMARK(BM_historyappend);
+
+// From the double-click to the first paint: the window is made, filled and shown.
+void BM_openhistorywindow(benchmark::State& run) {
+  playedgame game(int(run.range(0)));
+  int painted = 0;
+  for (auto _ : run) {
+    auto window = std::make_unique<cashvale::ui::pricehistorywindow>(game.state);
+    paintcounter counter(window->chart());
+    window->showrow(5);
+    QCoreApplication::processEvents();
+    painted += counter.paints > 0;
+    run.PauseTiming();
+    window.reset();
+    QCoreApplication::processEvents();
+    run.ResumeTiming();
+  }
+  if (painted != int(run.iterations())) run.SkipWithError("the chart was not painted every time");
+}
+BENCHMARK(BM_openhistorywindow)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// An advance with the window open: the day, the window's refresh and its repaint.
+void BM_redrawafteradvance(benchmark::State& run) {
+  playedgame game(int(run.range(0)));
+  cashvale::ui::pricehistorywindow window(game.state);
+  paintcounter counter(window.chart());
+  window.showrow(5);
+  QCoreApplication::processEvents();
+  const int before = counter.paints;
+  for (auto _ : run) {
+    cashvale::nextday(game.state, game.random, game.out);
+    window.refresh();
+    QCoreApplication::processEvents();
+  }
+  if (counter.paints - before < int(run.iterations())) run.SkipWithError("the chart was not repainted every time");
+}
+BENCHMARK(BM_redrawafteradvance)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  cashvale::ui::installfontsubstitutions();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
