@@ -1,8 +1,11 @@
 // Benchmarks of the rules: a day advance with its board texts, the number conversions, a save and a load.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "market/board.h"
 #include "market/clockrandom.h"
@@ -85,6 +88,26 @@ void BM_writegame(benchmark::State& run) {
   std::filesystem::remove(name);
 }
 BENCHMARK(BM_writegame)->Unit(benchmark::kMicrosecond);
+
+// A save over a file of 1 GB that is a hole but for its last 8 KB: only the
+// data of the tail is copied, so this is about a plain save.
+void BM_writegame_hugesparse(benchmark::State& run) {
+  cashvale::gamestate state;
+  silentnotices out;
+  cashvale::newgame(state, out, out);
+  const auto name = benchfile();
+  cashvale::writegame(state, name, out);
+  const off_t size = off_t(1) << 30;
+  const std::string mark(8192, 'x');
+  const int fd = ::open(name.c_str(), O_WRONLY);
+  if (fd < 0 || ::ftruncate(fd, size) != 0 || ::pwrite(fd, mark.data(), mark.size(), size - off_t(mark.size())) < 0)
+    run.SkipWithError("the sparse file cannot be made");
+  if (fd >= 0) ::close(fd);
+  for (auto _ : run)
+    if (!cashvale::writegame(state, name, out)) run.SkipWithError("the save failed");
+  std::filesystem::remove(name);
+}
+BENCHMARK(BM_writegame_hugesparse)->Unit(benchmark::kMillisecond);
 
 void BM_readgame(benchmark::State& run) {
   cashvale::gamestate state;

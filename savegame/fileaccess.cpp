@@ -2,13 +2,19 @@
 #include "savegame/fileaccess.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <random>
+#include <cstdint>
+#include <cstdio>
 #include <system_error>
+#include <vector>
 
 namespace cashvale {
 namespace {
@@ -73,26 +79,82 @@ std::optional<fileerror> readupto(int fd, off_t offset, std::size_t limit, bytes
   return std::nullopt;
 }
 
-std::optional<fileerror> writeall(int fd, const std::uint8_t* data, std::size_t length) {
+std::optional<fileerror> writeallat(int fd, const std::uint8_t* data, std::size_t length, off_t offset) {
   while (length > 0) {
-    const ssize_t put = ::write(fd, data, length);
+    const ssize_t put = ::pwrite(fd, data, length, offset);
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) return lasterror();
     data += put;
     length -= std::size_t(put);
+    offset += off_t(put);
   }
   return std::nullopt;
 }
 
-// Copies everything of the old file from offset on.
-std::optional<fileerror> copyrest(int from, off_t offset, int to) {
-  bytes chunk;
-  for (;;) {
-    if (auto error = readupto(from, offset, 1 << 20, chunk)) return error;
-    if (chunk.empty()) return std::nullopt;
-    if (auto error = writeall(to, chunk.data(), chunk.size())) return error;
-    offset += off_t(chunk.size());
+// A stretch of a file that holds data; what lies between stretches is a hole.
+struct extent {
+  off_t begin;
+  off_t end;
+};
+
+// The stretches of data in [begin, end). A file system that cannot tell holes
+// apart gives one stretch: all of it.
+std::vector<extent> dataextents(int fd, off_t begin, off_t end) {
+  std::vector<extent> found;
+  off_t at = begin;
+  while (at < end) {
+    const off_t data = ::lseek(fd, at, SEEK_DATA);
+    if (data < 0) {
+      if (errno == ENXIO) break;  // only a hole is left
+      return {extent{begin, end}};
+    }
+    if (data >= end) break;
+    off_t hole = ::lseek(fd, data, SEEK_HOLE);
+    if (hole < 0) return {extent{begin, end}};
+    hole = std::min(hole, end);
+    found.push_back(extent{data, hole});
+    at = hole;
   }
+  return found;
+}
+
+off_t datalength(const std::vector<extent>& extents) {
+  off_t total = 0;
+  for (const extent& stretch : extents) total += stretch.end - stretch.begin;
+  return total;
+}
+
+// Copies length bytes from one offset to another; in the kernel where it can.
+std::optional<fileerror> copyrange(int from, off_t offset, int to, off_t at, off_t length) {
+  while (length > 0) {
+    const ssize_t moved = ::copy_file_range(from, &offset, to, &at, std::size_t(length), 0);
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) break;
+    if (moved < 0) return lasterror();
+    if (moved == 0) return std::nullopt;  // the old file got shorter meanwhile
+    length -= moved;
+  }
+  bytes chunk;
+  while (length > 0) {
+    if (auto error = readupto(from, offset, std::size_t(std::min<off_t>(length, 1 << 20)), chunk)) return error;
+    if (chunk.empty()) return std::nullopt;
+    if (auto error = writeallat(to, chunk.data(), chunk.size(), at)) return error;
+    offset += off_t(chunk.size());
+    at += off_t(chunk.size());
+    length -= off_t(chunk.size());
+  }
+  return std::nullopt;
+}
+
+// The old file from tailstart to its end, at offset at of the new one. Only
+// the data is copied; the holes stay holes, and the length is set at the end.
+std::optional<fileerror> copytail(int from, off_t tailstart, off_t tailend, const std::vector<extent>& extents,
+                                  int to, off_t at) {
+  for (const extent& stretch : extents)
+    if (auto error = copyrange(from, stretch.begin, to, at + (stretch.begin - tailstart), stretch.end - stretch.begin))
+      return error;
+  if (::ftruncate(to, at + (tailend - tailstart)) != 0) return lasterror();
+  return std::nullopt;
 }
 
 // Where a chain of symbolic links ends; the end need not exist yet.
@@ -108,28 +170,109 @@ std::optional<fileerror> followlinks(std::filesystem::path& name) {
   return fileerror{ELOOP};
 }
 
-// A new file beside the target, with a name no other file has. It is created
-// with mode 0666 so that a brand-new save gets the permissions the umask gives.
-std::optional<fileerror> createtemporary(const std::filesystem::path& target, std::filesystem::path& temporary,
-                                         descriptor& fd) {
+// Whether the descriptor and the name are the same file.
+bool samefile(int fd, const std::filesystem::path& name) {
+  struct stat byfd, byname;
+  return ::fstat(fd, &byfd) == 0 && ::lstat(name.c_str(), &byname) == 0 && byfd.st_dev == byname.st_dev &&
+         byfd.st_ino == byname.st_ino;
+}
+
+std::uint64_t namehash(const std::string& name) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+
+const std::string temporarysuffix = ".cashvale.tmp";
+
+// Each file has one temporary name, so a save that was cut short leaves at
+// most one file behind, and the next save of the same file clears it. A name
+// too long for that gets as much of itself as fits plus a hash of the whole.
+std::filesystem::path temporaryname(const std::filesystem::path& target) {
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  static std::minstd_rand pick{std::random_device{}()};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = folder / ("." + target.filename().string() + "." + std::to_string(pick()) + ".tmp");
-    const int opened = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (opened >= 0) {
-      fd.reset(opened);
-      return std::nullopt;
+  const std::string name = target.filename().string();
+  long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (limit <= 0) limit = NAME_MAX;
+  if (1 + name.size() + temporarysuffix.size() <= std::size_t(limit)) return folder / ("." + name + temporarysuffix);
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(namehash(name)));
+  const std::size_t fixed = 1 + 1 + 16 + temporarysuffix.size();
+  const std::size_t keep = std::size_t(limit) > fixed ? std::size_t(limit) - fixed : 0;
+  return folder / ("." + name.substr(0, keep) + "~" + hash + temporarysuffix);
+}
+
+// A file under the temporary name is taken for one that a save left behind
+// only when it is a regular file (not a link), owned by this user, with no
+// other name, and no save holds it: a save keeps a lock on its temporary file
+// for as long as it lives, and the lock goes with the process. Anything else
+// stays where it is, and the save is refused.
+std::optional<fileerror> removestale(const std::filesystem::path& temporary) {
+  descriptor fd(::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.isopen()) {
+    if (errno == ENOENT) return std::nullopt;
+    return errno == ELOOP ? fileerror{EEXIST} : lasterror();
+  }
+  struct stat info;
+  if (::fstat(fd.get(), &info) != 0) return lasterror();
+  if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_nlink != 1) return fileerror{EEXIST};
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? fileerror{EBUSY} : lasterror();
+  if (!samefile(fd.get(), temporary)) return std::nullopt;  // gone or replaced meanwhile: look again
+  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return lasterror();
+  return std::nullopt;
+}
+
+// The temporary file, new and locked. It is created with mode 0666 so that a
+// brand-new save gets the permissions the umask gives.
+std::optional<fileerror> createtemporary(const std::filesystem::path& temporary, descriptor& fd) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    descriptor made(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (made.isopen()) {
+      if (::flock(made.get(), LOCK_EX) != 0) return lasterror();
+      // Another save may have taken it for stale between the open and the lock.
+      if (samefile(made.get(), temporary)) {
+        fd.reset(made.release());
+        return std::nullopt;
+      }
+      continue;
     }
     if (errno != EEXIST) return lasterror();
+    if (auto error = removestale(temporary)) return error;
   }
   return fileerror{EEXIST};
 }
 
+// Where the folder takes no new file: the head is written over the file's
+// first bytes and flushed, and the rest of the file stays as it is.
+std::optional<fileerror> writeinplace(const std::filesystem::path& target, const bytes& head) {
+  descriptor fd(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.isopen()) return lasterror();
+  struct stat info;
+  if (::fstat(fd.get(), &info) != 0) return lasterror();
+  if (!S_ISREG(info.st_mode)) return fileerror{0, true};
+  if (auto error = writeallat(fd.get(), head.data(), head.size(), 0)) return error;
+  if (::fsync(fd.get()) != 0) return lasterror();
+  if (fd.close() != 0) return lasterror();
+  return std::nullopt;
+}
+
+// The new content: head, then the old file's tail. Refused before anything is
+// written when the tail's data would not fit in the space that is left.
 std::optional<fileerror> writetemporary(int fd, const bytes& head, const descriptor& old, std::size_t headlength) {
-  if (auto error = writeall(fd, head.data(), head.size())) return error;
-  if (old.isopen())
-    if (auto error = copyrest(old.get(), off_t(headlength), fd)) return error;
+  std::vector<extent> extents;
+  off_t tailend = 0;
+  if (old.isopen()) {
+    struct stat info;
+    if (::fstat(old.get(), &info) != 0) return lasterror();
+    tailend = info.st_size;
+    if (tailend > off_t(headlength)) extents = dataextents(old.get(), off_t(headlength), tailend);
+  }
+  struct statvfs room;
+  if (::fstatvfs(fd, &room) == 0 &&
+      std::uint64_t(datalength(extents)) + head.size() > std::uint64_t(room.f_bavail) * room.f_frsize)
+    return fileerror{ENOSPC};
+  if (auto error = writeallat(fd, head.data(), head.size(), 0)) return error;
+  if (tailend > off_t(headlength))
+    if (auto error = copytail(old.get(), off_t(headlength), tailend, extents, fd, off_t(head.size()))) return error;
   if (::fsync(fd) != 0) return lasterror();
   return std::nullopt;
 }
@@ -175,12 +318,21 @@ std::optional<fileerror> replacefile(const std::filesystem::path& name, std::siz
   }
   const bytes newhead = rewrite(std::move(head));
 
-  std::filesystem::path temporary;
+  const std::filesystem::path temporary = temporaryname(target);
   descriptor fd;
-  if (auto error = createtemporary(target, temporary, fd)) return error;
+  if (auto error = createtemporary(temporary, fd)) {
+    // A folder that takes no new file may still hold a file that can be written.
+    if ((error->errnum == EACCES || error->errnum == EPERM) && old.isopen()) return writeinplace(target, newhead);
+    return error;
+  }
   std::optional<fileerror> error;
   if (old.isopen() && ::fchmod(fd.get(), oldinfo.st_mode & 07777) != 0) error = lasterror();
   if (!error) error = writetemporary(fd.get(), newhead, old, headlength);
+  // The lock stays on until the rename is done, so no other save takes the
+  // file for stale; a second descriptor keeps it while the first one is
+  // closed to see any error the close reports.
+  descriptor locked(error ? -1 : ::dup(fd.get()));
+  if (!error && !locked.isopen()) error = lasterror();
   if (!error && fd.close() != 0) error = lasterror();
   if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) error = lasterror();
   if (error) {

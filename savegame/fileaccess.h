@@ -25,12 +25,23 @@ std::optional<fileerror> readfilehead(const std::filesystem::path& name, std::si
 
 // Replaces the file's content: rewrite gets the file's first headlength bytes
 // (fewer when it is shorter, none when it does not exist yet) and returns the
-// new ones; the rest of the old file follows them unchanged. The new content
-// goes to a temporary file in the same folder, is flushed to disk and then
-// renamed over the old file, so a failure at any point leaves the old file as
-// it was. The old file's permission bits are kept. A symbolic link is
-// followed, and the file it points to is replaced. Only a regular file that
-// may be written is replaced.
+// new ones; the rest of the old file follows them unchanged, its holes kept
+// as holes. The new content goes to a temporary file in the same folder, is
+// flushed to disk and then renamed over the old file, so a failure at any
+// point leaves the old file as it was. Each file has one temporary name
+// (".NAME.cashvale.tmp", or a shortened form with a hash for a long name), so
+// a save that was cut short leaves at most that one behind, and the next save
+// removes it. A save is refused before it writes anything when the data of
+// the old file's tail would not fit in the free space.
+//
+// Where the folder takes no new file but the old file may be written, the new
+// head is written over the old file's first bytes and flushed instead. That
+// keeps the file's links, owner and tail, but it is not atomic: a crash in the
+// middle of it can leave a mix of old and new records.
+//
+// The old file's permission bits are kept. A symbolic link is followed, and
+// the file it points to is replaced. Only a regular file that may be written
+// is replaced.
 std::optional<fileerror> replacefile(const std::filesystem::path& name, std::size_t headlength,
                                      const std::function<bytes(bytes)>& rewrite);
 

@@ -9,19 +9,21 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSortFilterProxyModel>
 #include <QTimer>
 #include <QTreeView>
 
 #include "savegame/checkname.h"
+#include "savegame/filepattern.h"
 #include "ui/twips.h"
 
 namespace cashvale::ui {
 namespace {
 
 const QColor darkgreen(0, 128, 0);
-const QStringList startpattern{QStringLiteral("*.sve")};
+const QString startpattern = QStringLiteral("*.sve");
 
-// The file list takes several patterns separated by ";", like "*.sve;*.bak".
+// The patterns one by one, as pattern() gives them: "*.sve;*.bak" is two.
 QStringList patternsof(const QString& text) {
   QStringList patterns;
   for (const QString& part : text.split(';', Qt::SkipEmptyParts))
@@ -30,6 +32,31 @@ QStringList patternsof(const QString& text) {
 }
 
 }  // namespace
+
+// The files of the folder shown that match the patterns; the folders above it
+// pass, so that the folder itself can be shown.
+class patternfilter : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+  QString patterns() const { return patterns_; }
+  void setpatterns(const QString& text) {
+    patterns_ = text;
+    encoded_ = QFile::encodeName(text).toStdString();
+    invalidateFilter();
+  }
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
+    const QModelIndex index = files->index(row, 0, parent);
+    return files->isDir(index) || matchespatterns(QFile::encodeName(files->fileName(index)).toStdString(), encoded_);
+  }
+
+ private:
+  QString patterns_;
+  std::string encoded_;
+};
 
 filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, Qt::WindowFlags flags,
                        QWidget* parent)
@@ -68,11 +95,12 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   files_ = new QFileSystemModel(this);
   // Hidden files too: an empty name box saves as ".sve", which must be listed.
   files_->setFilter(QDir::Files | QDir::Hidden);
-  files_->setNameFilterDisables(false);
-  files_->setNameFilters(startpattern);
+  filter_ = new patternfilter(this);
+  filter_->setSourceModel(files_);
+  filter_->setpatterns(startpattern);
   filelist_ = new QListView(this);
   filelist_->setObjectName("File1");
-  filelist_->setModel(files_);
+  filelist_->setModel(filter_);
   filelist_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   placed(filelist_, layout.filelist);
 
@@ -111,15 +139,15 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   connect(cancelbutton_, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-QStringList filewindow::pattern() const { return files_->nameFilters(); }
+QStringList filewindow::pattern() const { return patternsof(filter_->patterns()); }
 
 void filewindow::showdirectory(const QString& path) {
   directory_ = path;
-  filelist_->setRootIndex(files_->setRootPath(path));
+  filelist_->setRootIndex(filter_->mapFromSource(files_->setRootPath(path)));
 }
 
 void filewindow::pickfile(const QModelIndex& index) {
-  if (index.isValid()) namebox_->setText(files_->fileName(index));
+  if (index.isValid()) namebox_->setText(files_->fileName(filter_->mapToSource(index)));
 }
 
 std::filesystem::path filewindow::pathof(const QString& name) const {
@@ -130,7 +158,7 @@ std::filesystem::path filewindow::pathof(const QString& name) const {
 void filewindow::takename() {
   const namecheck check = checkname(namebox_->text().toStdString());
   if (const auto* filter = std::get_if<setfilter>(&check)) {
-    files_->setNameFilters(patternsof(QString::fromStdString(filter->pattern)));
+    filter_->setpatterns(QString::fromStdString(filter->pattern));
     return;
   }
   if (std::holds_alternative<invalidname>(check)) {

@@ -31,6 +31,8 @@ struct filewindowlayout {
   QRect cancelbutton;
 };
 
+class patternfilter;
+
 class filewindow : public QWidget {
   Q_OBJECT
 
@@ -66,6 +68,7 @@ class filewindow : public QWidget {
   QFileSystemModel* folders_;
   QTreeView* dirlist_;
   QFileSystemModel* files_;
+  patternfilter* filter_;
   QListView* filelist_;
   QPushButton* actionbutton_;
   QPushButton* cancelbutton_;

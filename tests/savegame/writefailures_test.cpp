@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "market/newgame.h"
@@ -12,17 +14,18 @@
 #include "savegame/writegame.h"
 #include "support/recordingnotices.h"
 #include "support/tempfolder.h"
+#include "support/unprivileged.h"
 
 namespace cashvale {
 namespace {
 
+using cashvale::testing::asunprivileged;
+using cashvale::testing::canmakefilein;
 using cashvale::testing::contentof;
 using cashvale::testing::recordingnotices;
 using cashvale::testing::tempfolder;
 using cashvale::testing::writecontent;
 namespace fs = std::filesystem;
-
-bool runningasroot() { return ::geteuid() == 0; }
 
 class SaveRefused : public ::testing::Test {
  protected:
@@ -95,25 +98,69 @@ TEST_F(SaveRefused, LoopOfLinks) {
   EXPECT_TRUE(fs::is_symlink(name));
 }
 
-// Permission bits do not stop root, so these two run only for other users.
+// Permission bits do not stop root, so these run as an unprivileged user.
 TEST_F(SaveRefused, FolderWithoutWritePermission) {
-  if (runningasroot()) GTEST_SKIP() << "root may write anywhere";
-  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
   const fs::path name = folder / "game.sve";
-  EXPECT_FALSE(writegame(state, name, out));
-  expectnote(name, "permission denied");
-  fs::permissions(folder.path(), fs::perms::owner_all);
-  EXPECT_TRUE(folder.names().empty());
+  asunprivileged(folder.path(), [&] {
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    ASSERT_FALSE(canmakefilein(folder.path()));
+    EXPECT_FALSE(writegame(state, name, out));
+    expectnote(name, "permission denied");
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_TRUE(folder.names().empty());
+  });
 }
 
 TEST_F(SaveRefused, ReadOnlyFileStays) {
-  if (runningasroot()) GTEST_SKIP() << "root may write any file";
   const fs::path name = folder / "game.sve";
-  const bytes old = oldsave(name);
-  fs::permissions(name, fs::perms::owner_read);
-  EXPECT_FALSE(writegame(state, name, out));
-  expectnote(name, "permission denied");
-  EXPECT_EQ(contentof(name), old);
+  asunprivileged(folder.path(), [&] {
+    const bytes old = oldsave(name);
+    fs::permissions(name, fs::perms::owner_read);
+    ASSERT_EQ(::access(name.c_str(), W_OK), -1);
+    EXPECT_FALSE(writegame(state, name, out));
+    expectnote(name, "permission denied");
+    EXPECT_EQ(contentof(name), old);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"game.sve"});
+  });
+}
+
+TEST_F(SaveRefused, ReadOnlyFileInAClosedFolderStays) {
+  const fs::path name = folder / "game.sve";
+  asunprivileged(folder.path(), [&] {
+    const bytes old = oldsave(name);
+    fs::permissions(name, fs::perms::owner_read);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(writegame(state, name, out));
+    expectnote(name, "permission denied");
+    EXPECT_EQ(contentof(name), old);
+  });
+}
+
+class SaveReplaces : public SaveRefused {};
+
+// A folder that takes no new file: the records are written over the old ones.
+TEST_F(SaveReplaces, AWritableFileInAClosedFolderIsWrittenInPlace) {
+  const fs::path name = folder / "game.sve";
+  asunprivileged(folder.path(), [&] {
+    const bytes old = oldsave(name);
+    struct stat before;
+    ASSERT_EQ(::stat(name.c_str(), &before), 0);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    ASSERT_FALSE(canmakefilein(folder.path()));
+    EXPECT_TRUE(writegame(state, name, out));
+    EXPECT_TRUE(out.notes.empty());
+    const bytes now = contentof(name);
+    ASSERT_EQ(now.size(), old.size());
+    EXPECT_TRUE(std::equal(now.begin() + gameheadlength, now.end(), old.begin() + gameheadlength))
+        << "the bytes past the records stay";
+    struct stat after;
+    ASSERT_EQ(::stat(name.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, not a new one";
+    gamestate loaded;
+    ASSERT_TRUE(readgame(loaded, name, out));
+    EXPECT_EQ(loaded.cash, 4321);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"game.sve"});
+  });
 }
 
 // Files may grow only to a few bytes for as long as it lives.
@@ -164,8 +211,6 @@ TEST_F(SaveRefused, DyingInTheMiddleOfASaveLeavesTheOldFileIntact) {
   EXPECT_TRUE(readgame(loaded, name, out));
   EXPECT_EQ(loaded.cash, 99);
 }
-
-class SaveReplaces : public SaveRefused {};
 
 TEST_F(SaveReplaces, KeepsTheFilesPermissions) {
   const fs::path name = folder / "game.sve";

@@ -247,6 +247,53 @@ TEST_F(FileWindows, StarSetsTheFilterAndSavesNothing) {
   EXPECT_TRUE(out.notes.empty());
 }
 
+// The file list against a real folder: which of its files each pattern shows.
+struct filtercase {
+  const char* patterns;
+  QStringList shown;
+};
+
+class FileFilter : public FileWindows, public ::testing::WithParamInterface<filtercase> {};
+
+TEST_P(FileFilter, ShowsTheMatchingFiles) {
+  for (const char* name : {"one.sve", "TWO.SVE", "notes.txt", "README", ".sve", ".hidden", "a.tar.gz"})
+    cashvale::testing::writecontent(folder / name, {'x'});
+  fs::create_directory(folder / "sub.sve");
+  savewindow save(state, out);
+  show(save);
+  const parts p(&save);
+  ASSERT_TRUE(p.waitforfiles({".sve", "TWO.SVE", "one.sve"})) << p.shownfiles().join(",").toStdString();
+  p.type(GetParam().patterns);
+  QTest::keyClick(p.namebox, Qt::Key_Return);
+  EXPECT_TRUE(p.waitforfiles(GetParam().shown)) << p.shownfiles().join(",").toStdString();
+  EXPECT_TRUE(save.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, FileFilter,
+    ::testing::Values(filtercase{"*.*", {".hidden", ".sve", "README", "TWO.SVE", "a.tar.gz", "notes.txt", "one.sve"}},
+                      filtercase{"*.", {"README"}}, filtercase{"*.SVE", {".sve", "TWO.SVE", "one.sve"}},
+                      filtercase{"*.txt;*.gz", {"a.tar.gz", "notes.txt"}},
+                      filtercase{"*.sve; *.TXT", {".sve", "TWO.SVE", "notes.txt", "one.sve"}},
+                      filtercase{"*o*", {"TWO.SVE", "notes.txt", "one.sve"}},
+                      filtercase{"*.bak", {}}));
+
+TEST_F(FileWindows, APickedFileUnderAFilterGoesIntoTheNameBox) {
+  for (const char* name : {"a.txt", "b.sve", "c.txt"}) cashvale::testing::writecontent(folder / name, {'x'});
+  loadwindow load(state, out);
+  show(load);
+  const parts p(&load);
+  p.type("*.txt");
+  QTest::keyClick(p.namebox, Qt::Key_Return);
+  ASSERT_TRUE(p.waitforfiles({"a.txt", "c.txt"}));
+  const QModelIndex root = p.filelist->rootIndex();
+  for (int row = 0; row < p.filelist->model()->rowCount(root); ++row) {
+    const QModelIndex index = p.filelist->model()->index(row, 0, root);
+    p.click(p.filelist, index);
+    EXPECT_EQ(p.namebox->text(), index.data().toString());
+  }
+}
+
 TEST_F(FileWindows, TwoDotsAreAnInvalidName) {
   savewindow save(state, out);
   show(save);
