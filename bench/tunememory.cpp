@@ -1,6 +1,7 @@
 // Reports the resident memory the tunes cost: before any player, then with the game's
 // player loaded (the SoundFont and both tunes) and after it has played both tunes.
-//   tunememory [soundfont]    exits 1 if sound adds more than 25 MB at any point
+//   tunememory [soundfont]    exits 1 if sound adds more than its budget at any point,
+//                             or if playing both tunes grows memory by more than 1 MB
 //
 // The tunes are rendered offline, exactly as an audio driver would have them rendered,
 // so the figures hold on a machine without a sound device too. A second process then
@@ -15,13 +16,14 @@
 #include <thread>
 #include <vector>
 
-#include "ui/sound/tuneplayer.h"
+#include "sound/tuneplayer.h"
 
 namespace {
 
 using namespace cashvale::sound;
 
-constexpr double budget = 25;  // MB that sound may add
+constexpr double budget = 20;  // MB that sound may add
+constexpr double growthbudget = 1;  // MB that playing both tunes may add to the loaded player
 
 double residentmegabytes() {
   std::ifstream status("/proc/self/status");
@@ -82,13 +84,19 @@ int main(int argc, char* argv[]) {
   tuneplayer player(gameconfig(soundfont, true));
   player.playmain();
   player.waituntilready();
-  within &= report("player created, SoundFont and tunes loaded:", residentmegabytes(), off);
-  renderseconds(player, 60);
+  const double loaded = residentmegabytes();
+  within &= report("player created, SoundFont and tunes loaded:", loaded, off);
+  renderseconds(player, 70);
   within &= report("after the whole theme:", residentmegabytes(), off);
   player.playvictory();
-  renderseconds(player, 20);
-  within &= report("after the fanfare too:", residentmegabytes(), off);
+  renderseconds(player, 25);
+  const double played = residentmegabytes();
+  within &= report("after the fanfare too:", played, off);
+  std::printf("%-44s %7.1f MB  (at most %.0f MB)\n", "growth from loaded to both tunes played:", played - loaded,
+              growthbudget);
+  const bool steady = played - loaded <= growthbudget;
 
   if (!within) std::printf("sound adds more than %.0f MB\n", budget);
-  return within ? 0 : 1;
+  if (!steady) std::printf("playing the tunes grows memory by more than %.0f MB\n", growthbudget);
+  return within && steady ? 0 : 1;
 }

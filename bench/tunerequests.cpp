@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/sound/tuneplayer.h"
+#include "sound/tuneplayer.h"
 
 namespace {
 

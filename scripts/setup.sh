@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev libxcb1-dev
-  libfluidsynth-dev libasound2-dev timgm6mb-soundfont fluidsynth
+  libfluidsynth-dev libasound2-dev libglib2.0-dev timgm6mb-soundfont fluidsynth
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-urw-base35
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "market/tunes.h"
-#include "ui/sound/tunes.h"
 
 class QWidget;
 
@@ -16,10 +15,10 @@ namespace cashvale::ui {
 // the machine, even on a thread of its own; so the player is made only once the
 // first window has been painted. Requests made before that are kept, and the
 // last one is played.
-class deferredtunes : public QObject, public tunes {
+class deferredtunes : public QObject, public cashvale::tunes {
   Q_OBJECT
  public:
-  using makeplayer = std::function<std::unique_ptr<sound::tunes>()>;
+  using makeplayer = std::function<std::unique_ptr<cashvale::tunes>()>;
   static constexpr int startdelay = 250;  // milliseconds after the first paint
 
   explicit deferredtunes(makeplayer make, QObject* parent = nullptr);
@@ -32,7 +31,7 @@ class deferredtunes : public QObject, public tunes {
   void playvictory() override;
 
   // The player, once it has been made; it may be missing for good, and then the game is silent.
-  sound::tunes* player() const { return player_.get(); }
+  cashvale::tunes* player() const { return player_.get(); }
   bool started() const { return started_; }
 
  protected:
@@ -42,7 +41,7 @@ class deferredtunes : public QObject, public tunes {
   void start();
 
   makeplayer make_;
-  std::unique_ptr<sound::tunes> player_;
+  std::unique_ptr<cashvale::tunes> player_;
   bool started_ = false;
   enum class pending { none, main, victory } pending_ = pending::none;
   QObject* watched_ = nullptr;

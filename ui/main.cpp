@@ -5,7 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/deferredtunes.h"
 #include "ui/mainwindow.h"
-#include "ui/gametunes.h"
+#include "ui/soundsetup.h"
 #include "ui/gamestyle.h"
 #include "ui/pictures.h"
 #include "ui/programend.h"
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   cashvale::ui::installfontsubstitutions();
 
   // The tunes start loading once the board is on screen; requests made before are kept.
-  cashvale::ui::deferredtunes music(cashvale::ui::loadgametunes);
+  cashvale::ui::deferredtunes music([] { return cashvale::ui::loadtuneplayer(); });
   cashvale::ui::windowmessages out;
   cashvale::clockrandom random;
   // Ending the program closes every window at once; nothing else runs.

@@ -1,0 +1,33 @@
+// Checks a tune file before FluidSynth plays it: a file FluidSynth cannot parse would
+// make a looping player retry it forever on the audio thread.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace cashvale::sound {
+
+struct midisummary {
+  int format = 0;        // 0 or 1
+  int tracks = 0;
+  int division = 0;      // ticks per quarter note
+  long long length = 0;  // ticks from the start to the end of the longest track
+  int notes = 0;         // note-on events that sound (velocity above 0)
+  std::vector<std::pair<int, int>> programs;  // every program change: channel (0 to 15), program
+};
+
+// A standard MIDI file whose every chunk and event is well formed and complete:
+// format 0 or 1, 1 to 128 tracks, ticks per quarter note (not SMPTE time), no
+// running status after a system or meta event, every track closed by its
+// end-of-track event, tempi above zero, at least one sounding note and a length
+// above zero. Anything else is refused.
+std::optional<midisummary> checkmidi(std::span<const std::uint8_t> bytes);
+
+// The whole file, if it can be read and is no bigger than any tune needs to be (4 MiB).
+std::optional<std::vector<std::uint8_t>> readtunefile(const std::filesystem::path& path);
+
+}  // namespace cashvale::sound

@@ -1,0 +1,13 @@
+// The entry point of the sound module, which the program loads at run time so
+// that FluidSynth and its many libraries do not slow its start.
+#pragma once
+
+#include "market/tunes.h"
+#include "sound/tuneplayer.h"
+
+extern "C" {
+using cashvale_sound_open_function = cashvale::tunes* (*)(const cashvale::sound::playerconfig* config);
+// Makes a tune player that starts loading at once; delete it through the interface.
+__attribute__((visibility("default"))) cashvale::tunes* cashvale_sound_open(
+    const cashvale::sound::playerconfig* config);
+}

@@ -1,0 +1,153 @@
+// One FluidSynth synth with a player per tune, switched between 64-frame slices.
+#include "sound/tuneengine.h"
+
+#include <algorithm>
+
+#include "sound/midicheck.h"
+
+namespace cashvale::sound {
+namespace {
+
+// FluidSynth renders in blocks of this many frames; its players move on once a block.
+constexpr int slice = 64;
+
+// A player holding the tune, if the file reads and checks out. The tune's
+// instruments are chosen now, so that their samples are read while loading
+// rather than the first time the tune plays.
+fluid_player_t* makeplayer(fluid_synth_t* synth, const std::filesystem::path& path) {
+  const auto bytes = readtunefile(path);
+  if (!bytes) return nullptr;
+  const auto summary = checkmidi(*bytes);
+  if (!summary) return nullptr;
+  for (const auto& [channel, program] : summary->programs) fluid_synth_program_change(synth, channel, program);
+  fluid_player_t* player = new_fluid_player(synth);
+  if (player && fluid_player_add_mem(player, bytes->data(), bytes->size()) != FLUID_OK) {
+    delete_fluid_player(player);
+    return nullptr;
+  }
+  return player;
+}
+
+}  // namespace
+
+tuneengine::tuneengine(const std::atomic<request>& wanted, std::atomic<playback>& now) : wanted_(wanted), now_(now) {}
+
+tuneengine::~tuneengine() {
+  // A player must never be deleted while the driver renders with it.
+  if (driver_) delete_fluid_audio_driver(driver_);
+  if (main_) delete_fluid_player(main_);
+  if (victory_) delete_fluid_player(victory_);
+  if (synth_) delete_fluid_synth(synth_);
+  if (settings_) delete_fluid_settings(settings_);
+}
+
+std::string tuneengine::load(const playerconfig& config) {
+  settings_ = new_fluid_settings();
+  if (!settings_) return "cannot start FluidSynth, so the game is silent";
+  // Players move on with the rendered samples, so without a driver they stand still.
+  fluid_settings_setstr(settings_, "player.timing-source", "sample");
+  // No reset at a tune's end: its last notes ring out rather than stop dead.
+  fluid_settings_setint(settings_, "player.reset-synth", 0);
+  // Only the samples of the instruments the tunes use are read into memory.
+  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+  fluid_settings_setnum(settings_, "synth.gain", config.gain);
+  synth_ = new_fluid_synth(settings_);
+  if (!synth_) return "cannot start FluidSynth, so the game is silent";
+
+  for (const auto& font : config.soundfonts) {
+    if (fluid_synth_sfload(synth_, font.c_str(), 1) != FLUID_FAILED) {
+      soundfont_ = true;
+      break;
+    }
+  }
+  if (!soundfont_) return "no General MIDI SoundFont found, so the game is silent";
+
+  std::string problem;
+  for (auto& [player, path] : {std::pair{&main_, &config.maintune}, std::pair{&victory_, &config.victorytune}}) {
+    *player = makeplayer(synth_, *path);
+    if (!*player && problem.empty()) problem = "cannot play the tune " + path->string();
+  }
+  return problem;
+}
+
+bool tuneengine::canplay() const { return soundfont_ && (main_ || victory_); }
+
+bool tuneengine::startdriver(const std::vector<std::string>& drivers) {
+  if (!canplay() || driver_) return false;
+  for (const std::string& name : drivers) {
+    if (fluid_settings_setstr(settings_, "audio.driver", name.c_str()) != FLUID_OK) continue;
+    driver_ = new_fluid_audio_driver2(settings_, &tuneengine::fromdriver, this);
+    if (driver_) return true;
+  }
+  return false;
+}
+
+int tuneengine::fromdriver(void* engine, int frames, int, float*[], int nout, float* out[]) {
+  if (nout < 1) return FLUID_OK;
+  static_cast<tuneengine*>(engine)->render(frames, out[0], nout > 1 ? out[1] : out[0]);
+  return FLUID_OK;
+}
+
+void tuneengine::render(int frames, float* left, float* right) {
+  if (!synth_) return;
+  for (int done = 0; done < frames; done += slice) {
+    const int count = std::min(slice, frames - done);
+    steer();
+    float* dry[2] = {left + done, right + done};
+    float* effects[4] = {dry[0], dry[1], dry[0], dry[1]};  // reverb and chorus mixed into the dry sound
+    fluid_synth_process(synth_, count, 4, effects, 2, dry);
+    publish();
+  }
+}
+
+fluid_player_t* tuneengine::playerof(tune which) const {
+  switch (which) {
+    case tune::main: return main_;
+    case tune::victory: return victory_;
+    case tune::none: break;
+  }
+  return nullptr;
+}
+
+bool tuneengine::isplaying(tune which) const {
+  fluid_player_t* player = playerof(which);
+  return player && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
+}
+
+// The other tune's notes are let go in one slice and the new tune starts in the
+// next, so the release does not cut the new tune's first notes.
+void tuneengine::steer() {
+  if (stopping_) {
+    stopping_ = false;
+    start(next_);
+    return;
+  }
+  const request wanted = wanted_.load(std::memory_order_acquire);
+  if (wanted.serial == answered_) return;
+  answered_ = wanted.serial;
+  if (wanted.which == current_ && isplaying(current_)) return;  // carry on
+  if (isplaying(current_)) {
+    fluid_player_stop(playerof(current_));
+    next_ = wanted.which;
+    stopping_ = true;
+  } else {
+    start(wanted.which);
+  }
+}
+
+void tuneengine::start(tune which) {
+  current_ = which;
+  fluid_player_t* player = playerof(which);
+  if (!player) return;
+  fluid_player_set_loop(player, 1);
+  fluid_player_seek(player, 0);
+  fluid_player_play(player);
+}
+
+void tuneengine::publish() {
+  playback now;
+  if (isplaying(current_)) now = {current_, fluid_player_get_current_tick(playerof(current_))};
+  now_.store(now, std::memory_order_release);
+}
+
+}  // namespace cashvale::sound

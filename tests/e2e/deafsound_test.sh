@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# With a sound server that takes the connection and never answers, the program
+# still ends at once after Exit Game: it does not wait for the tune loader, which
+# is stuck in the audio driver's start-up.
+set -euo pipefail
+program=$1
+deafserver=$2
+here=$(dirname "$0")
+. "$here/xsession.sh"
+start_x
+
+work=$(mktemp -d)
+"$deafserver" "$work/native" "$work/called" &
+server=$!
+log="$work/log"
+PULSE_SERVER="unix:$work/native" "$program" >"$log" 2>&1 &
+app=$!
+trap 'kill "$app" "$server" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+main=$(wait_window 'Ca$hvale') || { echo "no main window"; exit 1; }
+note=$(wait_window 'ca$hvale') || { echo "no welcome note"; exit 1; }
+# The tunes start loading a moment after the first paint; wait for their call.
+for _ in $(seq 200); do
+  [ -s "$work/called" ] && break
+  sleep 0.1
+done
+[ -s "$work/called" ] || { echo "the sound server was never called"; exit 1; }
+
+xdotool windowfocus --sync "$note" key Return
+wait_gone 'ca$hvale' || { echo "the note did not close"; exit 1; }
+xdotool windowfocus --sync "$main" key ctrl+x
+question=$(wait_window 'ca$hvale') || { echo "no quit question"; exit 1; }
+xdotool windowfocus --sync "$question" key Return
+asked=$(date +%s.%N)
+
+# Far less than the half minute the deaf server would hold a waiting program.
+for _ in $(seq 250); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.02
+done
+if kill -0 "$app" 2>/dev/null; then
+  echo "the program was still running 5 s after Exit Game"
+  exit 1
+fi
+ended=$(date +%s.%N)
+status=0
+wait "$app" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "exit status $status"
+  cat "$log"
+  exit 1
+fi
+awk -v a="$asked" -v e="$ended" 'BEGIN { printf "ended %.2f s after Exit Game with a deaf sound server\n", e - a }'

@@ -1,0 +1,131 @@
+// The game's tune settings: the system SoundFont and the tunes where the game installs them.
+#include "ui/soundsetup.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cmath>
+#include <elf.h>
+#include <vector>
+
+#include "sound/midicheck.h"
+#include "ui/credits.h"
+#include "ui/creditsroll.h"
+
+namespace cashvale::ui {
+namespace {
+
+TEST(SoundSetup, NameTheDebianSoundFontsAndTheTunesBesideTheProgram) {
+  const sound::playerconfig config = gameplayerconfig();
+  EXPECT_EQ(config.soundfonts,
+            (std::vector<std::filesystem::path>{"/usr/share/sounds/sf2/default-GM.sf2",
+                                                "/usr/share/sounds/sf3/default-GM.sf3"}));
+  EXPECT_EQ(config.drivers, (std::vector<std::string>{"pulseaudio", "alsa"}));
+  EXPECT_FALSE(config.offline);
+  for (const auto& [tune, name] : {std::pair{config.maintune, "main.mid"}, std::pair{config.victorytune, "victory.mid"}}) {
+    EXPECT_EQ(tune.filename(), name);
+    const auto bytes = sound::readtunefile(tune);
+    ASSERT_TRUE(bytes) << tune;
+    EXPECT_TRUE(sound::checkmidi(*bytes)) << tune;
+  }
+}
+
+TEST(SoundSetup, PlayThroughTheSystemSoundFont) {
+  sound::playerconfig config = gameplayerconfig();
+  config.offline = true;
+  sound::tuneplayer player(config);
+  player.playmain();
+  std::vector<float> left(4410), right(4410);
+  for (int i = 0; i < 5; ++i) player.render(left, right);
+  EXPECT_EQ(player.nowplaying().playing, sound::tune::main);
+  EXPECT_GT(player.nowplaying().tick, 0);
+}
+
+TEST(SoundSetup, TheSoundModuleLoadsFromBesideTheProgram) {
+  EXPECT_TRUE(QFileInfo::exists(soundmodulepath())) << soundmodulepath().toStdString();
+  std::unique_ptr<cashvale::tunes> tunes = loadtuneplayer();
+  EXPECT_TRUE(tunes);
+}
+
+// A module cut short maps without complaint and crashes at the first touch of a
+// missing page; damaged ones are refused with the one line, and the game is silent.
+TEST(SoundSetup, ADamagedSoundModuleIsRefusedBeforeItIsLoaded) {
+  QFile real(soundmodulepath());
+  ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+  const QByteArray whole = real.readAll();
+  ASSERT_GT(whole.size(), 20480);
+  EXPECT_TRUE(wholemodule(soundmodulepath()));
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  struct damage {
+    const char* name;
+    QByteArray bytes;
+  };
+  QByteArray nosections = whole;
+  reinterpret_cast<Elf64_Ehdr*>(nosections.data())->e_shoff = quint64(whole.size());  // table past the end
+  for (const damage& c : {damage{"first 20 KB", whole.left(20480)}, damage{"all but the last byte", whole.chopped(1)},
+                          damage{"section table past the end", nosections}, damage{"empty", QByteArray()},
+                          damage{"not ELF", QByteArray("just some words, not a library")}}) {
+    const QString path = folder.filePath(QStringLiteral("libcashvale_sound.so"));
+    QFile copy(path);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    copy.write(c.bytes);
+    copy.close();
+    EXPECT_FALSE(wholemodule(path)) << c.name;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(loadtuneplayer(path)) << c.name;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "cashvale: the sound module cannot be loaded, so the game is silent\n")
+        << c.name;
+    QFile::remove(path);
+  }
+}
+
+// Records nothing: the roll's tick asks for the fanfare, which is heard elsewhere.
+class quietnotices : public cashvale::tunes {
+ public:
+  void playmain() override {}
+  void playvictory() override {}
+};
+
+// The fanfare is neither cut off nor restarted halfway while the credits roll.
+TEST(SoundSetup, TheFanfareLastsAsLongAsTheCreditsRoll) {
+  creditsroll roll;
+  quietnotices out;
+  int ticks = 0;
+  for (; roll.ticking && ticks < 100000; ++ticks) tick(roll, out);
+  ASSERT_FALSE(roll.ticking);
+  const double rollseconds = ticks * creditstickmilliseconds / 1000.0;
+
+  sound::playerconfig config = gameplayerconfig();
+  config.offline = true;
+  sound::tuneplayer player(config);
+  player.playvictory();
+  constexpr int samplerate = 44100;  // FluidSynth's default
+  std::vector<float> left(441), right(441);
+  // Up to the last stretch louder than -60 dBFS: FluidSynth lets the last voices die
+  // away far below hearing before it calls the tune done.
+  long long frames = 0;
+  long long audible = 0;
+  do {
+    player.render(left, right);
+    frames += 441;
+    for (std::size_t i = 0; i < left.size(); ++i)
+      if (std::abs(left[i]) > 0.001f || std::abs(right[i]) > 0.001f) audible = frames;
+  } while (player.nowplaying().playing == sound::tune::victory && frames < 60LL * samplerate);
+  const double fanfareseconds = double(audible) / samplerate;
+  EXPECT_GE(fanfareseconds, rollseconds) << "the roll lasts " << rollseconds << " s";
+  EXPECT_LT(fanfareseconds, 60);
+}
+
+}  // namespace
+}  // namespace cashvale::ui
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);  // datafile() looks beside the executable
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,29 @@
+// The game's tunes: the system's General MIDI SoundFont and the two tunes in the data folder.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "sound/tuneplayer.h"
+#include "market/tunes.h"
+
+namespace cashvale::ui {
+
+// The Debian SoundFont alternatives (sf2, then sf3) and main.mid and victory.mid from datafile().
+sound::playerconfig gameplayerconfig();
+
+// Where the sound module lies: beside the executable's bin folder, or under the install prefix.
+QString soundmodulepath();
+
+// Whether the file is a whole ELF shared object for this machine: every part its
+// headers name lies within the file. Mapping a cut-short one would crash on the
+// first touch of a missing page.
+bool wholemodule(const QString& path);
+
+// Loads the sound module (by default the one soundmodulepath() names) and makes a
+// player that starts loading at once; call after the application object exists.
+// Without a whole module the game is silent, and says so in one line.
+std::unique_ptr<cashvale::tunes> loadtuneplayer();
+std::unique_ptr<cashvale::tunes> loadtuneplayer(const QString& modulepath);
+
+}  // namespace cashvale::ui
