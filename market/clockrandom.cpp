@@ -6,8 +6,6 @@
 
 namespace cashvale {
 
-static_assert(std::ranlux24_base::max() == (1u << 24) - 1, "draws need exactly 24 bits");
-
 namespace {
 
 // Nanoseconds since midnight, as the clock gives it.
@@ -19,12 +17,21 @@ std::uint64_t timeofdaynanoseconds() {
 
 }  // namespace
 
-void clockrandom::reseed() {
-  const std::uint64_t now = timeofdaynanoseconds();
-  const auto mixed = static_cast<std::uint32_t>(now ^ (now >> 32)) ^ (static_cast<std::uint32_t>(generator_()) << 8);
-  generator_.seed(mixed);
+std::uint32_t clockrandom::next() {
+  const std::uint64_t old = state_;
+  state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
+  const auto shifted = static_cast<std::uint32_t>(((old >> 18) ^ old) >> 27);
+  const auto rotation = static_cast<unsigned>(old >> 59);
+  return (shifted >> rotation) | (shifted << ((32 - rotation) & 31));
 }
 
-float clockrandom::draw() { return static_cast<float>(generator_()) * 0x1p-24f; }
+void clockrandom::reseed() {
+  // The generator's own output keeps two re-seeds within one clock tick apart.
+  const std::uint64_t own = (std::uint64_t{next()} << 32) | next();
+  state_ = timeofdaynanoseconds() ^ own;
+  next();
+}
+
+float clockrandom::draw() { return static_cast<float>(next() >> 8) * 0x1p-24f; }
 
 }  // namespace cashvale

@@ -1,7 +1,7 @@
-// The game's random source: a RANLUX generator re-seeded from the clock at every advance.
+// The game's random source: a PCG generator re-seeded from the clock at every advance.
 #pragma once
 
-#include <random>
+#include <cstdint>
 
 #include "market/randomsource.h"
 
@@ -12,15 +12,16 @@ class clockrandom : public randomsource {
   // Mixes the time of day, to the nanosecond, with the generator's own output,
   // so two advances within one second still move differently.
   void reseed() override;
-  // One 24-bit output scaled by 2^-24: exactly uniform on [0, 1), never 1.
+  // The top 24 bits of one output scaled by 2^-24: exactly uniform on [0, 1), never 1.
   float draw() override;
 
  private:
-  // RANLUX at luxury level 2 (it keeps 24 of every 97 values and throws the other 73 away), which
-  // passes the usual statistical batteries: exactly 24 good bits per output
-  // and a cheap re-seed, which matters because every advance re-seeds it.
-  using generator = std::discard_block_engine<std::ranlux24_base, 97, 24>;
-  generator generator_;
+  // PCG32 (XSH RR): a 64-bit linear congruential state with a permuted 32-bit
+  // output, which passes the usual statistical batteries. A draw and a re-seed
+  // each cost a multiply and a few shifts, which matters because every advance
+  // re-seeds it and draws up to 41 times.
+  std::uint32_t next();
+  std::uint64_t state_ = 0x853c49e6748fea9bULL;
 };
 
 }  // namespace cashvale

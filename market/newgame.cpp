@@ -6,8 +6,6 @@
 
 namespace cashvale {
 
-namespace {
-
 std::string welcomenote() {
   const std::string& NL = linebreak;
   return std::string(38, ' ') + "Welcome to Ca$hvale" + NL +
@@ -17,8 +15,6 @@ std::string welcomenote() {
          "You are a ca$hvale investor.  You now need to prove yourslef.  Aquire a loan from the bank, and make "
          "$2000 dolars after paying back your loan. You have 100 days.";
 }
-
-}  // namespace
 
 void newgame(gamestate& state, messages& out, tunes& music) {
   for (int row = 1; row <= rowcount; ++row) state.prices[row - 1] = stock(row).openingprice;

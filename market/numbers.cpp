@@ -1,9 +1,11 @@
 // The leading-number rule, the plain form and the column form.
 #include "market/numbers.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace cashvale {
 namespace {
@@ -92,23 +94,46 @@ double readnumber(std::string_view text) {
 
 namespace {
 
-// Writes the digits of a whole number below 10^15 at out; returns the end.
+// 2^53: up to this magnitude a double holds every whole number.
+constexpr double exactwholelimit = 9007199254740992.0;
+
+// "00", "01", ..., "99": two digits per division, as a table.
+constexpr std::array<char, 200> digitpairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the digits of a whole number up to 2^53 at out; returns the end.
+// Board values have two or three digits, so the count is found by a few
+// comparisons and the digits are written back to front in pairs.
 char* writewholedigits(char* out, std::uint64_t value) {
-  char reversed[16];
-  int count = 0;
-  do {
-    reversed[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  while (count > 0) *out++ = reversed[--count];
-  return out;
+  int count = 1;
+  for (std::uint64_t power = 10; value >= power && count < 16; power *= 10) ++count;
+  char* const end = out + count;
+  char* at = end;
+  while (value >= 100) {
+    const auto pair = static_cast<std::size_t>(value % 100) * 2;
+    value /= 100;
+    at -= 2;
+    std::memcpy(at, &digitpairs[pair], 2);
+  }
+  if (value >= 10) {
+    std::memcpy(at - 2, &digitpairs[static_cast<std::size_t>(value) * 2], 2);
+  } else {
+    at[-1] = static_cast<char>('0' + value);
+  }
+  return end;
 }
 
 // Writes the plain form at out, which has room for 31 characters.
 char* writeplainform(char* out, double value) {
-  // Whole values, which are all the game shows, print as plain digits.
+  // Whole values a double holds exactly, which are all the game shows, print as plain digits.
   const double magnitude = std::fabs(value);
-  if (magnitude < 1e15) {
+  if (magnitude <= exactwholelimit) {
     const auto whole = static_cast<std::uint64_t>(magnitude);  // a plain conversion, cheaper than trunc()
     if (static_cast<double>(whole) == magnitude) {
       if (value < 0) *out++ = '-';
@@ -121,12 +146,23 @@ char* writeplainform(char* out, double value) {
 
 }  // namespace
 
+std::string generalplainform(double value) {
+  char buffer[31];
+  const double magnitude = std::fabs(value);
+  const bool exactwhole = magnitude <= exactwholelimit && std::trunc(magnitude) == magnitude;
+  // Fixed notation keeps every digit of a whole value; the shortest text might use an exponent.
+  const auto written = exactwhole ? std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value,
+                                                  std::chars_format::fixed)
+                                  : std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, written.ptr);
+}
+
 std::string plainform(double value) {
   char buffer[31];
   return std::string(buffer, writeplainform(buffer, value));
 }
 
-char* writecolumnform(char* out, double value) {
+char* writecolumnformgeneral(char* out, double value) {
   if (!std::signbit(value) || value == 0) *out++ = ' ';
   return writeplainform(out, value);
 }
@@ -149,10 +185,14 @@ bool iswhollynumeric(std::string_view text) {
 
 bool iswholenumbertext(std::string_view text) {
   if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-  if (text.empty() || text.size() > 15) return false;  // 15 digits stay exact in a double
-  for (char c : text)
+  // Sixteen digits reach 2^53, the largest whole magnitude up to which every whole number is a double.
+  if (text.empty() || text.size() > 16) return false;
+  std::uint64_t value = 0;
+  for (char c : text) {
     if (!isdigit(c)) return false;
-  return true;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return value <= std::uint64_t{1} << 53;
 }
 
 }  // namespace cashvale

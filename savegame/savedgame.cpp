@@ -2,6 +2,7 @@
 #include "savegame/savedgame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "market/board.h"
@@ -66,6 +67,20 @@ std::optional<gamefault> readnumberrecord(savedgame& game, int record, const tag
 }
 
 }  // namespace
+
+std::optional<savefault> unsavable(const savedgame& game) {
+  for (int record : recordorder()) {
+    const taggedvalue value = valueof(game, record);
+    const auto* text = std::get_if<std::string>(&value);
+    if (!text || (record == cashrecord && text->empty())) continue;
+    if (text->size() > longesttext) return savefault{saveproblem::toolong, record, *text};
+    if (iswholenumbertext(*text)) continue;
+    const double number = readnumber(*text);
+    const bool whole = std::isfinite(number) && std::trunc(number) == number;
+    return savefault{whole ? saveproblem::toolarge : saveproblem::notwhole, record, *text};
+  }
+  return std::nullopt;
+}
 
 savedgame savedgameof(const gamestate& state) {
   return savedgame{state.cash, state.shares, state.prices, state.daysleft, state.level, state.loan};

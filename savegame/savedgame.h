@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <variant>
 
 #include "market/gamestate.h"
@@ -34,6 +35,24 @@ void loadinto(const savedgame& game, gamestate& state);
 // Where the old bytes are too short they are extended with zeros as far as the
 // values need; the last record ends with its value.
 bytes layoutgame(const savedgame& game, bytes head);
+
+// Why a game cannot be saved so that it loads back as it is: a number that
+// its record could not hold as plain digits.
+enum class saveproblem {
+  notwhole,  // a fraction, or no number at all
+  toolarge,  // a whole number past 2^53, which the file could not keep exactly
+  toolong,   // a text longer than its record
+};
+
+struct savefault {
+  saveproblem problem;
+  int record = 0;
+  std::string text;  // the value's plain form
+};
+
+// The first record, in the order of writing, whose value the reader would not
+// take back as it is; none when every value can be saved.
+std::optional<savefault> unsavable(const savedgame& game);
 
 // Why a file's bytes are not a saved game. Every fault but tooshort names the
 // record it was found in.

@@ -50,7 +50,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberForms,
                                            writecase{42, "42", " 42"}, writecase{-2, "-2", "-2"},
                                            writecase{1150, "1150", " 1150"}, writecase{-3, "-3", "-3"},
                                            writecase{1e12, "1000000000000", " 1000000000000"},
+                                           writecase{999, "999", " 999"}, writecase{-999, "-999", "-999"},
+                                           writecase{1000, "1000", " 1000"}, writecase{-1000, "-1000", "-1000"},
+                                           writecase{1e15, "1000000000000000", " 1000000000000000"},
+                                           writecase{-1e15, "-1000000000000000", "-1000000000000000"},
+                                           writecase{9007199254740992.0, "9007199254740992", " 9007199254740992"},
+                                           writecase{9007199254740994.0, "9007199254740994", " 9007199254740994"},
+                                           writecase{-9007199254740994.0, "-9007199254740994", "-9007199254740994"},
+                                           writecase{1e20, "1e+20", " 1e+20"}, writecase{999.5, "999.5", " 999.5"},
+                                           writecase{-999.5, "-999.5", "-999.5"}, writecase{0.1, "0.1", " 0.1"},
                                            writecase{2.5, "2.5", " 2.5"}, writecase{-0.25, "-0.25", "-0.25"}));
+
+// The fast paths for whole values must write exactly what the general
+// conversion writes, over the range the board and the cash ever reach.
+TEST(NumberForms, FastPathsMatchTheGeneralConversion) {
+  for (int whole = -100000; whole <= 100000; ++whole) {
+    const double value = whole;
+    const std::string general = generalplainform(value);
+    ASSERT_EQ(plainform(value), general) << whole;
+    ASSERT_EQ(columnform(value), (whole < 0 ? "" : " ") + general) << whole;
+    char buffer[maxcolumnformlength];
+    ASSERT_EQ(std::string(buffer, writecolumnformgeneral(buffer, value)), columnform(value)) << whole;
+  }
+}
+
+TEST(NumberForms, FastPathsMatchTheGeneralConversionAtEveryDigitCount) {
+  for (double power = 1; power <= 1e16; power *= 10)
+    for (double value : {power - 1, power, power + 1, -(power - 1), -power, -(power + 1)})
+      EXPECT_EQ(plainform(value), generalplainform(value)) << value;
+  for (double value : {9007199254740992.0, -9007199254740992.0, 9007199254740994.0, 0.5, -1e-7,
+                       std::numeric_limits<double>::infinity()})
+    EXPECT_EQ(plainform(value), generalplainform(value)) << value;
+}
 
 TEST(NumberForms, PlainFormReadsBackToTheSameValue) {
   for (double value : {0.0, 1.0, -1.0, 123456789.0, 0.1, -4.55, 1e20, 9007199254740993.0})
@@ -93,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeNumberText,
                                            wholecase{"", false}, wholecase{"-", false}, wholecase{" 5", false},
                                            wholecase{"5 ", false}, wholecase{"2.5", false}, wholecase{"1E3", false},
                                            wholecase{"+5", false}, wholecase{"12abc", false},
-                                           wholecase{"1234567890123456", false}));
+                                           wholecase{"1234567890123456", true},
+                                           wholecase{"9007199254740992", true}, wholecase{"-9007199254740992", true},
+                                           wholecase{"9007199254740993", false}, wholecase{"-9007199254740993", false},
+                                           wholecase{"99999999999999999", false},
+                                           wholecase{"18446744073709551617", false}));
 
 }  // namespace
 }  // namespace cashvale
