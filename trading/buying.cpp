@@ -9,6 +9,7 @@
 namespace cashvale {
 
 void openbuy(const gamestate& state, int row, buyoffer& offer) {
+  if (offer.closed) offer = buyoffer{};
   offer.symbol = std::string(stock(row).symbol);
   const double price = state.prices[row - 1];
   // A price of 0 or below would divide by zero or promise a negative count.
@@ -18,6 +19,7 @@ void openbuy(const gamestate& state, int row, buyoffer& offer) {
 }
 
 buyoutcome buyshares(gamestate& state, buyoffer& offer, messages& out) {
+  if (offer.closed) return buyoutcome::ignored;
   // Half a number such as "5abc" is not a quantity.
   if (readnumber(offer.quantity) <= 0 || !iswhollynumeric(offer.quantity)) return buyoutcome::ignored;
   const double quantity = std::floor(readnumber(offer.quantity));
@@ -37,6 +39,7 @@ buyoutcome buyshares(gamestate& state, buyoffer& offer, messages& out) {
   state.shares[offer.row - 1] += quantity;
   showshares(state);
   state.stockvalue = state.stockvalueorzero() + quantity * offer.price;
+  offer.closed = true;
   return buyoutcome::bought;
 }
 

@@ -15,13 +15,17 @@ struct buyoffer {
   double price = 0;       // the price shown; the stock value moves by it
   double maxshares = 0;   // the most shares the cash could pay for, for information only
   std::string quantity;   // what the player typed
+  // Set by the purchase, which closes the dialog: one opening buys once, even
+  // when a second Enter or click was already on its way.
+  bool closed = false;
 };
 
-// Fills the dialog's labels for a row; the typed quantity is left as it is.
+// Fills the dialog's labels for a row. An open dialog keeps the typed
+// quantity; a closed one is loaded afresh, with an empty quantity.
 void openbuy(const gamestate& state, int row, buyoffer& offer);
 
 enum class buyoutcome {
-  ignored,  // no usable quantity: nothing happens, the dialog stays
+  ignored,  // no usable quantity, or the dialog is closed: nothing happens
   refused,  // a note was shown: the dialog stays with its quantity
   bought,   // the purchase is made: the dialog closes
 };

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +108,13 @@ void buywindow::buyshares() {
   if (outcome != buyoutcome::bought) return;
   emit bought();
   close();
+}
+
+void buywindow::hideEvent(QHideEvent* event) {
+  // Only closing hides the dialog (a minimised main window hides it
+  // spontaneously); keys and clicks still queued for it then buy nothing.
+  if (!event->spontaneous()) offer_.closed = true;
+  QDialog::hideEvent(event);
 }
 
 void buywindow::changeEvent(QEvent* event) {

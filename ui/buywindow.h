@@ -23,12 +23,16 @@ class buywindow : public QDialog {
   // already typed stays.
   void openbuy(int row);
   int row() const { return offer_.row; }
+  // Closed by a purchase, "Cancel" or the window's close button, though
+  // perhaps not deleted yet; a closed dialog buys nothing.
+  bool isclosed() const { return offer_.closed; }
 
  signals:
   void bought();
 
  protected:
   void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void buyshares();

@@ -270,7 +270,8 @@ void mainwindow::sellall(int row) {
 }
 
 void mainwindow::openbuy(int row) {
-  if (!buywindow_) {
+  // A dialog closed but not yet deleted is not reused: the next opening loads a new one.
+  if (!buywindow_ || buywindow_->isclosed()) {
     buywindow_ = new buywindow(state_, *out_, music_, this);
     connect(buywindow_, &buywindow::bought, this, &mainwindow::showstate);
   }

@@ -55,15 +55,31 @@ check_alive() {
   start_program "$1"
 }
 
+# Pings the program's visible windows until one answers. A window being replaced
+# (another game, a restart) can be gone when it is pinged, or its successor not
+# shown yet, so the search is repeated; only three pings left unanswered for ten
+# seconds each make a hang. A program that shows no window for twenty seconds
+# has nothing to hang in.
 check_answers() {
-  local id answered=0
-  for id in $(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null); do
-    if "$xping" "$id" 10000; then answered=1; break; fi
+  local id status silent=0
+  for _ in $(seq 200); do
+    kill -0 "$app" 2>/dev/null || return 0  # ended: check_alive sees to it
+    for id in $(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null || true); do
+      status=0
+      "$xping" "$id" 10000 || status=$?
+      case $status in
+        0) return 0 ;;
+        1) silent=$((silent + 1)) ;;
+        3) ;;  # destroyed since the search
+        *) echo "cannot ping window $id (status $status)"; exit 1 ;;
+      esac
+    done
+    if ((silent >= 3)); then
+      echo "the program stopped answering after action $1"
+      exit 1
+    fi
+    sleep 0.1
   done
-  if [ "$answered" -eq 0 ] && kill -0 "$app" 2>/dev/null && [ -n "$(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null)" ]; then
-    echo "the program stopped answering after action $1"
-    exit 1
-  fi
 }
 
 # One random action, as a line of an xdotool script.

@@ -1,5 +1,6 @@
 // Asks a window's program whether its event loop still runs: sends _NET_WM_PING
-// and waits for the answer. usage: xping WINDOW-ID [TIMEOUT-MS]; exits 0 on an answer.
+// and waits for the answer. usage: xping WINDOW-ID [TIMEOUT-MS]; exits 0 on an
+// answer, 1 on none in time, and 3 when there is no such window (any more).
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -20,8 +21,10 @@ int main(int argc, char* argv[]) {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection)) return 2;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  // The answer comes back to the root window as a client message.
-  const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+  // The answer comes back to the root window as a client message, sent for
+  // structure notify or substructure redirect. Notify is enough; redirect would
+  // make this tool the window manager for a moment and swallow map requests.
+  const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
 
   const xcb_atom_t protocols = cashvale::ui::internatom(connection, "WM_PROTOCOLS");
@@ -35,8 +38,13 @@ int main(int argc, char* argv[]) {
   message.data.data32[0] = ping;
   message.data.data32[1] = stamp;
   message.data.data32[2] = window;
-  xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
+  const xcb_void_cookie_t sent =
+      xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+  if (xcb_generic_error_t* error = xcb_request_check(connection, sent)) {
+    free(error);  // the window was destroyed, as when another one replaces it
+    xcb_disconnect(connection);
+    return 3;
+  }
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
   while (std::chrono::steady_clock::now() < deadline) {

@@ -92,30 +92,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, PriceMove,
                                            movecase{0.5f, 0.35f, 0},     // -0.675 truncates to 0
                                            movecase{0.0f, 0.99999994f, 1}));  // 6 x (1 - 2^-24) - 4 is just below 2
 
-TEST_F(DayAdvance, PriceAboveThreeHundredSplitsBeforeItsMove) {
-  state.prices[0] = 301;
+struct splitcase {
+  const char* name;
+  double price;
+  double lastprice;  // after any split
+  double priceafter;
+  double sharesafter;
+};
+
+class Split : public DayAdvance, public ::testing::WithParamInterface<splitcase> {};
+
+TEST_P(Split, ComesBeforeTheMoveAndOnlyAboveThreeHundred) {
+  const splitcase& c = GetParam();
+  state.prices[0] = c.price;
   state.shares[0] = 10;
   state.daysleft = 55;
   state.factors.group4 = 9.5f;
   scriptedrandom random(0.9f);  // every move is +4
   nextday(state, random, out);
-  EXPECT_EQ(state.prices[0], 104);
-  EXPECT_EQ(state.shares[0], 30);
-  EXPECT_EQ(line(state.board.lastprice, 1), " 100");
+  EXPECT_EQ(state.prices[0], c.priceafter);
+  EXPECT_EQ(state.lastprices[0], c.lastprice);
+  EXPECT_EQ(state.shares[0], c.sharesafter);
+  EXPECT_EQ(line(state.board.lastprice, 1), columnform(c.lastprice));
   EXPECT_EQ(line(state.board.changeofprice, 1), " 4");
-  EXPECT_EQ(line(state.board.numberofshares, 1), " 30");
+  EXPECT_EQ(line(state.board.numberofshares, 1), columnform(c.sharesafter));
 }
 
-TEST_F(DayAdvance, PriceOfExactlyThreeHundredDoesNotSplit) {
-  state.prices[0] = 300;
-  state.shares[0] = 10;
-  state.daysleft = 55;
-  state.factors.group4 = 9.5f;
-  scriptedrandom random(0.9f);
-  nextday(state, random, out);
-  EXPECT_EQ(state.prices[0], 304);
-  EXPECT_EQ(state.shares[0], 10);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, Split,
+                         ::testing::Values(splitcase{"AboveThreeHundred", 301, 100, 104, 30},
+                                           splitcase{"ExactlyThreeHundred", 300, 300, 304, 10},
+                                           splitcase{"OnceEvenFromNineHundredAndThree", 903, 301, 305, 30}),
+                         [](const ::testing::TestParamInfo<splitcase>& info) { return std::string(info.param.name); });
 
 TEST_F(DayAdvance, UnsetFactorsMoveEveryPriceDownByFour) {
   state.daysleft = 57;  // as after a load early in the program's run

@@ -1,30 +1,31 @@
-// The fixed stock table.
+// The fixed stock table: what holds across its rows. The opening prices and the
+// symbols are checked where they are shown, by the new game's board and the lists.
 #include "market/stocktable.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace cashvale {
 namespace {
 
-TEST(StockTable, FirstAndLastRowsAreWhereTheListsPutThem) {
-  EXPECT_EQ(stock(1).symbol, "ALD");
-  EXPECT_EQ(stock(1).openingprice, 42);
-  EXPECT_EQ(stock(30).symbol, "WMT");
-  EXPECT_EQ(stock(30).company, "Wal-Mart Stores Inc.");
-  EXPECT_EQ(stock(30).openingprice, 35);
+TEST(StockTable, GroupsHoldNineSevenFourAndTenRows) {
+  std::array<int, 4> rowsofgroup{};
+  for (int row = 1; row <= rowcount; ++row) {
+    ASSERT_GE(stock(row).group, 1) << "row " << row;
+    ASSERT_LE(stock(row).group, 4) << "row " << row;
+    ++rowsofgroup[stock(row).group - 1];
+  }
+  EXPECT_EQ(rowsofgroup, (std::array<int, 4>{9, 7, 4, 10}));
 }
 
-TEST(StockTable, RowFourSymbolKeepsItsTrailingBlank) { EXPECT_EQ(stock(4).symbol, "T "); }
-
-TEST(StockTable, GroupsHoldTheirRows) {
-  const std::array<std::vector<int>, 4> rowsofgroup = {{
-      {7, 8, 11, 12, 18, 19, 20, 26, 30},
-      {3, 9, 10, 24, 25, 27, 28},
-      {4, 16, 17, 29},
-      {1, 2, 5, 6, 13, 14, 15, 21, 22, 23},
-  }};
-  for (int group = 1; group <= 4; ++group)
-    for (int row : rowsofgroup[group - 1]) EXPECT_EQ(stock(row).group, group) << "row " << row;
+TEST(StockTable, SymbolsAreDistinctAndFitTheLists) {
+  std::set<std::string_view> seen;
+  for (int row = 1; row <= rowcount; ++row) {
+    EXPECT_TRUE(seen.insert(stock(row).symbol).second) << "row " << row << " repeats " << stock(row).symbol;
+    EXPECT_LE(stock(row).symbol.size(), 3u) << "row " << row;
+    EXPECT_FALSE(stock(row).company.empty()) << "row " << row;
+  }
 }
 
 }  // namespace

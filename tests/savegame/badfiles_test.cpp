@@ -9,30 +9,20 @@
 #include "market/newgame.h"
 #include "savegame/readgame.h"
 #include "savegame/savedgame.h"
+#include "support/bytes.h"
 #include "support/recordingnotices.h"
 #include "support/tempfolder.h"
 
 namespace cashvale {
 namespace {
 
+using cashvale::testing::emptyvalue;
+using cashvale::testing::integervalue;
 using cashvale::testing::recordingnotices;
+using cashvale::testing::setrecord;
 using cashvale::testing::tempfolder;
+using cashvale::testing::textvalue;
 using cashvale::testing::writecontent;
-
-// Puts a value at the start of a record, as a save would.
-void setrecord(bytes& file, int record, const bytes& value) {
-  const std::size_t at = recordoffset(record);
-  if (file.size() < at + value.size()) file.resize(at + value.size());
-  std::copy(value.begin(), value.end(), file.begin() + std::ptrdiff_t(at));
-}
-
-bytes text(const std::string& t) {
-  bytes b{0x08, 0x00, std::uint8_t(t.size()), 0x00};
-  for (char c : t) b.push_back(std::uint8_t(c));
-  return b;
-}
-bytes integer(std::int16_t n) { return {0x02, 0x00, std::uint8_t(n & 0xff), std::uint8_t((n >> 8) & 0xff)}; }
-const bytes empty{0x00, 0x00};
 
 bytes newgamefile() {
   gamestate state;
@@ -131,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "the value in record 64 is cut off"},
         badfile{"LoanCutOff",
                 [](bytes& f) {
-                  setrecord(f, 64, integer(1));
+                  setrecord(f, 64, integervalue(1));
                   f.resize(recordoffset(64) + 3);
                 },
                 "the value in record 64 is cut off"},
@@ -141,34 +131,34 @@ INSTANTIATE_TEST_SUITE_P(
                 "record 5 holds a value of unknown type 3"},
         badfile{"UnknownTypeInTheLastRecord", [](bytes& f) { setrecord(f, 64, {0x07, 0x00}); },
                 "record 64 holds a value of unknown type 7"},
-        badfile{"LettersInAPrice", [](bytes& f) { setrecord(f, 33, text("12abc")); },
+        badfile{"LettersInAPrice", [](bytes& f) { setrecord(f, 33, textvalue("12abc")); },
                 "record 33 does not hold a whole number"},
-        badfile{"FractionalHolding", [](bytes& f) { setrecord(f, 2, text("2.5")); },
+        badfile{"FractionalHolding", [](bytes& f) { setrecord(f, 2, textvalue("2.5")); },
                 "record 2 does not hold a whole number"},
-        badfile{"BlankHolding", [](bytes& f) { setrecord(f, 31, text("")); },
+        badfile{"BlankHolding", [](bytes& f) { setrecord(f, 31, textvalue("")); },
                 "record 31 does not hold a whole number"},
-        badfile{"EmptyPrice", [](bytes& f) { setrecord(f, 61, empty); }, "record 61 does not hold a whole number"},
-        badfile{"BlankDayCount", [](bytes& f) { setrecord(f, 62, text("")); },
+        badfile{"EmptyPrice", [](bytes& f) { setrecord(f, 61, emptyvalue); }, "record 61 does not hold a whole number"},
+        badfile{"BlankDayCount", [](bytes& f) { setrecord(f, 62, textvalue("")); },
                 "record 62 does not hold a whole number"},
-        badfile{"LettersInTheCash", [](bytes& f) { setrecord(f, 1, text("lots")); },
+        badfile{"LettersInTheCash", [](bytes& f) { setrecord(f, 1, textvalue("lots")); },
                 "record 1 does not hold a whole number"},
-        badfile{"CashWithABlank", [](bytes& f) { setrecord(f, 1, text(" 5")); },
+        badfile{"CashWithABlank", [](bytes& f) { setrecord(f, 1, textvalue(" 5")); },
                 "record 1 does not hold a whole number"},
-        badfile{"EmptyLevel", [](bytes& f) { setrecord(f, 63, empty); }, "record 63 does not hold a whole number"},
-        badfile{"LevelAsText", [](bytes& f) { setrecord(f, 63, text("1")); },
+        badfile{"EmptyLevel", [](bytes& f) { setrecord(f, 63, emptyvalue); }, "record 63 does not hold a whole number"},
+        badfile{"LevelAsText", [](bytes& f) { setrecord(f, 63, textvalue("1")); },
                 "record 63 does not hold a whole number"},
-        badfile{"LoanAsText", [](bytes& f) { setrecord(f, 64, text("1")); },
+        badfile{"LoanAsText", [](bytes& f) { setrecord(f, 64, textvalue("1")); },
                 "record 64 does not hold a whole number"},
-        badfile{"NegativeHolding", [](bytes& f) { setrecord(f, 2, text("-1")); }, "record 2 holds fewer than 0 shares"},
-        badfile{"NegativeHoldingAsInteger", [](bytes& f) { setrecord(f, 17, integer(-3)); },
+        badfile{"NegativeHolding", [](bytes& f) { setrecord(f, 2, textvalue("-1")); }, "record 2 holds fewer than 0 shares"},
+        badfile{"NegativeHoldingAsInteger", [](bytes& f) { setrecord(f, 17, integervalue(-3)); },
                 "record 17 holds fewer than 0 shares"},
-        badfile{"NoDaysLeft", [](bytes& f) { setrecord(f, 62, text("0")); }, "the day count is below 1"},
-        badfile{"NegativeDays", [](bytes& f) { setrecord(f, 62, text("-5")); }, "the day count is below 1"},
+        badfile{"NoDaysLeft", [](bytes& f) { setrecord(f, 62, textvalue("0")); }, "the day count is below 1"},
+        badfile{"NegativeDays", [](bytes& f) { setrecord(f, 62, textvalue("-5")); }, "the day count is below 1"},
         // The records are checked in the order they are written: cash, then row 1's holding and price, ...
         badfile{"FirstFaultInWriteOrderWins",
                 [](bytes& f) {
-                  setrecord(f, 3, text("x"));
-                  setrecord(f, 32, text("y"));
+                  setrecord(f, 3, textvalue("x"));
+                  setrecord(f, 32, textvalue("y"));
                 },
                 "record 32 does not hold a whole number"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -194,27 +184,27 @@ TEST_P(OddFile, IsAccepted) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OddFile,
     ::testing::Values(
-        oddfile{"EmptyCashIsBlank", [](bytes& f) { setrecord(f, 1, empty); },
+        oddfile{"EmptyCashIsBlank", [](bytes& f) { setrecord(f, 1, emptyvalue); },
                 [](const gamestate& s) { EXPECT_FALSE(s.cash.has_value()); }},
-        oddfile{"IntegerCash", [](bytes& f) { setrecord(f, 1, integer(-250)); },
+        oddfile{"IntegerCash", [](bytes& f) { setrecord(f, 1, integervalue(-250)); },
                 [](const gamestate& s) { EXPECT_EQ(s.cash, -250); }},
-        oddfile{"IntegerHolding", [](bytes& f) { setrecord(f, 2, integer(7)); },
+        oddfile{"IntegerHolding", [](bytes& f) { setrecord(f, 2, integervalue(7)); },
                 [](const gamestate& s) {
                   EXPECT_EQ(s.shares[0], 7);
                   EXPECT_EQ(s.stockvalue, 7 * 42);
                 }},
-        oddfile{"NegativePrice", [](bytes& f) { setrecord(f, 32, text("-8")); },
+        oddfile{"NegativePrice", [](bytes& f) { setrecord(f, 32, textvalue("-8")); },
                 [](const gamestate& s) { EXPECT_EQ(s.prices[0], -8); }},
-        oddfile{"LeadingZeros", [](bytes& f) { setrecord(f, 62, text("007")); },
+        oddfile{"LeadingZeros", [](bytes& f) { setrecord(f, 62, textvalue("007")); },
                 [](const gamestate& s) { EXPECT_EQ(s.daysleft, 7); }},
-        oddfile{"LevelAsRead", [](bytes& f) { setrecord(f, 63, integer(9)); },
+        oddfile{"LevelAsRead", [](bytes& f) { setrecord(f, 63, integervalue(9)); },
                 [](const gamestate& s) { EXPECT_EQ(s.level, 9); }},
-        oddfile{"OtherLoanFlag", [](bytes& f) { setrecord(f, 64, integer(-1)); },
+        oddfile{"OtherLoanFlag", [](bytes& f) { setrecord(f, 64, integervalue(-1)); },
                 [](const gamestate& s) {
                   EXPECT_EQ(s.loan, std::optional<std::int16_t>(-1));
                   EXPECT_FALSE(s.hasloan());
                 }},
-        oddfile{"FifteenDigits", [](bytes& f) { setrecord(f, 2, text(std::string(15, '0'))); },
+        oddfile{"FifteenDigits", [](bytes& f) { setrecord(f, 2, textvalue(std::string(15, '0'))); },
                 [](const gamestate& s) { EXPECT_EQ(s.shares[0], 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

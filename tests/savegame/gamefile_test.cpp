@@ -6,6 +6,7 @@
 #include "savegame/readgame.h"
 #include "savegame/records.h"
 #include "savegame/writegame.h"
+#include "support/bytes.h"
 #include "support/recordingnotices.h"
 #include "support/tempfolder.h"
 
@@ -14,19 +15,10 @@ namespace {
 
 using cashvale::testing::contentof;
 using cashvale::testing::recordingnotices;
+using cashvale::testing::recordof;
 using cashvale::testing::tempfolder;
+using cashvale::testing::textvalue;
 using cashvale::testing::writecontent;
-
-bytes recordof(const bytes& file, int record, std::size_t length) {
-  const auto start = file.begin() + std::ptrdiff_t(recordoffset(record));
-  return bytes(start, start + std::ptrdiff_t(length));
-}
-
-bytes textvalue(const std::string& text) {
-  bytes b{0x08, 0x00, std::uint8_t(text.size()), 0x00};
-  for (char c : text) b.push_back(std::uint8_t(c));
-  return b;
-}
 
 class GameFile : public ::testing::Test {
  protected:

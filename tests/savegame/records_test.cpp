@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/bytes.h"
+
 namespace cashvale {
 namespace {
+
+using cashvale::testing::textclaiming;
+using cashvale::testing::textvalue;
 
 TEST(RecordMap, CashThenEachRowsHoldingAndPriceThenDaysLevelLoan) {
   constexpr auto order = recordorder();
@@ -46,12 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       encodecase{"integer 300", std::int16_t(300), {0x02, 0x00, 0x2C, 0x01}},
                       encodecase{"cash 1000", std::string("1000"), {0x08, 0x00, 0x04, 0x00, 0x31, 0x30, 0x30, 0x30}},
                       encodecase{"empty text", std::string(), {0x08, 0x00, 0x00, 0x00}},
-                      encodecase{"longest text", std::string(124, '7'),
-                                 [] {
-                                   bytes b{0x08, 0x00, 124, 0x00};
-                                   b.resize(128, '7');
-                                   return b;
-                                 }()}));
+                      encodecase{"longest text", std::string(124, '7'), textvalue(std::string(124, '7'))}));
 
 struct faultcase {
   const char* what;
@@ -75,20 +75,14 @@ TEST_P(BadValue, IsRecognised) {
   }
 }
 
-bytes textrecord(std::uint16_t length, std::size_t size) {
-  bytes b{0x08, 0x00, std::uint8_t(length & 0xff), std::uint8_t(length >> 8)};
-  b.resize(size, '1');
-  return b;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadValue,
     ::testing::Values(faultcase{"nothing at all", {}, false}, faultcase{"half a code", {0x08}, false},
                       faultcase{"integer without data", {0x02, 0x00, 0x01}, false},
                       faultcase{"text without length", {0x08, 0x00, 0x01}, false},
-                      faultcase{"text past the end of the file", textrecord(5, 8), false},
-                      faultcase{"text past its record", textrecord(125, 200), false},
-                      faultcase{"text longer than any record", textrecord(0xFFFF, 128), false},
+                      faultcase{"text past the end of the file", textclaiming(5, 8), false},
+                      faultcase{"text past its record", textclaiming(125, 200), false},
+                      faultcase{"text longer than any record", textclaiming(0xFFFF, 128), false},
                       faultcase{"code 3", {0x03, 0x00, 0x01, 0x00}, true, 3},
                       faultcase{"code 0x0800", {0x00, 0x08, 0x01, 0x00}, true, 0x0800},
                       faultcase{"code 5 alone", {0x05, 0x00}, true, 5}));

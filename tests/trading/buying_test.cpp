@@ -98,6 +98,38 @@ INSTANTIATE_TEST_SUITE_P(
         purchasecase{"exponent", 100000, "1E2", buyoutcome::bought, "100", "95800", 100, 0}),
     [](const ::testing::TestParamInfo<purchasecase>& info) { return std::string(info.param.name); });
 
+TEST_F(Buying, APurchaseClosesTheDialogSoASecondEnterBuysNothing) {
+  state.cash = 1000;
+  ASSERT_EQ(buy(1, "2"), buyoutcome::bought);
+  EXPECT_TRUE(dialog.closed);
+  EXPECT_EQ(buyshares(state, dialog, out), buyoutcome::ignored);
+  EXPECT_EQ(cashdisplay(state), "916");
+  EXPECT_EQ(state.shares[0], 2);
+  EXPECT_EQ(stockvaluedisplay(state), "84");
+}
+
+TEST_F(Buying, ARefusalOrAnUnusableQuantityLeavesTheDialogOpenForAnother) {
+  state.cash = 1000;
+  EXPECT_EQ(buy(1, "24"), buyoutcome::refused);
+  EXPECT_EQ(buy(1, "abc"), buyoutcome::ignored);
+  EXPECT_FALSE(dialog.closed);
+  EXPECT_EQ(buy(1, "23"), buyoutcome::bought);
+  EXPECT_EQ(cashdisplay(state), "34");
+}
+
+TEST_F(Buying, OpeningAfterAPurchaseLoadsTheDialogAfresh) {
+  state.cash = 1000;
+  ASSERT_EQ(buy(1, "2"), buyoutcome::bought);
+  openbuy(state, 2, dialog);
+  EXPECT_FALSE(dialog.closed);
+  EXPECT_EQ(dialog.quantity, "") << "a dialog loads with an empty quantity";
+  EXPECT_EQ(dialog.maxshares, 11);  // 916 / 79
+  dialog.quantity = "3";
+  EXPECT_EQ(buyshares(state, dialog, out), buyoutcome::bought);
+  EXPECT_EQ(cashdisplay(state), "679");
+  EXPECT_EQ(state.shares[1], 3);
+}
+
 TEST_F(Buying, HalfAShareTurnsBlankDisplaysIntoZero) {
   EXPECT_EQ(buy(1, "0.5"), buyoutcome::bought);
   EXPECT_EQ(cashdisplay(state), "0");

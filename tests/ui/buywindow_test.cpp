@@ -1,118 +1,229 @@
-// The buy dialog on its own.
+// The buy dialog on its own, and a new one opened from the main window.
 #include "ui/buywindow.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include "market/newgame.h"
 #include "support/recordingnotices.h"
-#include "ui/fonts.h"
+#include "support/scriptedrandom.h"
+#include "ui/mainwindow.h"
+#include "ui/windowtesting.h"
+
+// Readable values in failure messages.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace cashvale::ui {
+namespace {
 
 using cashvale::testing::recordingnotices;
-using cashvale::ui::buywindow;
 
-class Form2Test : public QObject {
-  Q_OBJECT
+class BuyDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    newgame(state, out, out);
+    out = recordingnotices();
+    owner.show();
+    dialog = new buywindow(state, out, out, &owner);
+  }
 
- private:
-  cashvale::gamestate state;
-  std::unique_ptr<recordingnotices> out;
-  QPointer<buywindow> dialog;
-  QWidget owner;
+  void TearDown() override { delete dialog.data(); }
 
   QString label(const char* name) { return dialog->findChild<QLabel*>(name)->text(); }
   QLineEdit* quantity() { return dialog->findChild<QLineEdit*>("howmany"); }
-  void click(const char* button) { QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton); }
+  QPushButton* button(const char* name) { return dialog->findChild<QPushButton*>(name); }
+  void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+  bool waitfordeletion() { return QTest::qWaitFor([this] { return dialog.isNull(); }, 5000); }
 
- private slots:
-  void initTestCase() { cashvale::ui::installfontsubstitutions(); }
-
-  void init() {
-    out = std::make_unique<recordingnotices>();
-    cashvale::newgame(state, *out, *out);
-    *out = recordingnotices();
-    owner.show();
-    dialog = new buywindow(state, *out, *out, &owner);
-  }
-
-  void cleanup() { delete dialog.data(); }
-
-  void loadingPlaysTheMainTune() { QCOMPARE(out->mainplays, 1); }
-
-  void showsTheRowAndTakesTheFocus() {
-    state.cash = 1000;
-    dialog->openbuy(4);
-    QVERIFY(dialog->isVisible());
-    QVERIFY(!dialog->isModal());
-    QCOMPARE(dialog->windowTitle(), QString("How Many Shares?"));
-    QCOMPARE(label("whichone"), QString("T "));
-    QCOMPARE(label("a"), QString("47"));
-    QCOMPARE(label("max1"), QString("21"));
-    QCOMPARE(quantity()->text(), QString());
-    QVERIFY(quantity()->hasFocus() || QApplication::focusWidget() == quantity() ||
-            dialog->focusWidget() == quantity());
-  }
-
-  void secondOpenReplacesTheLabelsAndKeepsTheQuantity() {
-    dialog->openbuy(1);
-    QTest::keyClicks(quantity(), "7");
-    dialog->openbuy(30);
-    QCOMPARE(label("whichone"), QString("WMT"));
-    QCOMPARE(quantity()->text(), QString("7"));
-    QCOMPARE(dialog->row(), 30);
-  }
-
-  void okBuysAndCloses() {
-    state.cash = 1000;
-    dialog->openbuy(1);
-    QTest::keyClicks(quantity(), "2.7");
-    click("ok");
-    QCOMPARE(state.shares[0], 2.0);
-    QCOMPARE(*state.cash, 916.0);
-    QTRY_VERIFY(dialog.isNull());
-  }
-
-  void cancelClosesWithNoChange() {
-    state.cash = 1000;
-    dialog->openbuy(1);
-    QTest::keyClicks(quantity(), "5");
-    click("cancel");
-    QCOMPARE(*state.cash, 1000.0);
-    QTRY_VERIFY(dialog.isNull());
-  }
-
-  void notANumberDoesNothing() {
-    state.cash = 1000;
-    dialog->openbuy(1);
-    for (const char* typed : {"", "abc", "5abc", "0"}) {
-      quantity()->setText(typed);
-      click("ok");
-      QVERIFY(!dialog.isNull() && dialog->isVisible());
-      QCOMPARE(quantity()->text(), QString(typed));
-    }
-    QVERIFY(out->notes.empty());
-    QCOMPARE(*state.cash, 1000.0);
-  }
-
-  void wideMaximumIsNotCutOff() {
-    state.cash = 1000000;
-    dialog->openbuy(30);
-    auto* maxshares = dialog->findChild<QLabel*>("max1");
-    QCOMPARE(maxshares->text(), QString("28571"));
-    QVERIFY(maxshares->width() >= maxshares->sizeHint().width());
-    QVERIFY(maxshares->geometry().right() < dialog->width());
-  }
-
-  void losingTheFocusToTheMainWindowPlaysTheMainTune() {
-    dialog->openbuy(1);
-    QApplication::setActiveWindow(dialog);
-    const int before = out->mainplays;
-    QApplication::setActiveWindow(&owner);
-    QCOMPARE(out->mainplays, before + 1);
-  }
+  gamestate state;
+  recordingnotices out;
+  QPointer<buywindow> dialog;
+  QWidget owner;
 };
 
-QTEST_MAIN(Form2Test)
-#include "buywindow_test.moc"
+TEST_F(BuyDialog, LoadingPlaysTheMainTune) { EXPECT_EQ(out.mainplays, 1); }
+
+TEST_F(BuyDialog, ShowsTheRowAndTakesTheFocus) {
+  state.cash = 1000;
+  dialog->openbuy(4);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(dialog->isModal());
+  EXPECT_EQ(dialog->windowTitle(), QString("How Many Shares?"));
+  EXPECT_EQ(label("whichone"), QString("T "));
+  EXPECT_EQ(label("a"), QString("47"));
+  EXPECT_EQ(label("max1"), QString("21"));
+  EXPECT_EQ(quantity()->text(), QString());
+  EXPECT_TRUE(quantity()->hasFocus() || QApplication::focusWidget() == quantity() ||
+              dialog->focusWidget() == quantity());
+}
+
+TEST_F(BuyDialog, SecondOpenReplacesTheLabelsAndKeepsTheQuantity) {
+  dialog->openbuy(1);
+  QTest::keyClicks(quantity(), "7");
+  dialog->openbuy(30);
+  EXPECT_EQ(label("whichone"), QString("WMT"));
+  EXPECT_EQ(quantity()->text(), QString("7"));
+  EXPECT_EQ(dialog->row(), 30);
+}
+
+TEST_F(BuyDialog, OkBuysAndCloses) {
+  state.cash = 1000;
+  dialog->openbuy(1);
+  QTest::keyClicks(quantity(), "2.7");
+  click("ok");
+  EXPECT_EQ(state.shares[0], 2.0);
+  EXPECT_EQ(*state.cash, 916.0);
+  EXPECT_TRUE(waitfordeletion());
+}
+
+TEST_F(BuyDialog, CancelClosesWithNoChange) {
+  state.cash = 1000;
+  dialog->openbuy(1);
+  QTest::keyClicks(quantity(), "5");
+  click("cancel");
+  EXPECT_EQ(*state.cash, 1000.0);
+  EXPECT_TRUE(waitfordeletion());
+}
+
+TEST_F(BuyDialog, NotANumberDoesNothing) {
+  state.cash = 1000;
+  dialog->openbuy(1);
+  for (const char* typed : {"", "abc", "5abc", "0"}) {
+    quantity()->setText(typed);
+    click("ok");
+    ASSERT_TRUE(!dialog.isNull() && dialog->isVisible()) << typed;
+    EXPECT_EQ(quantity()->text(), QString(typed));
+  }
+  EXPECT_TRUE(out.notes.empty());
+  EXPECT_EQ(*state.cash, 1000.0);
+}
+
+TEST_F(BuyDialog, WideMaximumIsNotCutOff) {
+  state.cash = 1000000;
+  dialog->openbuy(30);
+  auto* maxshares = dialog->findChild<QLabel*>("max1");
+  EXPECT_EQ(maxshares->text(), QString("28571"));
+  EXPECT_GE(maxshares->width(), maxshares->sizeHint().width());
+  EXPECT_LT(maxshares->geometry().right(), dialog->width());
+}
+
+TEST_F(BuyDialog, LosingTheFocusToTheMainWindowPlaysTheMainTune) {
+  dialog->openbuy(1);
+  QApplication::setActiveWindow(dialog);
+  const int before = out.mainplays;
+  QApplication::setActiveWindow(&owner);
+  EXPECT_EQ(out.mainplays, before + 1);
+}
+
+// What the player sends to the dialog, queued before any of it is handled, as
+// when two Enters or a double-click come faster than the dialog closes.
+enum class input { enter, ok, cancel };
+
+void post(QWidget* dialog, input what) {
+  if (what == input::enter) {
+    auto* box = dialog->findChild<QLineEdit*>("howmany");
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+      QCoreApplication::postEvent(box, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, "\r"));
+    return;
+  }
+  auto* pushed = dialog->findChild<QPushButton*>(what == input::ok ? "ok" : "cancel");
+  const QPointF centre = QRectF(pushed->rect()).center();
+  const QPointF screen = pushed->mapToGlobal(centre);
+  QCoreApplication::postEvent(pushed, new QMouseEvent(QEvent::MouseButtonPress, centre, screen, Qt::LeftButton,
+                                                      Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(pushed, new QMouseEvent(QEvent::MouseButtonRelease, centre, screen, Qt::LeftButton,
+                                                      Qt::NoButton, Qt::NoModifier));
+}
+
+struct queuedcase {
+  const char* name;
+  std::vector<input> inputs;
+  double sharesafter;  // of a quantity of 2 at $42, from $1000
+};
+
+class QueuedInput : public BuyDialog, public ::testing::WithParamInterface<queuedcase> {};
+
+TEST_P(QueuedInput, OneOpeningBuysAtMostOnce) {
+  state.cash = 1000;
+  dialog->openbuy(1);
+  quantity()->setText("2");
+  for (input what : GetParam().inputs) post(dialog, what);
+  EXPECT_TRUE(waitfordeletion());  // handles everything queued, and the deletion after it
+  EXPECT_EQ(state.shares[0], GetParam().sharesafter);
+  EXPECT_EQ(*state.cash, 1000 - 42 * GetParam().sharesafter);
+  EXPECT_TRUE(out.notes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QueuedInput,
+    ::testing::Values(queuedcase{"TwoEnters", {input::enter, input::enter}, 2},
+                      queuedcase{"DoubleClickOnOk", {input::ok, input::ok}, 2},
+                      queuedcase{"EnterThenOk", {input::enter, input::ok}, 2},
+                      queuedcase{"OkThenThreeEnters", {input::ok, input::enter, input::enter, input::enter}, 2},
+                      queuedcase{"CancelThenEnter", {input::cancel, input::enter}, 0},
+                      queuedcase{"CancelThenOk", {input::cancel, input::ok}, 0}),
+    [](const ::testing::TestParamInfo<queuedcase>& info) { return std::string(info.param.name); });
+
+TEST_F(BuyDialog, ReopeningWhileOpenStillBuysOnce) {
+  state.cash = 1000;
+  dialog->openbuy(1);
+  quantity()->setText("2");
+  dialog->openbuy(2);  // $79
+  post(dialog, input::enter);
+  post(dialog, input::enter);
+  EXPECT_TRUE(waitfordeletion());
+  EXPECT_EQ(state.shares[1], 2.0);
+  EXPECT_EQ(*state.cash, 842.0);
+}
+
+// The main window with the buy list, to open the dialog again as the player would.
+class BuyFromTheBoard : public ::testing::Test {
+ protected:
+  void SetUp() override { window.open(); }
+
+  buywindow* openrow(int position) {
+    cashvale::testing::clickrow(window.findChild<QListWidget*>("List2"), position);
+    return window.currentbuywindow();
+  }
+  static void buy(buywindow* dialog, const char* quantity) {
+    auto* box = dialog->findChild<QLineEdit*>("howmany");
+    box->setText(quantity);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+
+  recordingnotices out;
+  cashvale::testing::scriptedrandom random{0.9f};
+  mainwindow window{out, out, random, [] {}};
+};
+
+TEST_F(BuyFromTheBoard, ANewOpeningBeforeTheOldDialogIsDeletedBuysAgain) {
+  window.state().cash = 1000;
+  QPointer<buywindow> first = openrow(0);
+  ASSERT_TRUE(first);
+  buy(first, "2");
+  ASSERT_EQ(window.state().shares[0], 2.0);
+  const int playsbefore = out.mainplays;
+  // The list click comes while the closed dialog still waits for its deletion.
+  buywindow* second = openrow(1);
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first.data());
+  EXPECT_EQ(out.mainplays, playsbefore + 1) << "a new dialog loads, and loading plays the main tune";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 5000));
+  ASSERT_EQ(window.currentbuywindow(), second);
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_EQ(second->findChild<QLineEdit*>("howmany")->text(), QString()) << "a new dialog has an empty quantity";
+  buy(second, "3");
+  EXPECT_EQ(window.state().shares[1], 3.0);
+  EXPECT_EQ(*window.state().cash, 1000.0 - 2 * 42 - 3 * 79);
+}
+
+}  // namespace
+}  // namespace cashvale::ui
