@@ -10,6 +10,9 @@ packages=(
   fonts-liberation2 fonts-urw-base35
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox
   desktop-file-utils appstream
+  debhelper dpkg-dev fakeroot lintian
+  qt6-wayland weston at-spi2-core dbus python3-pyatspi
+  pulseaudio pulseaudio-utils
 )
 
 missing=()

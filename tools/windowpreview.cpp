@@ -16,6 +16,7 @@
 #include "ui/credits.h"
 #include "ui/fonts.h"
 #include "ui/mainwindow.h"
+#include "ui/buywindow.h"
 #include "ui/gamestyle.h"
 #include "ui/pictures.h"
 
@@ -58,7 +59,8 @@ void playafewdays(cashvale::ui::mainwindow& board, cashvale::randomsource& rando
   board.showstate();
 }
 
-// windowpreview board | about | credits | theend: "theend" runs the roll to its end at once.
+// windowpreview board | buy | about | credits | theend: "buy" is the board with its buy
+// dialog open for the first stock; "theend" runs the roll to its end at once.
 int main(int argc, char* argv[]) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // the lines show while the window is open
   QApplication app(argc, argv);
@@ -66,7 +68,7 @@ int main(int argc, char* argv[]) {
   app.setWindowIcon(cashvale::ui::programicon());
   const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("credits");
   quietnotices out;
-  if (which == "board") {
+  if (which == "board" || which == "buy") {
     QApplication::setStyle(new cashvale::ui::gamestyle);
     static cashvale::clockrandom random;
     auto* board = new cashvale::ui::mainwindow(out, out, random, [] { QApplication::quit(); });
@@ -74,6 +76,7 @@ int main(int argc, char* argv[]) {
     playafewdays(*board, random, out);
     // With no window manager to maximise it, the window takes the whole screen itself.
     board->setGeometry(board->screen()->availableGeometry());
+    if (which == "buy") (new cashvale::ui::buywindow(board->state(), out, out, board))->openbuy(1);
     return app.exec();
   }
   if (which == "about") {

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Plays the game through a private PulseAudio server with a null sink: the main theme,
+# recorded from the sink's monitor after the welcome note, must be well above silence.
+# With the server gone the game still greets and ends cleanly, at most saying in one
+# line that it is silent. Usage: sound_test.sh PROGRAM [MINIMUM_RMS]
+set -euo pipefail
+program=$1
+minimum=${2:-0.005}
+here=$(dirname "$0")
+. "$here/xsession.sh"
+start_x
+
+private=$(mktemp -d)
+export PULSE_RUNTIME_PATH=$private/runtime PULSE_STATE_PATH=$private/state HOME=$private XDG_RUNTIME_DIR=$private/xdg
+export PULSE_SERVER=unix:$private/native PULSE_CLIENTCONFIG=$private/client.conf
+mkdir -m 700 "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH" "$XDG_RUNTIME_DIR"
+echo 'autospawn = no' >"$PULSE_CLIENTCONFIG"
+cat >"$private/server.pa" <<PA
+load-module module-null-sink sink_name=cashvale_test
+set-default-sink cashvale_test
+load-module module-native-protocol-unix socket=$private/native auth-anonymous=1
+PA
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
+  -F "$private/server.pa" >"$private/pulseaudio.log" 2>&1 &
+pulse=$!
+app=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  kill "$pulse" 2>/dev/null || true
+  kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$private"
+  return 0
+}
+trap cleanup EXIT
+for _ in $(seq 200); do
+  pactl info >/dev/null 2>&1 && break
+  kill -0 "$pulse" 2>/dev/null || break
+  sleep 0.1
+done
+pactl info >/dev/null 2>&1 || { echo "pulseaudio did not start"; cat "$private/pulseaudio.log"; exit 1; }
+
+log=$private/game.log
+start_game() {
+  "$program" >"$log" 2>&1 &
+  app=$!
+  main=$(wait_window 'Ca$hvale') || { echo "no main window"; exit 1; }
+  note=$(wait_window 'ca$hvale') || { echo "no welcome note"; exit 1; }
+}
+# The note, then Exit Game (Ctrl+X) and Yes; the program must end with status 0.
+end_game() {
+  xdotool windowfocus --sync "$note" key Return
+  wait_gone 'ca$hvale' || { echo "the note did not close"; exit 1; }
+  xdotool windowfocus --sync "$main" key ctrl+x
+  question=$(wait_window 'ca$hvale') || { echo "no quit question"; exit 1; }
+  xdotool windowfocus --sync "$question" key Return
+  timeout 20 tail --pid="$app" -f /dev/null || { echo "the program did not end"; exit 1; }
+  local status=0
+  wait "$app" || status=$?
+  app=
+  [ "$status" -eq 0 ] || { echo "exit status $status"; cat "$log"; exit 1; }
+}
+
+start_game
+# The theme plays while the note is up, once the game's stream reaches the server.
+for _ in $(seq 200); do
+  [ -n "$(pactl list short sink-inputs 2>/dev/null)" ] && break
+  sleep 0.1
+done
+[ -n "$(pactl list short sink-inputs)" ] || { echo "the game opened no stream"; cat "$log"; exit 1; }
+timeout 4 parec -d cashvale_test.monitor --raw --format=s16le --rate=44100 --channels=2 >"$private/theme.raw" || true
+rms=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$private/theme.raw" -n stat 2>&1 | awk '/^RMS +amplitude/ {print $3}')
+echo "recorded $(stat -c %s "$private/theme.raw") bytes, RMS amplitude $rms"
+awk -v rms="$rms" -v min="$minimum" 'BEGIN {exit !(rms + 0 > min + 0)}' || {
+  echo "the main theme is not audible (RMS $rms, at most $minimum)"; cat "$log"; exit 1
+}
+end_game
+[ -s "$log" ] && { echo "the program printed while it had a sound server:"; cat "$log"; exit 1; }
+
+# No server: the game is whole and silent, and says so in one line at most.
+kill "$pulse"
+wait "$pulse" 2>/dev/null || true
+start_game
+end_game
+if [ "$(wc -l <"$log")" -gt 1 ] || { [ -s "$log" ] && ! grep -q '^cashvale: .*silent$' "$log"; }; then
+  echo "without a sound server the program printed:"; cat "$log"; exit 1
+fi
+echo "audible through PulseAudio, silent and whole without it"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs the real program natively on a headless Wayland compositor and drives it through
+# the accessibility tree: the welcome note, the board, the Save and Load windows, and
+# Exit Game with Yes, which must end it cleanly with nothing printed. The buy dialog and
+# the credits roll are opened through the window preview tool. Usage: wayland_test.sh PROGRAM WINDOWPREVIEW
+set -euo pipefail
+program=$1
+preview=$2
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/waylandsession.sh"
+start_wayland
+
+export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# In a sanitizer build, full stacks let the leak check pass over what Qt's Wayland
+# platform keeps to the end; fast stacks stop inside libraries without frame pointers.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
+# The accessibility bus is started by a private session bus and ends with it.
+exec dbus-run-session -- bash -euo pipefail -s "$program" "$preview" "$here" <<'SESSION'
+program=$1 preview=$2 here=$3
+log=$(mktemp)
+"$program" >"$log" 2>&1 &
+app=$!
+trap 'kill "$app" 2>/dev/null || true; rm -f "$log"' EXIT
+/usr/bin/python3 "$here/atspi_driver.py" game "$app" || { echo "the game's windows were not as expected"; cat "$log"; exit 1; }
+status=0
+timeout 20 tail --pid="$app" -f /dev/null || { echo "the program did not end"; exit 1; }
+wait "$app" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "exit status $status"; cat "$log"; exit 1
+fi
+# No warning about the platform; the compositor has no sound server, which the game says.
+if grep -v '^cashvale: .*silent$' "$log" | grep -q .; then
+  echo "the program printed:"; cat "$log"; exit 1
+fi
+echo "greeted, saved, loaded and ended cleanly on Wayland"
+
+# The buy dialog and the credits roll, each opened through the window preview tool.
+for shown in 'buy:How Many Shares?' 'credits:Ca$hvale'; do
+  "$preview" "${shown%%:*}" >"$log" 2>&1 &
+  app=$!
+  /usr/bin/python3 "$here/atspi_driver.py" window "$app" "${shown#*:}" || { cat "$log"; exit 1; }
+  kill "$app"
+  wait "$app" 2>/dev/null || true
+done
+echo "buy dialog and credits roll opened on Wayland"
+SESSION
