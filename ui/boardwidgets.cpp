@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -128,6 +129,29 @@ QLabel* makestatus(QWidget* parent, const QString& text, QRect place, QColor col
   status->setPalette(colours);
   status->setGeometry(place);
   return status;
+}
+
+QLineEdit* makestatusvalue(QWidget* parent, const QString& caption, QRect place, QColor colour, double points,
+                           Qt::Alignment alignment) {
+  auto* value = new QLineEdit(parent);
+  value->setAccessibleName(caption);
+  value->setReadOnly(true);
+  value->setFrame(false);
+  value->setFont(sansfont(points));
+  value->setAlignment(alignment | Qt::AlignTop);
+  // A line edit keeps 2 pixels each side and 1 above its text that a label
+  // has not, and 2 more on the right for its cursor.
+  value->setTextMargins(-2, -1, -4, 0);
+  value->setContextMenuPolicy(Qt::NoContextMenu);
+  QPalette colours = value->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    colours.setColor(group, QPalette::Base, Qt::transparent);
+    colours.setColor(group, QPalette::Text, colour);
+  }
+  value->setPalette(colours);
+  value->setAutoFillBackground(false);
+  value->setGeometry(place);
+  return value;
 }
 
 }  // namespace cashvale::ui

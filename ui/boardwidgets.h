@@ -7,6 +7,7 @@
 
 class QFont;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QWidget;
@@ -32,5 +33,11 @@ QListWidget* makesymbollist(QWidget* parent, const QString& name, QRect place);
 // A status text on the teal background.
 QLabel* makestatus(QWidget* parent, const QString& text, QRect place, QColor colour, double points,
                    Qt::Alignment alignment);
+
+// A status value on the teal background, looking like a status text. It is
+// read-only and takes the focus by Tab, so that a screen reader announces it
+// as its caption (the accessible name) followed by the value it shows.
+QLineEdit* makestatusvalue(QWidget* parent, const QString& caption, QRect place, QColor colour, double points,
+                           Qt::Alignment alignment);
 
 }  // namespace cashvale::ui

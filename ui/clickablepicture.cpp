@@ -1,16 +1,48 @@
 // A click is a press and a release of the left button over the picture.
 #include "ui/clickablepicture.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace cashvale::ui {
+namespace {
+
+class accessiblepicture : public QAccessibleWidget {
+ public:
+  explicit accessiblepicture(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Button) {
+    addControllingSignal(QStringLiteral("clicked()"));
+  }
+  QStringList actionNames() const override { return QStringList(pressAction()) << QAccessibleWidget::actionNames(); }
+  void doAction(const QString& action) override {
+    if (action == pressAction())
+      emit static_cast<clickablepicture*>(widget())->clicked();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    return action == pressAction() ? QStringList(QStringLiteral("Space")) : QStringList();
+  }
+};
+
+QAccessibleInterface* accessiblefor(const QString& classname, QObject* object) {
+  if (classname == QLatin1String(clickablepicture::staticMetaObject.className()) && object->isWidgetType())
+    return new accessiblepicture(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
+}  // namespace
 
 clickablepicture::clickablepicture(std::function<QPixmap(qreal)> render, QWidget* parent)
     : QFrame(parent), render_(std::move(render)) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
+  static const bool installed = (QAccessible::installFactory(accessiblefor), true);
+  (void)installed;
 }
 
 void clickablepicture::paintEvent(QPaintEvent* event) {
@@ -20,6 +52,27 @@ void clickablepicture::paintEvent(QPaintEvent* event) {
   const QSize size = picture_.deviceIndependentSize().toSize();
   QPainter painter(this);
   painter.drawPixmap(QRect(contentsRect().center() - QPoint(size.width() / 2, size.height() / 2), size), picture_);
+  if (hasFocus()) {
+    // A thin dotted frame inside the border while the picture has the focus.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = contentsRect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}
+
+void clickablepicture::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (event->modifiers() & ~Qt::KeypadModifier) break;
+      emit clicked();
+      return;
+    default:
+      break;
+  }
+  QFrame::keyPressEvent(event);
 }
 
 void clickablepicture::mousePressEvent(QMouseEvent* event) {

@@ -7,6 +7,8 @@
 
 namespace cashvale::ui {
 
+// Keyboard players reach it by Tab and press it with Space or Enter; screen
+// readers see a push button with a press action.
 class clickablepicture : public QFrame {
   Q_OBJECT
  public:
@@ -24,6 +26,7 @@ class clickablepicture : public QFrame {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::function<QPixmap(qreal)> render_;

@@ -15,6 +15,7 @@
 
 #include "savegame/checkname.h"
 #include "savegame/filepattern.h"
+#include "ui/folderrows.h"
 #include "ui/twips.h"
 
 namespace cashvale::ui {
@@ -100,7 +101,8 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   filter_->setpatterns(startpattern);
   filelist_ = new QListView(this);
   filelist_->setObjectName("File1");
-  filelist_->setModel(filter_);
+  filerows_ = new folderrows(filter_, this);
+  filelist_->setModel(filerows_);
   filelist_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   placed(filelist_, layout.filelist);
 
@@ -143,11 +145,11 @@ QStringList filewindow::pattern() const { return patternsof(filter_->patterns())
 
 void filewindow::showdirectory(const QString& path) {
   directory_ = path;
-  filelist_->setRootIndex(filter_->mapFromSource(files_->setRootPath(path)));
+  filerows_->setfolder(filter_->mapFromSource(files_->setRootPath(path)));
 }
 
 void filewindow::pickfile(const QModelIndex& index) {
-  if (index.isValid()) namebox_->setText(files_->fileName(filter_->mapToSource(index)));
+  if (index.isValid()) namebox_->setText(files_->fileName(filter_->mapToSource(filerows_->mapToSource(index))));
 }
 
 std::filesystem::path filewindow::pathof(const QString& name) const {

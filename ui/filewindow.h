@@ -18,6 +18,8 @@ class QTreeView;
 
 namespace cashvale::ui {
 
+class folderrows;
+
 // Title, names and places of one of the two windows; rectangles in twips.
 struct filewindowlayout {
   const char* title;
@@ -69,6 +71,7 @@ class filewindow : public QWidget {
   QTreeView* dirlist_;
   QFileSystemModel* files_;
   patternfilter* filter_;
+  folderrows* filerows_;  // the shown folder's files as top rows, as screen readers count them
   QListView* filelist_;
   QPushButton* actionbutton_;
   QPushButton* cancelbutton_;

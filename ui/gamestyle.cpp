@@ -1,6 +1,7 @@
 // Two small changes; everything else is the desktop's style.
 #include "ui/gamestyle.h"
 
+#include <QDialogButtonBox>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,6 +46,8 @@ class chevronengine : public QIconEngine {
 int gamestyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                          QStyleHintReturn* returned) const {
   if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+  // Yes before No, and OK before Cancel, whatever order the desktop prefers.
+  if (hint == SH_DialogButtonLayout) return QDialogButtonBox::WinLayout;
   // A box's text is read, not selected; a selectable text is laid out by a
   // full rich-text document, several times over while the box sizes itself.
   if (hint == SH_MessageBox_TextInteractionFlags) return Qt::NoTextInteraction;

@@ -7,10 +7,12 @@ class QListWidget;
 
 namespace cashvale::ui {
 
-// A click on a row that is not current moves the current row (on the press)
-// and then clicks it (on the release); that is one selection, not two. A click
-// on the row that is already current changes nothing in the list, and still
-// counts as a selection.
+// Only a row becoming selected counts, never the current row moving by
+// itself: the list makes its first row current when the focus arrives, and
+// that must not sell or buy anything. Clicks and keyboard moves (arrows,
+// Home/End, Page keys, a typed letter, Space) select; focus, window
+// activation and clearing the list do not. A click on the row that is
+// already selected changes nothing in the list, and still counts.
 class listselection : public QObject {
   Q_OBJECT
  public:
@@ -23,9 +25,12 @@ class listselection : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  int selectedrow() const;
+
   QListWidget* list_;
   QObject* viewport_;
-  int currentatpress_ = -1;
+  int selectedatpress_ = -1;
+  bool focusarriving_ = false;
 };
 
 }  // namespace cashvale::ui

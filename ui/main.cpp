@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
   const auto endprogram = [] { QApplication::exit(0); };
   cashvale::ui::programend end(endprogram);
   cashvale::ui::mainwindow window(out, music, random, endprogram);
+  out.setmainwindow(&window);
   music.startafterfirstpaint(&window);
   window.open();
   return app.exec();

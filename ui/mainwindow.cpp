@@ -2,13 +2,16 @@
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "market/dayadvance.h"
 #include "market/newgame.h"
@@ -22,6 +25,7 @@
 #include "ui/buywindow.h"
 #include "ui/listselection.h"
 #include "ui/loadwindow.h"
+#include "ui/messageboxes.h"
 #include "ui/pictures.h"
 #include "ui/pricehistorywindow.h"
 #include "ui/savewindow.h"
@@ -75,7 +79,14 @@ mainwindow::mainwindow(messages& out, tunes& music, randomsource& random, std::f
   setWindowIcon(windowicon());
   buildboard();
   buildmenus();
-  setGeometry(QRect(QPoint(px(480), px(630)), QSize(px(8535), px(5880)).expandedTo(boardsize)));
+  setnormalplace();
+}
+
+void mainwindow::setnormalplace() {
+  // The place is the frame's, as move() takes it; the size is the inside's.
+  setWindowState(windowState() & ~Qt::WindowMaximized);
+  resize(QSize(px(8535), px(5880)).expandedTo(boardsize));
+  move(px(480), px(630));
 }
 
 mainwindow::~mainwindow() = default;
@@ -124,23 +135,26 @@ void mainwindow::buildboard() {
 
   const QColor yellow(Qt::yellow), green(Qt::green), cyan(Qt::cyan), magenta(Qt::magenta);
   makestatus(board, "CASH", twipsrect(8040, 240, 1455, 495), yellow, 13.5, Qt::AlignHCenter);
-  cash_ = makestatus(board, QString(), twipsrect(7920, 720, 1575, 375), green, 13.5, Qt::AlignRight);
+  cash_ = makestatusvalue(board, "CASH", twipsrect(7920, 720, 1575, 375), green, 13.5, Qt::AlignRight);
   makestatus(board, "STOCK VALUE", twipsrect(7920, 1320, 1695, 855), yellow, 13.5, Qt::AlignHCenter);
-  stockvalue_ = makestatus(board, QString(), twipsrect(7920, 2280, 1575, 375), cyan, 13.5, Qt::AlignRight);
+  stockvalue_ = makestatusvalue(board, "STOCK VALUE", twipsrect(7920, 2280, 1575, 375), cyan, 13.5, Qt::AlignRight);
   makestatus(board, "Days Left", twipsrect(8160, 2880, 1335, 375), yellow, 12, Qt::AlignHCenter);
-  daysleft_ = makestatus(board, QString(), twipsrect(8520, 3240, 495, 375), magenta, 12, Qt::AlignHCenter);
+  daysleft_ = makestatusvalue(board, "Days Left", twipsrect(8520, 3240, 495, 375), magenta, 12, Qt::AlignHCenter);
   cash_->setObjectName("mon");
   stockvalue_->setObjectName("svalue");
   daysleft_->setObjectName("daysleft");
-  cash_->setAccessibleName("CASH");
-  stockvalue_->setAccessibleName("STOCK VALUE");
-  daysleft_->setAccessibleName("Days Left");
 
   daypicture_ = new clickablepicture(nextdaypicture, board);
   daypicture_->setObjectName("Image1");
   daypicture_->setAccessibleName("Next day");
   daypicture_->setGeometry(twipsrect(8280, 4680, 1050, 945));
   connect(daypicture_, &clickablepicture::clicked, this, &mainwindow::nextday);
+
+  // By Tab: the columns, the two lists, the picture, then the three values.
+  QWidget::setTabOrder(buylist_, daypicture_);
+  QWidget::setTabOrder(daypicture_, cash_);
+  QWidget::setTabOrder(cash_, stockvalue_);
+  QWidget::setTabOrder(stockvalue_, daysleft_);
 }
 
 void mainwindow::buildmenus() {
@@ -202,6 +216,8 @@ void mainwindow::open() {
     list->setCurrentRow(-1);
     list->clearSelection();
   }
+  // Played again, the window comes back with its normal place under the maximised one.
+  if (!isVisible() && isMaximized()) setnormalplace();
   leaveoutoftaskbar(this);
   showMaximized();
   newgame(state_, *out_, music_);
@@ -220,7 +236,14 @@ void mainwindow::showstate() {
 }
 
 bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
-  // The filter watches the board columns' viewports only: a click on one plays the main tune.
+  if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+    // A side window or the buy dialog closing: some window managers (openbox)
+    // focus nothing then, so the board takes the focus back.
+    QWidget* active = QApplication::activeWindow();
+    if (!active || active == watched) QTimer::singleShot(0, this, [this] { givefocusback(this); });
+    return QMainWindow::eventFilter(watched, event);
+  }
+  // Otherwise a board column's viewport: a click on one plays the main tune.
   if (event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton &&
@@ -274,11 +297,14 @@ void mainwindow::openbuy(int row) {
   if (!buywindow_ || buywindow_->isclosed()) {
     buywindow_ = new buywindow(state_, *out_, music_, this);
     connect(buywindow_, &buywindow::bought, this, &mainwindow::showstate);
+    buywindow_->installEventFilter(this);
   }
   buywindow_->openbuy(row);
 }
 
 void mainwindow::showsidewindow(QWidget* window) {
+  window->removeEventFilter(this);
+  window->installEventFilter(this);
   window->show();
   window->raise();
   window->activateWindow();

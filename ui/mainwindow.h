@@ -12,6 +12,7 @@
 #include "market/randomsource.h"
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 
@@ -52,6 +53,7 @@ class mainwindow : public QMainWindow {
   class refreshingmessages;
 
   void buildboard();
+  void setnormalplace();
   void buildmenus();
   void nextday();
   void sellall(int row);
@@ -74,9 +76,9 @@ class mainwindow : public QMainWindow {
   QPlainTextEdit* numberofshares_ = nullptr;
   QListWidget* selllist_ = nullptr;
   QListWidget* buylist_ = nullptr;
-  QLabel* cash_ = nullptr;
-  QLabel* stockvalue_ = nullptr;
-  QLabel* daysleft_ = nullptr;
+  QLineEdit* cash_ = nullptr;
+  QLineEdit* stockvalue_ = nullptr;
+  QLineEdit* daysleft_ = nullptr;
   clickablepicture* daypicture_ = nullptr;
   QPointer<buywindow> buywindow_;
   // The side windows are made on first use, then hidden and shown again.

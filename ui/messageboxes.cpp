@@ -1,7 +1,10 @@
 // Message boxes without an icon, titled with the game's name in lower case.
 #include "ui/messageboxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 namespace cashvale::ui {
 
@@ -18,10 +21,39 @@ QMessageBox::StandardButton runbox(QWidget* parent, std::string_view text, QMess
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(boxtitle), displaytext(text), buttons, parent);
   box.setTextFormat(Qt::PlainText);  // "$" and "&" are the game's own characters, not markup
   box.setDefaultButton(defaultbutton);
-  return static_cast<QMessageBox::StandardButton>(box.exec());
+  // Some window managers (openbox) focus nothing when a box closes: give the
+  // focus back to the window that had it.
+  const QPointer<QWidget> before = QApplication::activeWindow() ? QApplication::activeWindow() : parent;
+  const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+  box.hide();
+  givefocusback(before);
+  return answer;
 }
 
 }  // namespace
+
+void givefocusback(QWidget* window) {
+  if (!window) return;
+  QWidget* top = window->window();
+  if (!top->isVisible()) return;
+  top->raise();
+  top->activateWindow();
+  // The window manager may refuse that while it still counts the closed
+  // window as focused, or drop the focus once it has dealt with the closing:
+  // for a second, ask again whenever no window of the game is active. Another
+  // window of the game taking the focus ends that.
+  auto* retry = new QTimer(top);
+  retry->setInterval(100);
+  QObject::connect(retry, &QTimer::timeout, top, [top, retry, tries = 10]() mutable {
+    QWidget* active = QApplication::activeWindow();
+    if ((active && active != top) || !top->isVisible() || --tries <= 0) {
+      retry->deleteLater();
+      return;
+    }
+    if (!active) top->activateWindow();
+  });
+  retry->start();
+}
 
 void shownotebox(QWidget* parent, std::string_view text) {
   runbox(parent, text, QMessageBox::Ok, QMessageBox::Ok);

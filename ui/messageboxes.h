@@ -14,6 +14,9 @@ inline constexpr const char* boxtitle = "ca$hvale";
 // A game text for display: its CR LF line breaks become plain line feeds.
 QString displaytext(std::string_view text);
 
+// Activates the window again after a box or side window over it has closed.
+void givefocusback(QWidget* window);
+
 // Both return only once the player has answered.
 void shownotebox(QWidget* parent, std::string_view text);
 bool askyesnobox(QWidget* parent, std::string_view text);

@@ -7,8 +7,17 @@
 
 namespace cashvale::ui {
 
-void windowmessages::shownote(std::string_view text) { shownotebox(QApplication::activeWindow(), text); }
+namespace {
 
-bool windowmessages::askyesno(std::string_view text) { return askyesnobox(QApplication::activeWindow(), text); }
+QWidget* boxparent(QWidget* mainwindow) {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return mainwindow && mainwindow->isVisible() ? mainwindow : nullptr;
+}
+
+}  // namespace
+
+void windowmessages::shownote(std::string_view text) { shownotebox(boxparent(mainwindow_), text); }
+
+bool windowmessages::askyesno(std::string_view text) { return askyesnobox(boxparent(mainwindow_), text); }
 
 }  // namespace cashvale::ui

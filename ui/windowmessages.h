@@ -1,14 +1,23 @@
 // The messages of the running program: real message boxes over the active window.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 #include "market/messages.h"
 
 namespace cashvale::ui {
 
 class windowmessages : public messages {
  public:
+  // The parent of a box while no window of the game is active yet, as at start.
+  void setmainwindow(QWidget* window) { mainwindow_ = window; }
+
   void shownote(std::string_view text) override;
   bool askyesno(std::string_view text) override;
+
+ private:
+  QPointer<QWidget> mainwindow_;
 };
 
 }  // namespace cashvale::ui

@@ -1,6 +1,8 @@
 // The real message boxes and the end of the program once no window is visible.
 #include "ui/messageboxes.h"
 
+#include <gtest/gtest.h>
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -9,9 +11,15 @@
 #include <QTimer>
 #include <functional>
 
+#include "ui/gamestyle.h"
 #include "ui/programend.h"
+#include <QProxyStyle>
 
 using namespace cashvale::ui;
+
+// Readable values in failure messages.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+void PrintTo(const QStringList& list, std::ostream* os) { *os << '{' << list.join(", ").toStdString() << '}'; }
 
 namespace {
 
@@ -36,84 +44,103 @@ QStringList buttonorder(QMessageBox* box) {
 
 }  // namespace
 
-class MessageBoxTest : public QObject {
-  Q_OBJECT
+TEST(MessageBoxes, NoteHasTheGamesTitleNoIconAndLineBreaks) {
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::Warning;
+  QStringList buttons;
+  whenboxopens(
+      [&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = buttonorder(box);
+      },
+      QMessageBox::Ok);
+  shownotebox(nullptr, "Congratulations you have met objective #1\r\nYou now must make $10,000 & more");
+  EXPECT_EQ(title, QString("ca$hvale"));
+  EXPECT_EQ(icon, QMessageBox::NoIcon);
+  EXPECT_EQ(text, QString("Congratulations you have met objective #1\nYou now must make $10,000 & more"));
+  EXPECT_EQ(buttons, QStringList({"OK"}));
+}
 
- private slots:
-  void noteHasTheGamesTitleNoIconAndLineBreaks() {
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    QStringList buttons;
-    whenboxopens(
-        [&](QMessageBox* box) {
-          title = box->windowTitle();
-          text = box->text();
-          icon = box->icon();
-          buttons = buttonorder(box);
-        },
-        QMessageBox::Ok);
-    shownotebox(nullptr, "Congratulations you have met objective #1\r\nYou now must make $10,000 & more");
-    QCOMPARE(title, QString("ca$hvale"));
-    QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(text, QString("Congratulations you have met objective #1\nYou now must make $10,000 & more"));
-    QCOMPARE(buttons, QStringList({"OK"}));
-  }
+TEST(MessageBoxes, QuestionPutsYesFirstAndMakesItTheDefault) {
+  QStringList buttons;
+  bool yesisdefault = false;
+  whenboxopens(
+      [&](QMessageBox* box) {
+        buttons = buttonorder(box);
+        yesisdefault = box->defaultButton() == box->button(QMessageBox::Yes);
+      },
+      QMessageBox::Yes);
+  EXPECT_TRUE(askyesnobox(nullptr, "Are you sure you want to quit?"));
+  EXPECT_EQ(buttons, QStringList({"Yes", "No"}));
+  EXPECT_TRUE(yesisdefault);
+}
 
-  void questionPutsYesFirstAndMakesItTheDefault() {
-    QStringList buttons;
-    bool yesisdefault = false;
-    whenboxopens(
-        [&](QMessageBox* box) {
-          buttons = buttonorder(box);
-          yesisdefault = box->defaultButton() == box->button(QMessageBox::Yes);
-        },
-        QMessageBox::Yes);
-    QVERIFY(askyesnobox(nullptr, "Are you sure you want to quit?"));
-    QCOMPARE(buttons, QStringList({"Yes", "No"}));
-    QVERIFY(yesisdefault);
-  }
+TEST(MessageBoxes, QuestionKeepsYesFirstOnADesktopThatPutsNoFirst) {
+  // A desktop such as GNOME orders its dialog buttons No, Yes.
+  class noyesdesktop : public QProxyStyle {
+   public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+      if (hint == SH_DialogButtonLayout) return QDialogButtonBox::GnomeLayout;
+      return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+  };
+  auto* style = new gamestyle;
+  style->setBaseStyle(new noyesdesktop);
+  QApplication::setStyle(style);
+  QStringList buttons;
+  bool yesisdefault = false;
+  whenboxopens(
+      [&](QMessageBox* box) {
+        buttons = buttonorder(box);
+        yesisdefault = box->defaultButton() == box->button(QMessageBox::Yes);
+      },
+      QMessageBox::No);
+  EXPECT_FALSE(askyesnobox(nullptr, "Do you wish to play again?"));
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  EXPECT_EQ(buttons, QStringList({"Yes", "No"}));
+  EXPECT_TRUE(yesisdefault);
+}
 
-  void questionAnswersNo() {
-    whenboxopens([](QMessageBox*) {}, QMessageBox::No);
-    QVERIFY(!askyesnobox(nullptr, "Do you wish to play again?"));
-  }
+TEST(MessageBoxes, QuestionAnswersNo) {
+  whenboxopens([](QMessageBox*) {}, QMessageBox::No);
+  EXPECT_FALSE(askyesnobox(nullptr, "Do you wish to play again?"));
+}
 
-  void leadingBlanksAreKept() {
-    QString text;
-    whenboxopens([&](QMessageBox* box) { text = box->text(); }, QMessageBox::Ok);
-    shownotebox(nullptr, "   Welcome");
-    QCOMPARE(text, QString("   Welcome"));
-  }
+TEST(MessageBoxes, LeadingBlanksAreKept) {
+  QString text;
+  whenboxopens([&](QMessageBox* box) { text = box->text(); }, QMessageBox::Ok);
+  shownotebox(nullptr, "   Welcome");
+  EXPECT_EQ(text, QString("   Welcome"));
+}
 
-  void programEndsOnlyWhenNoWindowIsVisible() {
-    int ends = 0;
-    programend end([&] { ++ends; });
-    QWidget main, side;
-    main.show();
-    side.show();
-    main.close();
-    QTest::qWait(10);
-    QCOMPARE(ends, 0);  // the side window still shows
-    QWidget hiddenafteruse;
-    hiddenafteruse.show();
-    hiddenafteruse.hide();
-    side.close();
-    QTRY_COMPARE(ends, 1);
-  }
+TEST(MessageBoxes, ProgramEndsOnlyWhenNoWindowIsVisible) {
+  int ends = 0;
+  programend end([&] { ++ends; });
+  QWidget main, side;
+  main.show();
+  side.show();
+  main.close();
+  QTest::qWait(10);
+  EXPECT_EQ(ends, 0);  // the side window still shows
+  QWidget hiddenafteruse;
+  hiddenafteruse.show();
+  hiddenafteruse.hide();
+  side.close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }));
+}
 
-  void closingAndReopeningAWindowDoesNotEndTheProgram() {
-    int ends = 0;
-    programend end([&] { ++ends; });
-    QWidget main;
-    main.show();
-    main.close();
-    main.show();
-    QTest::qWait(20);
-    QCOMPARE(ends, 0);
-    main.close();
-    QTRY_COMPARE(ends, 1);
-  }
-};
-
-QTEST_MAIN(MessageBoxTest)
-#include "messageboxes_test.moc"
+TEST(MessageBoxes, ClosingAndReopeningAWindowDoesNotEndTheProgram) {
+  int ends = 0;
+  programend end([&] { ++ends; });
+  QWidget main;
+  main.show();
+  main.close();
+  main.show();
+  QTest::qWait(20);
+  EXPECT_EQ(ends, 0);
+  main.close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }));
+}

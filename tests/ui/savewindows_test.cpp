@@ -1,4 +1,5 @@
 // The save and load windows with their real widgets: layout, names, filters and picking a file elsewhere.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
@@ -331,6 +332,49 @@ TEST_F(FileWindows, PickingAFileInAnotherFolderThenLoadLoadsIt) {
   EXPECT_EQ(state.cash, 500);
   EXPECT_EQ(state.level, 2);
   EXPECT_TRUE(load.isHidden());
+}
+
+// The rows a screen reader reaches in a list or tree: the first column's cell names, in order.
+QStringList rowsread(QAbstractItemView* view) {
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(view);
+  QAccessibleTableInterface* table = reader ? reader->tableInterface() : nullptr;
+  if (!table) return {QStringLiteral("no table")};
+  QStringList names;
+  for (int row = 0; row < table->rowCount(); ++row) {
+    QAccessibleInterface* cell = table->cellAt(row, 0);
+    names << (cell ? cell->text(QAccessible::Name) : QStringLiteral("no cell"));
+  }
+  return names;
+}
+
+// On screen, in order: what the list view draws from top to bottom.
+QStringList rowsshown(QListView* list) {
+  QStringList names;
+  for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+    names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+  return names;
+}
+
+TEST_F(FileWindows, ScreenReaderReachesEveryListedFileInOrderAndTheOpenFolder) {
+  fs::create_directory(folder / "inner");
+  for (const char* name : {"b.sve", "a.sve", "c.sve"}) savegamewith(1, folder / name);
+  cashvale::testing::writecontent(folder / "notes.txt", {'x'});
+  loadwindow load(state, out);
+  show(load);
+  const parts p(&load);
+  ASSERT_TRUE(p.waitforfiles({"a.sve", "b.sve", "c.sve"}));
+  // The list sorts its files by name once the folder is read; the reader follows.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rowsshown(p.filelist) == QStringList({"a.sve", "b.sve", "c.sve"}); },
+                              10000))
+      << rowsshown(p.filelist).join(",").toStdString();
+  EXPECT_EQ(rowsread(p.filelist), rowsshown(p.filelist));
+  // The tree reads its open folders down to the one shown, with the inner folder below it.
+  const QString shown = QDir(qpath(folder.path())).dirName();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rowsread(p.dirlist).contains("inner"); }, 10000))
+      << rowsread(p.dirlist).join(",").toStdString();
+  const QStringList tree = rowsread(p.dirlist);
+  EXPECT_LT(tree.indexOf(shown), tree.indexOf("inner"));
+  EXPECT_GE(tree.indexOf(shown), 0);
 }
 
 TEST_F(FileWindows, LoadingANameWithoutAFileIsRefused) {

@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""Plays a short game by keyboard alone and reads the board back through the accessibility tree.
+
+Usage: keyboardplay.py SAVEFOLDER
+Keys go in with xdotool to whichever window has the focus, as a player's would:
+a key that goes nowhere (no window focused) shows as a step whose state never comes.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+BOUND = 20.0  # seconds any one state may take to come
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+
+def waitfor(what, probe):
+    """Polls probe() until it gives a true value; fails the test after BOUND seconds."""
+    deadline = time.monotonic() + BOUND
+    last = None
+    while time.monotonic() < deadline:
+        try:
+            last = probe()
+        except Exception as error:  # the tree changes under us while windows come and go
+            last = error
+        if last and not isinstance(last, Exception):
+            return last
+        time.sleep(0.05)
+    sys.exit(f"FAIL: {what} (last seen: {last!r})")
+
+
+def app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        child = desktop.getChildAtIndex(i)
+        if child is not None and child.name == "cashvale":
+            return child
+    return None
+
+
+def find(root, test, depth=0):
+    if root is None or depth > 12:
+        return None
+    if test(root):
+        return root
+    for i in range(root.childCount):
+        found = find(root.getChildAtIndex(i), test, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def text_of(node):
+    try:
+        t = node.queryText()
+        return t.getText(0, t.characterCount)
+    except NotImplementedError:
+        return None
+
+
+def frame(title):
+    a = app()
+    if a is None:
+        return None
+    for i in range(a.childCount):
+        w = a.getChildAtIndex(i)
+        if w is not None and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
+            return w
+    return None
+
+
+def active_frame():
+    a = app()
+    if a is None:
+        return None
+    for i in range(a.childCount):
+        w = a.getChildAtIndex(i)
+        if w is not None and w.getState().contains(pyatspi.STATE_ACTIVE):
+            return w
+    return None
+
+
+def status():
+    """Cash, stock value and days left as the accessibility tree reads them."""
+    main = frame("Ca$hvale")
+    values = {}
+    for caption in ("CASH", "STOCK VALUE", "Days Left"):
+        node = find(main, lambda n, c=caption: n.name == c and n.getRoleName() in ("entry", "text"))
+        if node is None:
+            return None
+        values[caption] = text_of(node)
+    return values
+
+
+def expect_status(step, cash, stock, days):
+    want = {"CASH": cash, "STOCK VALUE": stock, "Days Left": days}
+    waitfor(f"{step}: status {want}", lambda: status() == want)
+    print(f"ok {step}: {want}")
+
+
+def focused_name():
+    w = active_frame()
+    node = find(w, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
+    return node.name if node is not None else None
+
+
+def tab_to(name):
+    """Presses Tab until the main window's control of that name has the focus."""
+    for _ in range(16):
+        node = find(frame("Ca$hvale"), lambda n: n.name == name and n.getRoleName() != "label")
+        if node is not None and waitfor_quick(lambda: node.getState().contains(pyatspi.STATE_FOCUSED)):
+            return node
+        keys("Tab")
+    focus = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True).stdout
+    active = active_frame()
+    sys.exit(f"FAIL: Tab never reached {name!r} (X focus on {focus.strip()!r}, "
+             f"active {active.name if active else None!r}, focused {focused_name()!r})")
+
+
+def waitfor_quick(probe, bound=1.0):
+    deadline = time.monotonic() + bound
+    while time.monotonic() < deadline:
+        if probe():
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def close_note(text_start):
+    box = waitfor(f"note with {text_start!r}", lambda: note_with(text_start))
+    # Keys go to the box once the window manager has focused it.
+    waitfor(f"note with {text_start!r} active", lambda: box.getState().contains(pyatspi.STATE_ACTIVE))
+    keys("Return")
+    waitfor(f"note {text_start!r} closed", lambda: note_with(text_start) is None)
+    return box
+
+
+def note_with(text_start):
+    w = frame("ca$hvale")
+    if w is None:
+        return None
+    label = find(w, lambda n: n.getRoleName() == "label" and text_start in n.name)
+    return w if label is not None else None
+
+
+def savedgame(path):
+    """Cash, ALD's holding and the days left from a saved game's 128-byte records, once it is complete."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError:
+        return None
+
+    def text(record):
+        start = (record - 1) * 128
+        if len(data) < start + 4 or data[start:start + 2] != b"\x08\x00":
+            return None
+        length = int.from_bytes(data[start + 2:start + 4], "little")
+        return data[start + 4:start + 4 + length].decode("latin-1")
+
+    if len(data) < 63 * 128 + 2:
+        return None
+    return {"cash": text(1), "ALD shares": text(2), "days left": text(62)}
+
+
+def main():
+    folder = sys.argv[1]
+    waitfor("the program on the accessibility bus", app)
+
+    # The welcome note, over the main window.
+    close_note("Welcome to Ca$hvale")
+    waitfor("the main window active again", lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    expect_status("new game", "", "", "100")
+
+    # A loan by the Bank menu's keys.
+    keys("alt+b")
+    waitfor("the Bank menu", lambda: find(app(), lambda n: n.getRoleName() == "menu item" and n.name == "Get Loan"
+                                          and n.getState().contains(pyatspi.STATE_SHOWING)))
+    keys("g")
+    close_note("authorised for a $1000 loan")
+    expect_status("loan", "1000", "", "100")
+    waitfor("the main window active after the note",
+            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+
+    # Tab to the buy list; the focus arriving buys nothing.
+    tab_to("Buy")
+    expect_status("Tab to Buy", "1000", "", "100")
+    if frame("How Many Shares?") is not None:
+        sys.exit("FAIL: the buy dialog opened when the focus arrived")
+
+    # Arrow to row 1 (ALD at 42), buy 5.
+    keys("Down")
+    dialog = waitfor("the buy dialog", lambda: frame("How Many Shares?"))
+    labels = [dialog.getChildAtIndex(i).name for i in range(dialog.childCount)]
+    for shown in ("ALD", "42", "23"):
+        if shown not in labels:
+            sys.exit(f"FAIL: buy dialog does not read {shown!r}: {labels}")
+    waitfor("the quantity box focused", lambda: focused_name() == "How many shares")
+    typed("5")
+    keys("Return")
+    waitfor("the buy dialog closed", lambda: frame("How Many Shares?") is None)
+    expect_status("bought 5 ALD", "790", "210", "100")
+
+    # The picture by Tab, then Space for a day.
+    waitfor("the main window active after the dialog",
+            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    picture = tab_to("Next day")
+    if picture.getRoleName() != "push button":
+        sys.exit(f"FAIL: the picture is a {picture.getRoleName()!r}")
+    keys("space")
+    waitfor("a day gone", lambda: (status() or {}).get("Days Left") == "99")
+    after = status()
+    print(f"ok next day: {after}")
+
+    # Save by Ctrl+S, a name and Enter.
+    keys("ctrl+s")
+    save = waitfor("the save window", lambda: frame("Save"))
+    waitfor("the save window active", lambda: save.getState().contains(pyatspi.STATE_ACTIVE))
+    namebox = waitfor("the save window's name box", lambda: find(save, lambda n: n.getRoleName() in ("text", "entry")
+                                                                   and text_of(n) == "*.sve"))
+    waitfor("the name box focused", lambda: namebox.getState().contains(pyatspi.STATE_FOCUSED))
+    keys("ctrl+a")
+    typed("kbgame")
+    keys("Return")
+    path = os.path.join(folder, "kbgame.sve")
+    saved = waitfor(f"the saved game (folder holds {os.listdir(folder)})", lambda: savedgame(path))
+    want = {"cash": "790", "ALD shares": "5", "days left": "99"}
+    if saved != want:
+        sys.exit(f"FAIL: saved {saved}, not {want}")
+    waitfor("the save window hidden", lambda: frame("Save") is None)
+    # The keys work again without a click: Tab moves the focus in the board.
+    waitfor("the main window active after saving",
+            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    # Keys reach the board again without a click: Tab on to the cash value, read with its caption.
+    cash = tab_to("CASH")
+    if text_of(cash) != "790" or not cash.getState().contains(pyatspi.STATE_READ_ONLY):
+        sys.exit(f"FAIL: the focused cash value reads {text_of(cash)!r}")
+    print("ok saved", saved)
+
+
+main()

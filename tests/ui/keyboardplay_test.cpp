@@ -1,0 +1,294 @@
+// The main window played by keyboard: what moves the focus must not trade.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "support/recordingnotices.h"
+#include "support/scriptedrandom.h"
+#include "ui/boardwidgets.h"
+#include "ui/clickablepicture.h"
+#include "ui/mainwindow.h"
+#include "ui/buywindow.h"
+#include "windowtesting.h"
+
+using cashvale::testing::recordingnotices;
+using cashvale::testing::scriptedrandom;
+using cashvale::ui::mainwindow;
+
+namespace {
+
+class KeyboardPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<mainwindow>(out, out, random, [this] { ++ended; });
+    window->open();
+    activate(window.get());
+    // A holding in every row, so that any sale would show.
+    for (double& held : window->state().shares) held = 10;
+  }
+
+  template <class Widget>
+  Widget* child(const char* name) {
+    auto* found = window->findChild<Widget*>(name);
+    if (!found) ADD_FAILURE() << "no widget " << name;
+    return found;
+  }
+  QListWidget* list(const char* name) { return child<QListWidget>(name); }
+
+  static void activate(QWidget* shown) {
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+  }
+
+  // Nothing was sold and no buy dialog opened since the game began.
+  void expectnotrade() {
+    EXPECT_EQ(window->state().cash, std::nullopt);
+    for (double held : window->state().shares) EXPECT_EQ(held, 10);
+    EXPECT_EQ(window->currentbuywindow(), nullptr);
+    EXPECT_EQ(out.mainplays, 1);  // the new game's tune only: a sale plays it too
+  }
+
+  recordingnotices out;
+  scriptedrandom random{0.9f};
+  std::unique_ptr<mainwindow> window;
+  int ended = 0;
+};
+
+struct listcase {
+  const char* list;
+  int tabs;  // from the "Shares" column
+};
+
+class FocusArriving : public KeyboardPlay, public ::testing::WithParamInterface<listcase> {};
+
+TEST_P(FocusArriving, TabIntoAListTradesNothing) {
+  child<QPlainTextEdit>("numberofshares")->setFocus(Qt::OtherFocusReason);
+  for (int i = 0; i < GetParam().tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), list(GetParam().list));
+  expectnotrade();
+}
+
+TEST_P(FocusArriving, ActivatingTheWindowAgainTradesNothing) {
+  list(GetParam().list)->setFocus(Qt::TabFocusReason);
+  QWidget other;
+  other.show();
+  activate(&other);
+  activate(window.get());
+  EXPECT_EQ(QApplication::focusWidget(), list(GetParam().list));
+  expectnotrade();
+}
+
+TEST_P(FocusArriving, PlayAgainWithTheListFocusedTradesNothing) {
+  QListWidget* focused = list(GetParam().list);
+  focused->setFocus(Qt::TabFocusReason);
+  window->state().daysleft = 1;
+  out.answers = {true};
+  QTest::mouseClick(child<cashvale::ui::clickablepicture>("Image1"), Qt::LeftButton);
+  ASSERT_EQ(window->state().daysleft, 100);  // a fresh game
+  activate(window.get());
+  focused->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(window->state().cash, std::nullopt);
+  EXPECT_EQ(window->currentbuywindow(), nullptr);
+  EXPECT_EQ(focused->selectedItems().size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SellAndBuy, FocusArriving, ::testing::Values(listcase{"List1", 1}, listcase{"List2", 2}),
+                         [](const auto& info) { return std::string(info.param.list); });
+
+// Once the focus is in the sell list, each key that moves the selection sells the row it lands on.
+TEST_F(KeyboardPlay, KeysThatMoveTheSelectionSell) {
+  QListWidget* sell = list("List1");
+  sell->setFocus(Qt::TabFocusReason);
+  const struct {
+    int key;
+    int row;  // list position sold; -1: wherever the key lands
+  } moves[] = {{Qt::Key_Home, 0}, {Qt::Key_Down, 1}, {Qt::Key_End, 29},
+               {Qt::Key_PageUp, -1}, {Qt::Key_I, 16}, {Qt::Key_Up, 15}};  // I: the first symbol with I, IBM
+  for (const auto& move : moves) {
+    window->state().cash = 0;
+    for (double& held : window->state().shares) held = 10;
+    QTest::keyClick(sell, Qt::Key(move.key), Qt::NoModifier);
+    const int row = move.row >= 0 ? move.row : sell->currentRow();
+    SCOPED_TRACE(row);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(window->state().shares[std::size_t(row)], 0);
+    EXPECT_GT(*window->state().cash, 0);
+  }
+}
+
+TEST_F(KeyboardPlay, ArrowInTheBuyListOpensTheDialogForThatRow) {
+  QListWidget* buy = list("List2");
+  buy->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(window->currentbuywindow(), nullptr);
+  QTest::keyClick(buy, Qt::Key_Home);
+  ASSERT_NE(window->currentbuywindow(), nullptr);
+  EXPECT_EQ(window->currentbuywindow()->findChild<QWidget*>("whichone")->property("text").toString(), "ALD");
+  QTest::keyClick(buy, Qt::Key_Down);
+  EXPECT_EQ(window->currentbuywindow()->findChild<QWidget*>("whichone")->property("text").toString(), "AA");
+}
+
+TEST_F(KeyboardPlay, ClickOnTheRowTheFocusMadeCurrentSellsItOnce) {
+  QListWidget* sell = list("List1");
+  sell->setFocus(Qt::TabFocusReason);
+  window->state().cash = 0;
+  cashvale::testing::clickrow(sell, 0);
+  EXPECT_EQ(window->state().shares[0], 0);
+  EXPECT_EQ(out.mainplays, 2);  // the new game, then one sale
+}
+
+// What a screen reader gets for a widget: its role, name, value and text.
+struct announced {
+  QAccessible::Role role;
+  QString name, value, text;
+};
+
+announced announce(QWidget* widget) {
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+  if (!reader) return {QAccessible::NoRole, {}, {}, {}};
+  QAccessibleTextInterface* text = reader->textInterface();
+  return {reader->role(), reader->text(QAccessible::Name), reader->text(QAccessible::Value),
+          text ? text->text(0, text->characterCount()) : QString()};
+}
+
+TEST_F(KeyboardPlay, StatusValuesAreAnnouncedWithTheirCaptionAndFollowTheGame) {
+  const struct {
+    const char* widget;
+    const char* caption;
+  } values[] = {{"mon", "CASH"}, {"svalue", "STOCK VALUE"}, {"daysleft", "Days Left"}};
+  const auto expectshown = [&](const char* widget, const char* caption, const QString& value) {
+    SCOPED_TRACE(caption);
+    QWidget* shown = child<QWidget>(widget);
+    const announced heard = announce(shown);
+    EXPECT_EQ(heard.name, caption);
+    EXPECT_EQ(heard.text, value);
+    EXPECT_EQ(heard.value, value);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(shown);
+    EXPECT_TRUE(reader->state().readOnly);
+    EXPECT_TRUE(reader->state().focusable);
+  };
+  for (double& held : window->state().shares) held = 0;
+  // A fresh game: cash and stock value blank, 100 days.
+  expectshown("mon", "CASH", "");
+  expectshown("svalue", "STOCK VALUE", "");
+  expectshown("daysleft", "Days Left", "100");
+  window->findChild<QAction*>("getloan")->trigger();
+  QTest::keyClick(child<QWidget>("Image1"), Qt::Key_Space);
+  expectshown("mon", "CASH", "1000");
+  expectshown("svalue", "STOCK VALUE", "0");
+  expectshown("daysleft", "Days Left", "99");
+  for (const auto& value : values) {
+    // Typing into a value changes nothing.
+    QTest::keyClicks(child<QWidget>(value.widget), "5");
+  }
+  EXPECT_EQ(announce(child<QWidget>("mon")).text, "1000");
+}
+
+TEST_F(KeyboardPlay, TabGoesFromTheListsToThePictureThenToEachValue) {
+  list("List1")->setFocus(Qt::TabFocusReason);
+  QStringList reached;
+  for (int i = 0; i < 5; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reached << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(reached, QStringList({"List2", "Image1", "mon", "svalue", "daysleft"}));
+  expectnotrade();
+}
+
+TEST_F(KeyboardPlay, PictureIsAPushButtonThatAdvancesADay) {
+  QWidget* picture = child<QWidget>("Image1");
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(picture);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->role(), QAccessible::Button);
+  EXPECT_EQ(reader->text(QAccessible::Name), "Next day");
+  EXPECT_TRUE(reader->state().focusable);
+  QAccessibleActionInterface* actions = reader->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(window->state().daysleft, 99);
+
+  picture->setFocus(Qt::TabFocusReason);
+  for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(picture, Qt::Key(key));
+  EXPECT_EQ(window->state().daysleft, 96);
+  QTest::keyClick(picture, Qt::Key_A);
+  EXPECT_EQ(window->state().daysleft, 96);
+}
+
+TEST_F(KeyboardPlay, BuyDialogReadsTheSymbolPriceAndMaximum) {
+  window->state().cash = 1000;
+  QTest::keyClick(list("List2"), Qt::Key_Home);
+  ASSERT_NE(window->currentbuywindow(), nullptr);
+  QStringList heard;
+  for (QWidget* shown : window->currentbuywindow()->findChildren<QWidget*>()) {
+    const announced said = announce(shown);
+    if (said.role == QAccessible::StaticText) heard << said.name;
+  }
+  for (const char* expected : {"How many shares of ", "ALD", "at $", "42", "each", "do you wish to buy?   max.", "23"})
+    EXPECT_TRUE(heard.contains(expected)) << expected << " not in " << heard.join('|').toStdString();
+}
+
+// Where the text's pixels lie on the teal board, and their darkest and brightest green.
+struct inked {
+  QRect box;
+  int leastgreen = 255, mostgreen = 0;
+  bool operator==(const inked&) const = default;
+};
+
+inked inkof(const QImage& image) {
+  inked found;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel == cashvale::ui::teal) continue;
+      found.box |= QRect(x, y, 1, 1);
+      found.leastgreen = std::min(found.leastgreen, pixel.green());
+      found.mostgreen = std::max(found.mostgreen, pixel.green());
+    }
+  return found;
+}
+
+void PrintTo(const inked& ink, std::ostream* os) {
+  *os << ink.box.x() << ',' << ink.box.y() << ' ' << ink.box.width() << 'x' << ink.box.height() << " green "
+      << ink.leastgreen << ".." << ink.mostgreen;
+}
+
+// A value must look as the plain status text it replaced: the same text in
+// the same place and colour on the teal board. Only the anti-aliasing of a
+// centred text may differ, by where within a pixel it starts.
+TEST(StatusValueLook, DrawsLikeAStatusText) {
+  const struct {
+    const char* text;
+    Qt::Alignment alignment;
+    double points;
+    bool samepixels;
+  } looks[] = {{"1000", Qt::AlignRight, 13.5, true},
+               {"-123456", Qt::AlignRight, 13.5, true},
+               {"100", Qt::AlignHCenter, 12, false}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.text);
+    QWidget board;
+    board.setAutoFillBackground(true);
+    QPalette colours = board.palette();
+    colours.setColor(QPalette::Window, cashvale::ui::teal);
+    board.setPalette(colours);
+    board.resize(300, 60);
+    const QRect place(10, 10, 105, 25);
+    QLabel* label = cashvale::ui::makestatus(&board, look.text, place, Qt::green, look.points, look.alignment);
+    const QImage before = board.grab(place).toImage();
+    delete label;
+    QLineEdit* value = cashvale::ui::makestatusvalue(&board, "CASH", place, Qt::green, look.points, look.alignment);
+    value->setText(look.text);
+    const QImage after = board.grab(place).toImage();
+    EXPECT_EQ(inkof(before), inkof(after));
+    if (look.samepixels) EXPECT_TRUE(before == after);
+  }
+}
+
+}  // namespace
