@@ -1,40 +1,25 @@
 // The board's four value columns: one line per row, column form and CR LF.
 #include "market/board.h"
 
-#include "market/levels.h"
 #include "market/numbers.h"
 
 namespace cashvale {
 namespace {
 
 // Writes the lines of one column into a buffer on the stack, then into its
-// storage, which keeps its capacity from one rebuild to the next. NL is two
-// characters in play; any other line break takes a slower path.
+// storage, which keeps its capacity from one rebuild to the next.
 class columnwriter {
  public:
-  columnwriter(std::string& column, const std::string& NL)
-      : column_(column), NL_(NL), twocharacters_(NL.size() == 2), first_(twocharacters_ ? NL[0] : 0), second_(twocharacters_ ? NL[1] : 0) {
-    column_.clear();
-  }
+  explicit columnwriter(std::string& column) : column_(column) { column_.clear(); }
   void line(double value) {
-    if (!twocharacters_) return slowline(value);
     end_ = writecolumnform(end_, value);
-    end_[0] = first_;  // copies, as the writes could otherwise alias NL itself
-    end_[1] = second_;
-    end_ += 2;
+    *end_++ = '\r';  // the line break, CR LF
+    *end_++ = '\n';
   }
   void finish() { column_.append(buffer_, end_); }
 
  private:
-  void slowline(double value) {
-    char text[maxcolumnformlength];
-    column_.append(text, writecolumnform(text, value));
-    column_.append(NL_);
-  }
   std::string& column_;
-  const std::string& NL_;
-  const bool twocharacters_;
-  const char first_, second_;
   char buffer_[rowcount * (maxcolumnformlength + 2)];
   char* end_ = buffer_;
 };
@@ -43,8 +28,7 @@ class columnwriter {
 
 void showboard(gamestate& state, bool withvalue) {
   boardtexts& board = state.board;
-  columnwriter last(board.lastprice, linebreak), now(board.newprice, linebreak),
-      change(board.changeofprice, linebreak), held(board.numberofshares, linebreak);
+  columnwriter last(board.lastprice), now(board.newprice), change(board.changeofprice), held(board.numberofshares);
   double value = 0;  // summed row by row in order, as the display would show it
   for (int row = 1; row <= rowcount; ++row) {
     const int i = row - 1;
@@ -62,10 +46,11 @@ void showboard(gamestate& state, bool withvalue) {
 }
 
 void showshares(gamestate& state) {
-  columnwriter held(state.board.numberofshares, linebreak);
+  columnwriter held(state.board.numberofshares);
   for (double value : state.shares) held.line(value);
   held.finish();
 }
+
 void showloadedgame(gamestate& state) {
   state.lastprices = state.prices;
   state.history.start(state.prices);

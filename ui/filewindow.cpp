@@ -61,7 +61,7 @@ class patternfilter : public QSortFilterProxyModel {
 
 filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, Qt::WindowFlags flags,
                        QWidget* parent)
-    : QWidget(parent, flags), out(out) {
+    : QWidget(parent, flags), out_(out) {
   setWindowTitle(layout.title);
   const QRect place = twipsrect(layout.window.x(), layout.window.y(), layout.window.width(), layout.window.height());
   resize(place.size());
@@ -164,7 +164,7 @@ void filewindow::takename() {
     return;
   }
   if (std::holds_alternative<invalidname>(check)) {
-    out.shownote(invalidnamenote);
+    out_.shownote(invalidnamenote);
     return;
   }
   const QString name = QString::fromStdString(std::get<usename>(check).name);

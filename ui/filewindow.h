@@ -55,7 +55,8 @@ class filewindow : public QWidget {
   QPushButton* actionbutton() const { return actionbutton_; }
   QPushButton* cancelbutton() const { return cancelbutton_; }
 
-  cashvale::messages& out;
+ protected:
+  cashvale::messages& out_;
 
  private:
   // The action button and Enter in the name box: check the name, then act.

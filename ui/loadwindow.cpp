@@ -36,7 +36,7 @@ loadwindow::loadwindow(cashvale::gamestate& state, cashvale::messages& out, QWid
 }
 
 bool loadwindow::act(const std::filesystem::path& name) {
-  if (!cashvale::readgame(state_, name, out)) return false;
+  if (!cashvale::readgame(state_, name, out_)) return false;
   emit gameloaded();
   return true;
 }

@@ -29,6 +29,6 @@ savewindow::savewindow(const cashvale::gamestate& state, cashvale::messages& out
   setFixedSize(size());
 }
 
-bool savewindow::act(const std::filesystem::path& name) { return cashvale::writegame(state_, name, out); }
+bool savewindow::act(const std::filesystem::path& name) { return cashvale::writegame(state_, name, out_); }
 
 }  // namespace cashvale::ui
