@@ -53,8 +53,7 @@ void paintnavy(QWidget* widget) {
   widget->setPalette(colours);
 }
 
-}  // namespace
-
+// The distance between two lines of a text column in this font.
 int boardlinepitch(const QFont& font) {
   QTextDocument measured;
   measured.setDefaultFont(font);
@@ -62,6 +61,8 @@ int boardlinepitch(const QFont& font) {
   measured.setPlainText("0\n0");
   return qRound(measured.size().height()) / 2;
 }
+
+}  // namespace
 
 QLabel* makeheader(QWidget* parent, const QString& text, QRect place) {
   auto* header = new QLabel(text, parent);

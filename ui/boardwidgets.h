@@ -17,9 +17,6 @@ namespace cashvale::ui {
 inline const QColor teal(0, 128, 128);
 inline const QColor navy(0, 0, 128);
 
-// The distance between two lines of a text column in this font.
-int boardlinepitch(const QFont& font);
-
 // A column header: white, boxed, bold and centred.
 QLabel* makeheader(QWidget* parent, const QString& text, QRect place);
 
