@@ -1,4 +1,4 @@
-// Timer1's tick on the credits roll: the lines fall in turn, hand over at 6500 twips, end at 2200.
+// One tick of the credits roll: the lines fall in turn, hand over at 6500 twips, end at 2200.
 #include "ui/creditsroll.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ struct checkpoint {
   int ticks;
   int showing;  // the one Label1 that shows
   int top;      // its top in twips
-  bool ended;   // Label2 shown and Timer1 off
+  bool ended;   // the thank-you line shown and the timer off
 };
 
 class CreditsRollAfterTicks : public ::testing::TestWithParam<checkpoint> {};
