@@ -28,7 +28,7 @@ int visiblecount(const creditsroll& roll) {
 
 struct checkpoint {
   int ticks;
-  int showing;  // the one Label1 that shows
+  int showing;  // the one line that shows
   int top;      // its top in twips
   bool ended;   // the thank-you line shown and the timer off
 };
