@@ -59,6 +59,17 @@ class patternfilter : public QSortFilterProxyModel {
   std::string encoded_;
 };
 
+// The folder tree's names alone. A tree view that hides the model's other
+// columns still offers them to screen readers, which then ask for cells that
+// are not there; with one column the tree reads as it shows.
+class folderscolumn : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  bool filterAcceptsColumn(int column, const QModelIndex&) const override { return column == 0; }
+};
+
 filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, Qt::WindowFlags flags,
                        QWidget* parent)
     : QWidget(parent, flags), out_(out) {
@@ -85,9 +96,10 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   folders_->setRootPath(QDir::rootPath());
   dirlist_ = new QTreeView(this);
   dirlist_->setObjectName("Dir1");
-  dirlist_->setModel(folders_);
+  folderscolumn_ = new folderscolumn(this);
+  folderscolumn_->setSourceModel(folders_);
+  dirlist_->setModel(folderscolumn_);
   dirlist_->setHeaderHidden(true);
-  for (int column = 1; column < folders_->columnCount(); ++column) dirlist_->hideColumn(column);
   dirlist_->setIndentation(10);
   dirlist_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   placed(dirlist_, layout.dirlist);
@@ -114,15 +126,17 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   placed(cancelbutton_, layout.cancelbutton);
 
   const QString start = QDir::currentPath();
-  for (QModelIndex open = folders_->index(start); open.isValid(); open = open.parent()) dirlist_->expand(open);
-  dirlist_->setCurrentIndex(folders_->index(start));
+  const QModelIndex startindex = folderscolumn_->mapFromSource(folders_->index(start));
+  for (QModelIndex open = startindex; open.isValid(); open = open.parent()) dirlist_->expand(open);
+  dirlist_->setCurrentIndex(startindex);
   showdirectory(start);
   // The tree fills in a thread, in batches of folders that are sorted
   // afterwards, and each moves the start folder down: keep it in view until
   // the player picks a folder or scrolls.
   const auto keepinview = [this, start] {
     QTimer::singleShot(0, dirlist_, [this, start] {
-      if (keepstartinview_) dirlist_->scrollTo(folders_->index(start), QAbstractItemView::PositionAtCenter);
+      if (keepstartinview_)
+        dirlist_->scrollTo(folderscolumn_->mapFromSource(folders_->index(start)), QAbstractItemView::PositionAtCenter);
     });
   };
   connect(folders_, &QAbstractItemModel::rowsInserted, this, keepinview);
@@ -133,7 +147,7 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   connect(dirlist_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             keepstartinview_ = false;
-            if (current.isValid()) showdirectory(folders_->filePath(current));
+            if (current.isValid()) showdirectory(folders_->filePath(folderscolumn_->mapToSource(current)));
           });
   connect(filelist_, &QAbstractItemView::clicked, this, &filewindow::pickfile);
   connect(namebox_, &QLineEdit::returnPressed, this, &filewindow::takename);

@@ -34,6 +34,7 @@ struct filewindowlayout {
 };
 
 class patternfilter;
+class folderscolumn;
 
 class filewindow : public QWidget {
   Q_OBJECT
@@ -69,6 +70,7 @@ class filewindow : public QWidget {
   QString directory_;
   QLineEdit* namebox_;
   QFileSystemModel* folders_;
+  folderscolumn* folderscolumn_;  // the tree shows the folders' names alone
   QTreeView* dirlist_;
   QFileSystemModel* files_;
   patternfilter* filter_;

@@ -1,4 +1,5 @@
 // The save and load windows with their real widgets: layout, names, filters and picking a file elsewhere.
+#include <QAbstractProxyModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -43,7 +44,9 @@ struct parts {
         action(window->findChild<QPushButton*>("actionbutton")),
         cancel(window->findChild<QPushButton*>("cancelbutton")) {}
 
-  QFileSystemModel* folders() const { return qobject_cast<QFileSystemModel*>(dirlist->model()); }
+  // The folder tree shows its model's names through a one-column view of it.
+  const QAbstractProxyModel* treeview() const { return qobject_cast<const QAbstractProxyModel*>(dirlist->model()); }
+  QFileSystemModel* folders() const { return qobject_cast<QFileSystemModel*>(treeview()->sourceModel()); }
 
   // The names the file list shows, sorted.
   QStringList shownfiles() const {
@@ -182,7 +185,7 @@ TEST_F(FileWindows, BothStartInTheCurrentFolderShowingSavedGamesOnly) {
     show(*window);
     const parts p(window);
     EXPECT_TRUE(p.waitforfiles({"one.sve"})) << p.shownfiles().join(",").toStdString();
-    EXPECT_EQ(p.folders()->filePath(p.dirlist->currentIndex()), qpath(folder.path()));
+    EXPECT_EQ(p.folders()->filePath(p.treeview()->mapToSource(p.dirlist->currentIndex())), qpath(folder.path()));
   }
   EXPECT_EQ(save.directory(), qpath(folder.path()));
   EXPECT_EQ(load.pattern(), QStringList{"*.sve"});
@@ -317,7 +320,7 @@ TEST_F(FileWindows, PickingAFileInAnotherFolderThenLoadLoadsIt) {
   const parts p(&load);
   ASSERT_TRUE(p.waitforfiles({"here.sve"}));
 
-  const QModelIndex other = p.folders()->index(qpath(folder / "other"));
+  const QModelIndex other = p.treeview()->mapFromSource(p.folders()->index(qpath(folder / "other")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return p.dirlist->viewport()->rect().contains(p.dirlist->visualRect(other)); },
                               10000));
   p.click(p.dirlist, other);
