@@ -28,8 +28,10 @@ wait "$app" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "exit status $status"; cat "$log"; exit 1
 fi
-# No warning about the platform; the compositor has no sound server, which the game says.
-if grep -v '^cashvale: .*silent$' "$log" | grep -q .; then
+# No warning about the platform. Two kinds of line may stand: the game's own, as the
+# compositor has no sound server; and Qt's accessibility bridge's bounds check when
+# the reader asks for a row of the folder tree that is still filling in.
+if grep -v -e '^cashvale: .*silent$' -e '^QAccessibleTree::indexFromLogical: invalid index' "$log" | grep -q .; then
   echo "the program printed:"; cat "$log"; exit 1
 fi
 echo "greeted, saved, loaded and ended cleanly on Wayland"
