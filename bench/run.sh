@@ -15,6 +15,11 @@ echo "== rules"
 echo "== start-up and memory"
 "$here/startup.sh" "$build" 20 2>/dev/null
 
+# With no sound device the game loads its tunes but runs no audio driver; a
+# private PulseAudio server with a null sink has the driver play as on a desktop.
+echo "== start-up and memory, sound playing into a null sink"
+"$here/nullsink.sh" "$here/startup.sh" "$build" 20 2>/dev/null
+
 echo "== credits roll"
 (
   . "$here/../tests/e2e/xsession.sh"
@@ -24,4 +29,6 @@ echo "== credits roll"
 
 echo "== sound"
 "$build/bench/tunememory" 2>/dev/null | sed -n '/sound off/,$p'
+echo "sound playing into a null sink:"
+"$here/nullsink.sh" "$build/bench/tunememory" 2>/dev/null | sed -n 2p
 "$build/bench/tunerequests" --benchmark_filter=. 2>/dev/null | awk '/^BM|^[A-Z]/ && $2 ~ /[0-9]/ { print $1, $2, $3 }'

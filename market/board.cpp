@@ -6,49 +6,44 @@
 namespace cashvale {
 namespace {
 
-// Writes the lines of one column into a buffer on the stack, then into its
-// storage, which keeps its capacity from one rebuild to the next.
-class columnwriter {
- public:
-  explicit columnwriter(std::string& column) : column_(column) { column_.clear(); }
-  void line(double value) {
-    end_ = writecolumnform(end_, value);
-    *end_++ = '\r';  // the line break, CR LF
-    *end_++ = '\n';
+// Writes the thirty lines of one column, each ending in CR LF, into a buffer
+// on the stack, then into its storage, which keeps its capacity from one
+// rebuild to the next. One column at a time, with the write position in a
+// local so that it stays in a register.
+template <typename valueofrow>
+void buildcolumn(std::string& column, valueofrow value) {
+  char buffer[rowcount * (maxcolumnformlength + 2)];
+  char* end = buffer;
+  for (int row = 1; row <= rowcount; ++row) {
+    end = writecolumnform(end, value(row - 1));
+    end[0] = '\r';
+    end[1] = '\n';
+    end += 2;
   }
-  void finish() { column_.append(buffer_, end_); }
-
- private:
-  std::string& column_;
-  char buffer_[rowcount * (maxcolumnformlength + 2)];
-  char* end_ = buffer_;
-};
+  column.assign(buffer, end);
+}
 
 }  // namespace
 
 void showboard(gamestate& state, bool withvalue) {
   boardtexts& board = state.board;
-  columnwriter last(board.lastprice), now(board.newprice), change(board.changeofprice), held(board.numberofshares);
-  double value = 0;  // summed row by row in order, as the display would show it
-  for (int row = 1; row <= rowcount; ++row) {
-    const int i = row - 1;
-    last.line(state.lastprices[i]);
-    now.line(state.prices[i]);
-    change.line(state.change(row));
-    held.line(state.shares[i]);
-    value += state.shares[i] * state.prices[i];
+  const rowvalues& last = state.lastprices;
+  const rowvalues& now = state.prices;
+  const rowvalues& held = state.shares;
+  buildcolumn(board.lastprice, [&](int i) { return last[i]; });
+  buildcolumn(board.newprice, [&](int i) { return now[i]; });
+  buildcolumn(board.changeofprice, [&](int i) { return state.change(i + 1); });
+  buildcolumn(board.numberofshares, [&](int i) { return held[i]; });
+  if (withvalue) {
+    double value = 0;  // summed row by row in order, as the display would show it
+    for (int i = 0; i < rowcount; ++i) value += held[i] * now[i];
+    state.stockvalue = value;
   }
-  if (withvalue) state.stockvalue = value;
-  last.finish();
-  now.finish();
-  change.finish();
-  held.finish();
 }
 
 void showshares(gamestate& state) {
-  columnwriter held(state.board.numberofshares);
-  for (double value : state.shares) held.line(value);
-  held.finish();
+  const rowvalues& held = state.shares;
+  buildcolumn(state.board.numberofshares, [&](int i) { return held[i]; });
 }
 
 void showloadedgame(gamestate& state) {

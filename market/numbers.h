@@ -1,6 +1,8 @@
 // How the game reads numbers from texts and writes them back for display and saving.
 #pragma once
 
+#include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,26 @@ inline constexpr std::size_t maxcolumnformlength = 32;
 // The column form of any value: what writecolumnform does past its fast path.
 char* writecolumnformgeneral(char* out, double value);
 
+namespace numbersdetail {
+// The digits of every whole number below 1000, with their count in the last
+// byte, so that a short board value is written by one four-byte copy and no
+// branch on its length.
+struct shortdigits {
+  char text[4];
+};
+inline constexpr auto shortdigittable = [] {
+  std::array<shortdigits, 1000> table{};
+  for (int n = 0; n < 1000; ++n) {
+    char* at = table[n].text;
+    if (n >= 100) *at++ = static_cast<char>('0' + n / 100);
+    if (n >= 10) *at++ = static_cast<char>('0' + n / 10 % 10);
+    *at++ = static_cast<char>('0' + n % 10);
+    table[n].text[3] = static_cast<char>(at - table[n].text);
+  }
+  return table;
+}();
+}  // namespace numbersdetail
+
 // Writes the column form at out, which has room for maxcolumnformlength
 // characters, and returns the end of what it wrote. The board's values are
 // whole and short, so those are written here, where the compiler can inline them.
@@ -39,17 +61,10 @@ inline char* writecolumnform(char* out, double value) {
   if (value > -1000 && value < 1000) {
     const int whole = static_cast<int>(value);
     if (whole == value) {
-      unsigned magnitude = static_cast<unsigned>(whole < 0 ? -whole : whole);
-      *out++ = whole < 0 ? '-' : ' ';
-      if (magnitude >= 100) {
-        *out++ = static_cast<char>('0' + magnitude / 100);
-        magnitude %= 100;
-        *out++ = static_cast<char>('0' + magnitude / 10);
-      } else if (magnitude >= 10) {
-        *out++ = static_cast<char>('0' + magnitude / 10);
-      }
-      *out++ = static_cast<char>('0' + magnitude % 10);
-      return out;
+      const auto& digits = numbersdetail::shortdigittable[static_cast<unsigned>(whole < 0 ? -whole : whole)];
+      *out = whole < 0 ? '-' : ' ';
+      std::memcpy(out + 1, digits.text, 4);  // the count byte lands past the end and is written over
+      return out + 1 + digits.text[3];
     }
   }
   return writecolumnformgeneral(out, value);

@@ -16,7 +16,7 @@ void pricehistory::append(const std::array<double, rowcount>& prices, const std:
   if (!days_.empty()) {
     const historyday& before = latest();
     for (int i = 0; i < rowcount; ++i)
-      if (daystart[i] != before.prices[i]) splits |= 1u << i;
+      splits |= static_cast<std::uint32_t>(daystart[i] != before.prices[i]) << i;
   }
   if (days_.size() < maxdays) {
     days_.push_back(historyday{prices, splits});

@@ -1,6 +1,8 @@
 // The tune player's threads: loading in the background, requests as atomic writes.
 #include "sound/tuneplayer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <iostream>
 #include <system_error>
@@ -50,6 +52,10 @@ void tuneplayer::load(shared& state) {
       problem = "no sound device, so the game is silent";
   }
   state.engine = std::move(engine);
+  // Reading the SoundFont leaves megabytes of freed parsing memory in this
+  // thread's malloc arena; hand it back to the system rather than keep it for
+  // a program that allocates little more.
+  malloc_trim(0);
   if (!problem.empty()) std::cerr << "cashvale: " << problem << '\n';
   state.ready.count_down();
 }
