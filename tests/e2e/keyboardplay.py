@@ -29,6 +29,25 @@ def typed(text):
     subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
 
 
+def shortcut(key, what, probe):
+    """Presses a shortcut and waits for what it opens. Qt waits only a tenth of a second for a screen
+    reader's word on each key; a key answered later reaches the window past its shortcuts. So with Orca
+    running, a shortcut that opened nothing is pressed again, a few times at most."""
+    tries = 5 if SCREENREADERLOG else 1
+    for _ in range(tries - 1):
+        keys(key)
+        def opened():
+            try:
+                return bool(probe())
+            except Exception:  # the tree changes while the menu or window comes
+                return False
+        if waitfor_quick(opened, 3.0):
+            return waitfor(what, probe)
+        print(f"note: {key} opened nothing with Orca running; pressed again")
+    keys(key)
+    return waitfor(what, probe)
+
+
 def orca_idle(quiet=0.3):
     """Waits until Orca's log has stood still for `quiet` seconds. Qt asks a screen reader about every key
     and, when the answer is late, delivers the key past the window's shortcuts: a menu key sent while
@@ -255,9 +274,9 @@ def main():
     expect_status("new game", "", "", "100")
 
     # A loan by the Bank menu's keys.
-    keys("alt+b")
-    waitfor("the Bank menu", lambda: find(app(), lambda n: n.getRoleName() == "menu item" and n.name == "Get Loan"
-                                          and n.getState().contains(pyatspi.STATE_SHOWING)))
+    shortcut("alt+b", "the Bank menu", lambda: find(app(), lambda n: n.getRoleName() == "menu item"
+                                                    and n.name == "Get Loan"
+                                                    and n.getState().contains(pyatspi.STATE_SHOWING)))
     since = mark()
     keys("g")
     close_note("authorised for a $1000 loan", since,
@@ -299,8 +318,7 @@ def main():
     print(f"ok next day: {after}")
 
     # Save by Ctrl+S, a name and Enter.
-    keys("ctrl+s")
-    save = waitfor("the save window", lambda: frame("Save"))
+    save = shortcut("ctrl+s", "the save window", lambda: frame("Save"))
     waitfor("the save window active", lambda: save.getState().contains(pyatspi.STATE_ACTIVE))
     namebox = waitfor("the save window's name box", lambda: find(save, lambda n: n.getRoleName() in ("text", "entry")
                                                                    and text_of(n) == "*.sve"))
