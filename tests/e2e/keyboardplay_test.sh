@@ -45,8 +45,8 @@ dbus-run-session -- bash -c '
     # Orca will not start while another Orca of the same user runs: as root, it gets processes of its own.
     alone=()
     [ "$(id -u)" -eq 0 ] && alone=(unshare --pid --fork --mount-proc)
-    # No speech server: Orca logs every utterance all the same.
-    GSETTINGS_BACKEND=memory SPEECHD_CMD=/bin/false "${alone[@]}" script -qfec "orca --debug-file /dev/tty" "$2/orca.log" \
+    # No speech server: Orca logs every utterance all the same. No key echo: Orca answers each key sooner.
+    GSETTINGS_BACKEND=memory SPEECHD_CMD=/bin/false "${alone[@]}" script -qfec "orca --disable key-echo --debug-file /dev/tty" "$2/orca.log" \
       </dev/null >/dev/null 2>&1 &
     orca=$!
     speechlog=("$2/orca.log")
