@@ -320,7 +320,9 @@ TEST(StatusValueLook, DrawsLikeAStatusText) {
     value->setText(look.text);
     const QImage after = board.grab(place).toImage();
     EXPECT_EQ(inkof(before), inkof(after));
-    if (look.samepixels) EXPECT_TRUE(before == after);
+    if (look.samepixels) {
+      EXPECT_TRUE(before == after);
+    }
   }
 }
 
