@@ -1,6 +1,7 @@
 // Look of the board's widgets.
 #include "ui/boardwidgets.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextOption>
+
+#include <algorithm>
 
 #include "market/stocktable.h"
 #include "ui/fonts.h"
@@ -51,6 +54,109 @@ void paintnavy(QWidget* widget) {
     colours.setColor(group, QPalette::Text, Qt::white);
   }
   widget->setPalette(colours);
+}
+
+// A status value: Tab leaves its text unselected, so a screen reader reads the
+// caption and the whole value together, and a focus frame shows where the keys are.
+class statusvalue : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    deselect();
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::white;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+};
+
+// How a status value reads to a screen reader: a read-only text whose one
+// line is its whole text. Qt's own line-edit reading gives each character an
+// empty run of text attributes, and a screen reader that joins the runs then
+// drops the last character of the value.
+class statusvaluereading : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit statusvaluereading(QLineEdit* value) : QAccessibleWidget(value, QAccessible::EditableText) {}
+
+  QLineEdit* value() const { return static_cast<QLineEdit*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State shown = QAccessibleWidget::state();
+    shown.readOnly = true;
+    shown.editable = false;
+    return shown;
+  }
+
+  QString text(QAccessible::Text which) const override {
+    if (which == QAccessible::Value) return value()->text();
+    return QAccessibleWidget::text(which);
+  }
+
+  // A read-only value: nothing is selected, and the caret stays at the end.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return characterCount(); }
+  void setCursorPosition(int) override {}
+
+  QString text(int start, int end) const override { return value()->text().mid(start, end - start); }
+  int characterCount() const override { return int(value()->text().size()); }
+
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+    const int count = characterCount();
+    if (boundary == QAccessible::CharBoundary) {
+      *start = std::clamp(offset, 0, count);
+      *end = std::min(*start + 1, count);
+    } else {  // one line, one paragraph, and too short for sentences: words read as the whole value
+      *start = 0;
+      *end = count;
+    }
+    return text(*start, *end);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+    if (boundary == QAccessible::CharBoundary && offset > 0) return textAtOffset(offset - 1, boundary, start, end);
+    *start = *end = 0;
+    return QString();
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+    if (boundary == QAccessible::CharBoundary && offset + 1 < characterCount())
+      return textAtOffset(offset + 1, boundary, start, end);
+    *start = *end = characterCount();
+    return QString();
+  }
+
+  QRect characterRect(int) const override { return rect(); }
+  int offsetAtPoint(const QPoint&) const override { return 0; }
+  void scrollToSubstring(int, int) override {}
+
+  // One run over the whole value, in the value's font.
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    const QFont font = value()->font();
+    return QString("font-family:\"%1\";font-size:%2pt;").arg(font.family()).arg(font.pointSizeF());
+  }
+};
+
+QAccessibleInterface* readstatusvalue(const QString&, QObject* object) {
+  if (auto* value = dynamic_cast<statusvalue*>(object)) return new statusvaluereading(value);
+  return nullptr;
 }
 
 // The distance between two lines of a text column in this font.
@@ -134,7 +240,9 @@ QLabel* makestatus(QWidget* parent, const QString& text, QRect place, QColor col
 
 QLineEdit* makestatusvalue(QWidget* parent, const QString& caption, QRect place, QColor colour, double points,
                            Qt::Alignment alignment) {
-  auto* value = new QLineEdit(parent);
+  static const bool readable = (QAccessible::installFactory(readstatusvalue), true);
+  (void)readable;
+  auto* value = new statusvalue(parent);
   value->setAccessibleName(caption);
   value->setReadOnly(true);
   value->setFrame(false);

@@ -99,6 +99,10 @@ void buywindow::showlabels() {
   settextkeepingplace(symbol_, QString::fromLatin1(offer_.symbol.c_str()), px(495));
   settextkeepingplace(price_, QString::fromStdString(plainform(offer_.price)), px(375));
   settextkeepingplace(maxshares_, QString::fromStdString(plainform(offer_.maxshares)), px(375));
+  // A screen reader reads a dialog's labels only when they have several words, so the
+  // short symbol, price and maximum would go unsaid: the box carries the whole question.
+  quantity_->setAccessibleDescription(QString("How many shares of %1 at $%2 each do you wish to buy? max. %3")
+                                          .arg(symbol_->text().trimmed(), price_->text(), maxshares_->text()));
 }
 
 void buywindow::buyshares() {

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Plays a short game by keyboard alone and reads the board back through the accessibility tree.
 
-Usage: keyboardplay.py SAVEFOLDER
+Usage: keyboardplay.py SAVEFOLDER [SCREENREADERLOG]
 Keys go in with xdotool to whichever window has the focus, as a player's would:
 a key that goes nowhere (no window focused) shows as a step whose state never comes.
+With SCREENREADERLOG, Orca's debug log, each step also waits for what Orca says.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -13,14 +15,55 @@ import time
 import pyatspi
 
 BOUND = 20.0  # seconds any one state may take to come
+SCREENREADERLOG = sys.argv[2] if len(sys.argv) > 2 else None
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= voice=| ?\{)", re.S)
 
 
 def keys(*names):
+    orca_idle()
     subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
 
 
 def typed(text):
+    orca_idle()
     subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+
+def shortcut(key, what, probe):
+    """Presses a shortcut and waits for what it opens. Qt waits only a tenth of a second for a screen
+    reader's word on each key; a key answered later reaches the window past its shortcuts. So with Orca
+    running, a shortcut that opened nothing is pressed again, a few times at most."""
+    tries = 5 if SCREENREADERLOG else 1
+    for _ in range(tries - 1):
+        keys(key)
+        def opened():
+            try:
+                return bool(probe())
+            except Exception:  # the tree changes while the menu or window comes
+                return False
+        if waitfor_quick(opened, 3.0):
+            return waitfor(what, probe)
+        print(f"note: {key} opened nothing with Orca running; pressed again")
+    keys(key)
+    return waitfor(what, probe)
+
+
+def orca_idle(quiet=0.3):
+    """Waits until Orca's log has stood still for `quiet` seconds. Qt asks a screen reader about every key
+    and, when the answer is late, delivers the key past the window's shortcuts: a menu key sent while
+    Orca still works through the last window's events would be lost."""
+    if SCREENREADERLOG is None:
+        return
+    deadline = time.monotonic() + BOUND
+    size, since = -1, time.monotonic()
+    while time.monotonic() < deadline:
+        now = os.path.getsize(SCREENREADERLOG)
+        if now != size:
+            size, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return
+        time.sleep(0.05)
+    sys.exit("FAIL: Orca never fell quiet")
 
 
 def waitfor(what, probe):
@@ -36,6 +79,52 @@ def waitfor(what, probe):
             return last
         time.sleep(0.05)
     sys.exit(f"FAIL: {what} (last seen: {last!r})")
+
+
+def utterances():
+    """Everything Orca has said so far, each utterance with its blanks and line breaks run together."""
+    if SCREENREADERLOG is None:
+        return []
+    with open(SCREENREADERLOG, encoding="utf-8", errors="replace") as f:
+        log = f.read().replace("\r\n", "\n")
+    return [" ".join(said.split()) for said in SPOKEN.findall(log)]
+
+
+def mark():
+    """Where the next step's speech starts."""
+    return len(utterances())
+
+
+def says(step, since, *groups):
+    """Waits until Orca, after `since`, has said each group of words together in one utterance."""
+    if SCREENREADERLOG is None:
+        return
+    deadline = time.monotonic() + BOUND
+    while True:
+        said = utterances()[since:]
+        missing = [g for g in groups if not any(all(word in u for word in g) for u in said)]
+        if not missing:
+            print(f"ok {step}: spoken {groups} in {said}")
+            return
+        if time.monotonic() > deadline:
+            sys.exit(f"FAIL: {step}: Orca never said {missing}; it said {said}")
+        time.sleep(0.05)
+
+
+def says_value(step, since, caption, value):
+    """Waits until Orca, after `since`, has said the caption and then, next, the whole value."""
+    if SCREENREADERLOG is None:
+        return
+    deadline = time.monotonic() + BOUND
+    while True:
+        said = utterances()[since:]
+        for first, second in zip(said, said[1:]):
+            if first.startswith(caption + " ") and second.rstrip(".") == value:
+                print(f"ok {step}: spoken {first!r} {second!r}")
+                return
+        if time.monotonic() > deadline:
+            sys.exit(f"FAIL: {step}: Orca never said {caption!r} then {value!r}; it said {said}")
+        time.sleep(0.05)
 
 
 def app():
@@ -135,8 +224,9 @@ def waitfor_quick(probe, bound=1.0):
     return False
 
 
-def close_note(text_start):
+def close_note(text_start, since, spoken):
     box = waitfor(f"note with {text_start!r}", lambda: note_with(text_start))
+    says(f"note {text_start!r}", since, spoken)
     # Keys go to the box once the window manager has focused it.
     waitfor(f"note with {text_start!r} active", lambda: box.getState().contains(pyatspi.STATE_ACTIVE))
     keys("Return")
@@ -176,17 +266,21 @@ def main():
     folder = sys.argv[1]
     waitfor("the program on the accessibility bus", app)
 
-    # The welcome note, over the main window.
-    close_note("Welcome to Ca$hvale")
+    # The welcome note, over the main window, read whole.
+    close_note("Welcome to Ca$hvale", 0,
+               ("Welcome to Ca$hvale Version 1.1 Created By: Quorvane You are a ca$hvale investor.",
+                "You now need to prove yourslef.", "make $2000 dolars after paying back your loan. You have 100 days."))
     waitfor("the main window active again", lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
     expect_status("new game", "", "", "100")
 
     # A loan by the Bank menu's keys.
-    keys("alt+b")
-    waitfor("the Bank menu", lambda: find(app(), lambda n: n.getRoleName() == "menu item" and n.name == "Get Loan"
-                                          and n.getState().contains(pyatspi.STATE_SHOWING)))
+    shortcut("alt+b", "the Bank menu", lambda: find(app(), lambda n: n.getRoleName() == "menu item"
+                                                    and n.name == "Get Loan"
+                                                    and n.getState().contains(pyatspi.STATE_SHOWING)))
+    since = mark()
     keys("g")
-    close_note("authorised for a $1000 loan")
+    close_note("authorised for a $1000 loan", since,
+               ("Because of your poor credit you can only be authorised for a $1000 loan.",))
     expect_status("loan", "1000", "", "100")
     waitfor("the main window active after the note",
             lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
@@ -198,6 +292,7 @@ def main():
         sys.exit("FAIL: the buy dialog opened when the focus arrived")
 
     # Arrow to row 1 (ALD at 42), buy 5.
+    since = mark()
     keys("Down")
     dialog = waitfor("the buy dialog", lambda: frame("How Many Shares?"))
     labels = [dialog.getChildAtIndex(i).name for i in range(dialog.childCount)]
@@ -205,6 +300,7 @@ def main():
         if shown not in labels:
             sys.exit(f"FAIL: buy dialog does not read {shown!r}: {labels}")
     waitfor("the quantity box focused", lambda: focused_name() == "How many shares")
+    says("the buy dialog", since, ("How many shares of ALD at $42 each do you wish to buy? max. 23",))
     typed("5")
     keys("Return")
     waitfor("the buy dialog closed", lambda: frame("How Many Shares?") is None)
@@ -222,8 +318,7 @@ def main():
     print(f"ok next day: {after}")
 
     # Save by Ctrl+S, a name and Enter.
-    keys("ctrl+s")
-    save = waitfor("the save window", lambda: frame("Save"))
+    save = shortcut("ctrl+s", "the save window", lambda: frame("Save"))
     waitfor("the save window active", lambda: save.getState().contains(pyatspi.STATE_ACTIVE))
     namebox = waitfor("the save window's name box", lambda: find(save, lambda n: n.getRoleName() in ("text", "entry")
                                                                    and text_of(n) == "*.sve"))
@@ -241,10 +336,14 @@ def main():
     waitfor("the main window active after saving",
             lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
     # Keys reach the board again without a click: Tab on to the cash value, read with its caption.
-    cash = tab_to("CASH")
-    if text_of(cash) != "790" or not cash.getState().contains(pyatspi.STATE_READ_ONLY):
-        sys.exit(f"FAIL: the focused cash value reads {text_of(cash)!r}")
     print("ok saved", saved)
+    # Each status value by Tab, read with its caption.
+    for caption in ("CASH", "STOCK VALUE", "Days Left"):
+        since = mark()
+        value = tab_to(caption)
+        if text_of(value) != after[caption] or not value.getState().contains(pyatspi.STATE_READ_ONLY):
+            sys.exit(f"FAIL: the focused {caption} value reads {text_of(value)!r}, not {after[caption]!r}")
+        says_value(f"Tab to {caption}", since, caption, after[caption])
 
 
 main()

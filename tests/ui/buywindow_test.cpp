@@ -1,6 +1,7 @@
 // The buy dialog on its own, and a new one opened from the main window.
 #include "ui/buywindow.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,18 @@ TEST_F(BuyDialog, ShowsTheRowAndTakesTheFocus) {
   EXPECT_EQ(quantity()->text(), QString());
   EXPECT_TRUE(quantity()->hasFocus() || QApplication::focusWidget() == quantity() ||
               dialog->focusWidget() == quantity());
+}
+
+// A screen reader skips the dialog's short labels; the focused box reads the whole question, for the latest row.
+TEST_F(BuyDialog, TheQuantityBoxReadsTheWholeQuestion) {
+  state.cash = 1000;
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(quantity());
+  ASSERT_NE(box, nullptr);
+  dialog->openbuy(4);
+  EXPECT_EQ(box->text(QAccessible::Description), QString("How many shares of T at $47 each do you wish to buy? max. 21"));
+  dialog->openbuy(1);
+  EXPECT_EQ(box->text(QAccessible::Description), QString("How many shares of ALD at $42 each do you wish to buy? max. 23"));
+  EXPECT_EQ(box->text(QAccessible::Name), QString("How many shares"));
 }
 
 TEST_F(BuyDialog, SecondOpenReplacesTheLabelsAndKeepsTheQuantity) {

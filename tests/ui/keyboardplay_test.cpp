@@ -190,6 +190,39 @@ TEST_F(KeyboardPlay, StatusValuesAreAnnouncedWithTheirCaptionAndFollowTheGame) {
   EXPECT_EQ(announce(child<QWidget>("mon")).text, "1000");
 }
 
+// A screen reader reads a focused value as its line at the caret, in runs of
+// text attributes: both must hold the whole value, and Tab must select nothing
+// (a selection is read apart from the caption). The focus shows as a frame.
+TEST_F(KeyboardPlay, ValueReachedByTabReadsWholeAndShowsTheFocus) {
+  window->findChild<QAction*>("getloan")->trigger();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  child<QWidget>("Image1")->setFocus(Qt::TabFocusReason);
+  for (const char* name : {"mon", "svalue", "daysleft"}) {
+    SCOPED_TRACE(name);
+    auto* value = child<QLineEdit>(name);
+    value->setText("790");
+    const QImage unfocused = value->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(value->hasFocus());
+    EXPECT_FALSE(value->hasSelectedText());
+    EXPECT_NE(value->grab().toImage(), unfocused);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(value)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->selectionCount(), 0);
+    int start = -1, end = -1;
+    for (int offset : {0, 2, text->cursorPosition()}) {
+      EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), "790") << offset;
+      EXPECT_EQ(start, 0);
+      EXPECT_EQ(end, 3);
+    }
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::CharBoundary, &start, &end), "0");
+    text->attributes(0, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 3);
+  }
+}
+
 TEST_F(KeyboardPlay, TabGoesFromTheListsToThePictureThenToEachValue) {
   list("List1")->setFocus(Qt::TabFocusReason);
   QStringList reached;
@@ -287,7 +320,9 @@ TEST(StatusValueLook, DrawsLikeAStatusText) {
     value->setText(look.text);
     const QImage after = board.grab(place).toImage();
     EXPECT_EQ(inkof(before), inkof(after));
-    if (look.samepixels) EXPECT_TRUE(before == after);
+    if (look.samepixels) {
+      EXPECT_TRUE(before == after);
+    }
   }
 }
 

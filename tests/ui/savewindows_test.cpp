@@ -18,7 +18,6 @@
 #include "savegame/writegame.h"
 #include "support/recordingnotices.h"
 #include "support/tempfolder.h"
-#include "ui/fonts.h"
 #include "ui/loadwindow.h"
 #include "ui/savewindow.h"
 
@@ -423,12 +422,3 @@ TEST_F(FileWindows, CancelAndTheCloseBoxHideAndKeepTheContents) {
 
 }  // namespace
 }  // namespace cashvale::ui
-
-int main(int argc, char** argv) {
-  // gtest_discover_tests lists the tests without the test environment.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  cashvale::ui::installfontsubstitutions();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

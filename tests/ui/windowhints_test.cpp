@@ -1,6 +1,8 @@
 // The task-bar hint is an X11 request: on any other platform it is skipped, saying nothing.
 #include "ui/windowhints.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -13,37 +15,29 @@ QStringList messages;
 
 void keepmessage(QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; }
 
+// Whether the window is on screen when the hint is asked for.
+class skippedwithoutx : public ::testing::TestWithParam<bool> {};
+
+TEST_P(skippedwithoutx, asksnothingandsaysnothing) {
+  ASSERT_NE(QGuiApplication::platformName(), "xcb");
+  messages.clear();
+  QWidget window;
+  if (GetParam()) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  const QtMessageHandler previous = qInstallMessageHandler(keepmessage);
+  const bool asked = leaveoutoftaskbar(&window);
+  qInstallMessageHandler(previous);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(messages, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(windowhints, skippedwithoutx, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "whileonscreen" : "beforeshown";
+                         });
+
+TEST(windowhints, nowindow) { EXPECT_FALSE(leaveoutoftaskbar(nullptr)); }
+
 }  // namespace
-
-class windowhints_test : public QObject {
-  Q_OBJECT
-
- private slots:
-  void init() { messages.clear(); }
-
-  void skippedwithoutx_data() {
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("before the window is shown") << false;
-    QTest::newRow("while it is on screen") << true;
-  }
-
-  void skippedwithoutx() {
-    QFETCH(bool, shown);
-    QVERIFY(QGuiApplication::platformName() != "xcb");
-    QWidget window;
-    if (shown) {
-      window.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-    const QtMessageHandler previous = qInstallMessageHandler(keepmessage);
-    const bool asked = leaveoutoftaskbar(&window);
-    qInstallMessageHandler(previous);
-    QVERIFY(!asked);
-    QCOMPARE(messages, QStringList());
-  }
-
-  void nowindow() { QVERIFY(!leaveoutoftaskbar(nullptr)); }
-};
-
-QTEST_MAIN(windowhints_test)
-#include "windowhints_test.moc"
