@@ -1,11 +1,9 @@
 // Benchmarks of the rules: a day advance with its board texts, the number conversions, a save and a load.
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "market/board.h"
 #include "market/clockrandom.h"

@@ -1,13 +1,11 @@
 // What one tick of the credits roll costs, painting included, against its 16 ms budget.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
+#include <benchmark/benchmark.h>
 #include <memory>
 
+#include "support/silentnotices.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"
-
-#include "support/silentnotices.h"
 
 namespace {
 

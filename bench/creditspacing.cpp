@@ -46,10 +46,10 @@ int main(int argc, char* argv[]) {
       spread += (interval - mean) * (interval - mean) / intervals.size();
       longest = std::max(longest, interval);
     }
-    std::printf("credits_ticks %zu\ncredits_roll_s %.2f\ncredits_tick_mean_ms %.2f\ncredits_tick_stddev_ms %.2f\n"
-                "credits_tick_longest_ms %.2f\n",
-                ticks.stamps.size(), (ticks.stamps.back() - ticks.stamps.front()) / 1000, mean, std::sqrt(spread),
-                longest);
+    std::printf(
+        "credits_ticks %zu\ncredits_roll_s %.2f\ncredits_tick_mean_ms %.2f\ncredits_tick_stddev_ms %.2f\n"
+        "credits_tick_longest_ms %.2f\n",
+        ticks.stamps.size(), (ticks.stamps.back() - ticks.stamps.front()) / 1000, mean, std::sqrt(spread), longest);
     QApplication::quit();
   });
   watch.start(50);

@@ -2,18 +2,17 @@
 // usage: firstwindow TITLE PROGRAM [ARGS...]
 // Prints the milliseconds, then the program's resident memory in kB a second
 // later, when it has settled (for the game: its tunes loaded); the program is then ended.
-#include <xcb/xcb.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <thread>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include "ui/x11atom.h"
 
@@ -23,7 +22,8 @@ std::string titleof(xcb_connection_t* connection, xcb_window_t window, xcb_atom_
   auto* reply =
       xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 256), nullptr);
   std::string title;
-  if (reply) title.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+  if (reply)
+    title.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
   free(reply);
   return title;
 }

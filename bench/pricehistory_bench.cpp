@@ -1,17 +1,15 @@
 // The price record's cost per advance, and the price history window's opening and redrawing against 5 ms each.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
+#include <benchmark/benchmark.h>
 #include <memory>
 
 #include "market/clockrandom.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
+#include "support/silentnotices.h"
 #include "ui/fonts.h"
 #include "ui/pricechart.h"
 #include "ui/pricehistorywindow.h"
-
-#include "support/silentnotices.h"
 
 namespace {
 

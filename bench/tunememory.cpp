@@ -6,14 +6,13 @@
 // The tunes are rendered offline, exactly as an audio driver would have them rendered,
 // so the figures hold on a machine without a sound device too. A second process then
 // loads the game's player with its real audio drivers and reports what that adds.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "sound/tuneplayer.h"
@@ -22,7 +21,7 @@ namespace {
 
 using namespace cashvale::sound;
 
-constexpr double budget = 20;  // MB that sound may add
+constexpr double budget = 20;       // MB that sound may add
 constexpr double growthbudget = 1;  // MB that playing both tunes may add to the loaded player
 
 double residentmegabytes() {
@@ -61,9 +60,9 @@ bool withdrivers(const std::string& soundfont) {
     player.playmain();
     player.waituntilready();
     std::this_thread::sleep_for(std::chrono::seconds(3));  // let a driver, if any, play a while
-    const bool within = report(player.audible() ? "with the audio driver, after 3 s of the theme:"
-                                                : "with no audio device, loaded:",
-                               residentmegabytes(), off);
+    const bool within =
+        report(player.audible() ? "with the audio driver, after 3 s of the theme:" : "with no audio device, loaded:",
+               residentmegabytes(), off);
     std::fflush(stdout);
     _exit(within ? 0 : 1);
   }

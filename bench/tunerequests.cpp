@@ -1,7 +1,6 @@
 // How long the tune player keeps the window waiting: creating it, asking for tunes, and
 // (for comparison) loading in the background and rendering offline.
 #include <benchmark/benchmark.h>
-
 #include <vector>
 
 #include "sound/tuneplayer.h"

@@ -14,8 +14,8 @@ int main(int argc, char* argv[]) {
   // About the board's own size, which is what a server without a window manager shows.
   window.resize(640, 444);
   window.showMaximized();
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ca$hvale"), QString::fromLatin1(cashvale::welcomenote()).replace("\r\n", "\n"),
-                  QMessageBox::Ok, &window);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ca$hvale"),
+                  QString::fromLatin1(cashvale::welcomenote()).replace("\r\n", "\n"), QMessageBox::Ok, &window);
   box.setTextFormat(Qt::PlainText);
   box.exec();
   return app.exec();

@@ -12,10 +12,15 @@ namespace {
 template <class Factors>
 auto& factorofgroup(Factors& factors, int group) {
   switch (group) {
-    case 1: return factors.group1;
-    case 2: return factors.group2;
-    case 3: return factors.group3;
-    default: assert(group == 4); return factors.group4;
+    case 1:
+      return factors.group1;
+    case 2:
+      return factors.group2;
+    case 3:
+      return factors.group3;
+    default:
+      assert(group == 4);
+      return factors.group4;
   }
 }
 }  // namespace

@@ -31,10 +31,10 @@ struct sectorfactors {
 };
 
 struct gamestate {
-  rowvalues prices{};    // current prices
-  rowvalues lastprices{};    // prices at the start of the last advance, after any split
-  rowvalues shares{};  // holdings
-  std::optional<double> cash;     // cash; empty while blank
+  rowvalues prices{};                // current prices
+  rowvalues lastprices{};            // prices at the start of the last advance, after any split
+  rowvalues shares{};                // holdings
+  std::optional<double> cash;        // cash; empty while blank
   std::optional<double> stockvalue;  // stock value; empty while blank
   double daysleft = 100;
   std::int16_t level = 1;

@@ -6,14 +6,14 @@
 namespace cashvale {
 
 struct levelinfo {
-  double cashneeded;       // cash to hold, with no loan, when the days run out
-  double days;             // days the level lasts
-  const char* objective;   // what follows "Your objective is to "
-  double loanamount;       // what the bank lends at this level
-  double repayment;        // what it takes back
-  const char* loangranted;            // first line of the grant note
-  const char* repaymentquestion;      // first line of the repayment question
-  const char* repaymentshortfall;     // the note when the cash does not cover the repayment
+  double cashneeded;               // cash to hold, with no loan, when the days run out
+  double days;                     // days the level lasts
+  const char* objective;           // what follows "Your objective is to "
+  double loanamount;               // what the bank lends at this level
+  double repayment;                // what it takes back
+  const char* loangranted;         // first line of the grant note
+  const char* repaymentquestion;   // first line of the repayment question
+  const char* repaymentshortfall;  // the note when the cash does not cover the repayment
   // Meeting the objective of a level below the last leads to the next one.
   const char* promotionheadline = nullptr;
   const char* promotionnext = nullptr;  // the next level's challenge, below the headline

@@ -8,10 +8,8 @@ namespace cashvale {
 
 std::string welcomenote() {
   const std::string& NL = linebreak;
-  return std::string(38, ' ') + "Welcome to Ca$hvale" + NL +
-         std::string(49, ' ') + "Version 1.1" + NL +
-         std::string(37, ' ') + "Created By: Quorvane" + NL +
-         NL +
+  return std::string(38, ' ') + "Welcome to Ca$hvale" + NL + std::string(49, ' ') + "Version 1.1" + NL +
+         std::string(37, ' ') + "Created By: Quorvane" + NL + NL +
          "You are a ca$hvale investor.  You now need to prove yourslef.  Aquire a loan from the bank, and make "
          "$2000 dolars after paying back your loan. You have 100 days.";
 }

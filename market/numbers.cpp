@@ -151,9 +151,9 @@ std::string generalplainform(double value) {
   const double magnitude = std::fabs(value);
   const bool exactwhole = magnitude <= exactwholelimit && std::trunc(magnitude) == magnitude;
   // Fixed notation keeps every digit of a whole value; the shortest text might use an exponent.
-  const auto written = exactwhole ? std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value,
-                                                  std::chars_format::fixed)
-                                  : std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto written =
+      exactwhole ? std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value, std::chars_format::fixed)
+                 : std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, written.ptr);
 }
 

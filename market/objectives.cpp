@@ -29,7 +29,8 @@ nextstep handlestep(gamestate& state, messages& out) {
 }
 
 void announcevictory(messages& out) {
-  out.shownote("Congratualtions you have beaten this version of Ca$hvale!!!  Check for a new version with more levels.");
+  out.shownote(
+      "Congratualtions you have beaten this version of Ca$hvale!!!  Check for a new version with more levels.");
 }
 
 }  // namespace cashvale

@@ -15,8 +15,7 @@ void pricehistory::append(const std::array<double, rowcount>& prices, const std:
   std::uint32_t splits = 0;
   if (!days_.empty()) {
     const historyday& before = latest();
-    for (int i = 0; i < rowcount; ++i)
-      splits |= static_cast<std::uint32_t>(daystart[i] != before.prices[i]) << i;
+    for (int i = 0; i < rowcount; ++i) splits |= static_cast<std::uint32_t>(daystart[i] != before.prices[i]) << i;
   }
   if (days_.size() < maxdays) {
     days_.push_back(historyday{prices, splits});

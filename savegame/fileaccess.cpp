@@ -1,19 +1,18 @@
 // File access with POSIX calls: reads that never block on a pipe, and replacement by rename.
 #include "savegame/fileaccess.h"
 
-#include <fcntl.h>
-#include <limits.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace cashvale {
@@ -148,8 +147,8 @@ std::optional<fileerror> copyrange(int from, off_t offset, int to, off_t at, off
 
 // The old file from tailstart to its end, at offset at of the new one. Only
 // the data is copied; the holes stay holes, and the length is set at the end.
-std::optional<fileerror> copytail(int from, off_t tailstart, off_t tailend, const std::vector<extent>& extents,
-                                  int to, off_t at) {
+std::optional<fileerror> copytail(int from, off_t tailstart, off_t tailend, const std::vector<extent>& extents, int to,
+                                  off_t at) {
   for (const extent& stretch : extents)
     if (auto error = copyrange(from, stretch.begin, to, at + (stretch.begin - tailstart), stretch.end - stretch.begin))
       return error;

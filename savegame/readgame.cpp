@@ -13,12 +13,18 @@ namespace {
 std::string describe(const gamefault& fault) {
   const std::string record = "record " + std::to_string(fault.record);
   switch (fault.problem) {
-    case gameproblem::tooshort: return "the file is too short to hold a saved game";
-    case gameproblem::unknowntype: return record + " holds a value of unknown type " + std::to_string(fault.code);
-    case gameproblem::cutoff: return "the value in " + record + " is cut off";
-    case gameproblem::notanumber: return record + " does not hold a whole number";
-    case gameproblem::negativeholding: return record + " holds fewer than 0 shares";
-    case gameproblem::nodaysleft: return "the day count is below 1";
+    case gameproblem::tooshort:
+      return "the file is too short to hold a saved game";
+    case gameproblem::unknowntype:
+      return record + " holds a value of unknown type " + std::to_string(fault.code);
+    case gameproblem::cutoff:
+      return "the value in " + record + " is cut off";
+    case gameproblem::notanumber:
+      return record + " does not hold a whole number";
+    case gameproblem::negativeholding:
+      return record + " holds fewer than 0 shares";
+    case gameproblem::nodaysleft:
+      return "the day count is below 1";
   }
   return "it is not a saved game";
 }

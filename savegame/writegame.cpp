@@ -14,9 +14,12 @@ namespace {
 std::string describe(const savefault& fault) {
   const std::string record = "record " + std::to_string(fault.record);
   switch (fault.problem) {
-    case saveproblem::notwhole: return record + " would hold " + fault.text + ", which is not a whole number";
-    case saveproblem::toolarge: return record + " would hold " + fault.text + ", too large to save exactly";
-    case saveproblem::toolong: return "the value of " + record + " is too long for it";
+    case saveproblem::notwhole:
+      return record + " would hold " + fault.text + ", which is not a whole number";
+    case saveproblem::toolarge:
+      return record + " would hold " + fault.text + ", too large to save exactly";
+    case saveproblem::toolong:
+      return "the value of " + record + " is too long for it";
   }
   return "the game holds a value the file cannot keep";
 }

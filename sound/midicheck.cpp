@@ -63,12 +63,18 @@ int databytes(std::uint8_t status) {
 // The fixed lengths FluidSynth insists on for the meta events it reads.
 bool metalengthfits(std::uint8_t type, std::size_t length) {
   switch (type) {
-    case 0x2F: return length == 0;  // end of track
-    case 0x51: return length == 3;  // tempo
-    case 0x54: return length == 5;  // SMPTE offset
-    case 0x58: return length == 4;  // time signature
-    case 0x59: return length == 2;  // key signature
-    default: return true;
+    case 0x2F:
+      return length == 0;  // end of track
+    case 0x51:
+      return length == 3;  // tempo
+    case 0x54:
+      return length == 5;  // SMPTE offset
+    case 0x58:
+      return length == 4;  // time signature
+    case 0x59:
+      return length == 2;  // key signature
+    default:
+      return true;
   }
 }
 
@@ -142,8 +148,8 @@ std::optional<midisummary> checkmidi(std::span<const std::uint8_t> bytes) {
   const auto format = in.big(2);
   const auto tracks = in.big(2);
   const auto division = in.big(2);
-  if (!headerlength || *headerlength != 6 || !format || *format > 1 || !tracks || *tracks < 1 ||
-      *tracks > mosttracks || (*format == 0 && *tracks != 1) || !division || *division == 0 || (*division & 0x8000))
+  if (!headerlength || *headerlength != 6 || !format || *format > 1 || !tracks || *tracks < 1 || *tracks > mosttracks ||
+      (*format == 0 && *tracks != 1) || !division || *division == 0 || (*division & 0x8000))
     return std::nullopt;
 
   midisummary summary{static_cast<int>(*format), static_cast<int>(*tracks), static_cast<int>(*division), 0, 0, {}};

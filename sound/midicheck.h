@@ -12,11 +12,11 @@
 namespace cashvale::sound {
 
 struct midisummary {
-  int format = 0;        // 0 or 1
+  int format = 0;  // 0 or 1
   int tracks = 0;
-  int division = 0;      // ticks per quarter note
-  long long length = 0;  // ticks from the start to the end of the longest track
-  int notes = 0;         // note-on events that sound (velocity above 0)
+  int division = 0;                           // ticks per quarter note
+  long long length = 0;                       // ticks from the start to the end of the longest track
+  int notes = 0;                              // note-on events that sound (velocity above 0)
   std::vector<std::pair<int, int>> programs;  // every program change: channel (0 to 15), program
 };
 

@@ -102,9 +102,12 @@ void tuneengine::render(int frames, float* left, float* right) {
 
 fluid_player_t* tuneengine::playerof(tune which) const {
   switch (which) {
-    case tune::main: return main_;
-    case tune::victory: return victory_;
-    case tune::none: break;
+    case tune::main:
+      return main_;
+    case tune::victory:
+      return victory_;
+    case tune::none:
+      break;
   }
   return nullptr;
 }

@@ -2,9 +2,8 @@
 // switching between them, done between slices of audio on the thread that renders.
 #pragma once
 
-#include <fluidsynth.h>
-
 #include <atomic>
+#include <fluidsynth.h>
 #include <string>
 #include <vector>
 

@@ -1,10 +1,9 @@
 // The tune player's threads: loading in the background, requests as atomic writes.
 #include "sound/tuneplayer.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <iostream>
+#include <malloc.h>
 #include <system_error>
 
 #include "sound/quietaudio.h"

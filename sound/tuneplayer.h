@@ -17,11 +17,11 @@ namespace cashvale::sound {
 enum class tune { none, main, victory };
 
 struct playerconfig {
-  std::vector<std::filesystem::path> soundfonts;  // General MIDI SoundFonts; the first that loads is used
-  std::filesystem::path maintune;                 // plays once per start, like the fanfare
-  std::filesystem::path victorytune;              // plays once
+  std::vector<std::filesystem::path> soundfonts;           // General MIDI SoundFonts; the first that loads is used
+  std::filesystem::path maintune;                          // plays once per start, like the fanfare
+  std::filesystem::path victorytune;                       // plays once
   std::vector<std::string> drivers{"pulseaudio", "alsa"};  // FluidSynth audio drivers, tried in turn
-  float gain = 0.5f;                              // FluidSynth's master gain
+  float gain = 0.5f;                                       // FluidSynth's master gain
   // No audio driver: the tunes advance only as the owner calls render(). For tests
   // and for rendering the tunes to a file.
   bool offline = false;
@@ -64,10 +64,10 @@ class tuneplayer : public cashvale::tunes {
   void playmain() override;
   void playvictory() override;
 
-  tune requested() const;    // what the last request asked for
-  bool ready() const;        // loading has finished, with sound or without
+  tune requested() const;  // what the last request asked for
+  bool ready() const;      // loading has finished, with sound or without
   void waituntilready() const;
-  bool audible() const;      // the SoundFont loaded and an audio driver runs
+  bool audible() const;  // the SoundFont loaded and an audio driver runs
   playback nowplaying() const;
 
   // Offline only: waits until ready, then fills both channels with the next

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "market/dayadvance.h"
-#include "market/newgame.h"
 #include "market/messages.h"
+#include "market/newgame.h"
 #include "market/tunes.h"
 #include "ui/fonts.h"
 #include "ui/pricehistorywindow.h"

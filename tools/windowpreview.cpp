@@ -13,11 +13,11 @@
 #include "trading/buying.h"
 #include "trading/loans.h"
 #include "ui/about.h"
+#include "ui/buywindow.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"
-#include "ui/mainwindow.h"
-#include "ui/buywindow.h"
 #include "ui/gamestyle.h"
+#include "ui/mainwindow.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -36,8 +36,8 @@ void printfits(const QWidget& window) {
   for (const QLabel* label : window.findChildren<QLabel*>()) {
     const QFontMetrics metrics(label->font());
     const QRect ink = metrics.tightBoundingRect(label->text());
-    std::printf("%-28s %3d x %3d  font %s: advance %3d, ink %3d x %3d, wrapped height %3d\n",
-                qPrintable(label->text()), label->width(), label->height(), qPrintable(QFontInfo(label->font()).family()),
+    std::printf("%-28s %3d x %3d  font %s: advance %3d, ink %3d x %3d, wrapped height %3d\n", qPrintable(label->text()),
+                label->width(), label->height(), qPrintable(QFontInfo(label->font()).family()),
                 metrics.horizontalAdvance(label->text()), ink.width(), ink.height(),
                 label->wordWrap() ? label->heightForWidth(label->width()) : -1);
   }

@@ -11,10 +11,10 @@ namespace cashvale {
 // What the buy dialog offers: a row at the price it showed when it was filled.
 struct buyoffer {
   int row = 1;
-  std::string symbol;     // the row's symbol as listed
-  double price = 0;       // the price shown; the stock value moves by it
-  double maxshares = 0;   // the most shares the cash could pay for, for information only
-  std::string quantity;   // what the player typed
+  std::string symbol;    // the row's symbol as listed
+  double price = 0;      // the price shown; the stock value moves by it
+  double maxshares = 0;  // the most shares the cash could pay for, for information only
+  std::string quantity;  // what the player typed
   // Set by the purchase, which closes the dialog: one opening buys once, even
   // when a second Enter or click was already on its way.
   bool closed = false;

@@ -15,8 +15,8 @@ namespace {
 
 const QColor purple(128, 0, 128);
 
-QLabel* aboutlabel(QWidget* window, const QString& text, const QRect& place, const QFont& font,
-                   const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* aboutlabel(QWidget* window, const QString& text, const QRect& place, const QFont& font, const QColor& colour,
+                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
   auto* label = new QLabel(text, window);
   label->setGeometry(place);
   label->setFont(font);

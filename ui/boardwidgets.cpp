@@ -4,15 +4,14 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTextOption>
-
 #include <algorithm>
 
 #include "market/stocktable.h"

@@ -45,14 +45,15 @@ credits::credits(tunes& music, QWidget* parent) : QWidget(parent, Qt::Window), m
   setAutoFillBackground(true);
 
   const std::array<const char*, 5> lines = {
-      "MAIN PROGRAMER Quorvane", "CO PROGRAMER Quorvane", "SOUND GURU Quorvane",
+      "MAIN PROGRAMER Quorvane", "CO PROGRAMER Quorvane",      "SOUND GURU Quorvane",
       "BETA TESTER Quorvane",    "SPECIAL THANKS TO Quorvane",
   };
   for (std::size_t k = 0; k < lines.size(); ++k)
     creditlines_[k] = creditlabel(this, QString::fromLatin1(lines[k]), sansfont(24), Qt::white);
   creditlines_[5] = creditlabel(this, QStringLiteral("THE END"), timesfont(72), Qt::white);
   thankyou_ = creditlabel(this, QStringLiteral("Thanks for playing Ca$hvale"), sansfont(24), Qt::cyan);
-  for (std::size_t k = 0; k < creditlines_.size(); ++k) creditlines_[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
+  for (std::size_t k = 0; k < creditlines_.size(); ++k)
+    creditlines_[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
   thankyou_->setObjectName(QStringLiteral("Label2"));
   showroll();
 

@@ -70,8 +70,7 @@ class folderscolumn : public QSortFilterProxyModel {
   bool filterAcceptsColumn(int column, const QModelIndex&) const override { return column == 0; }
 };
 
-filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, Qt::WindowFlags flags,
-                       QWidget* parent)
+filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, Qt::WindowFlags flags, QWidget* parent)
     : QWidget(parent, flags), out_(out) {
   setWindowTitle(layout.title);
   const QRect place = twipsrect(layout.window.x(), layout.window.y(), layout.window.width(), layout.window.height());
@@ -141,14 +140,12 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   };
   connect(folders_, &QAbstractItemModel::rowsInserted, this, keepinview);
   connect(folders_, &QAbstractItemModel::layoutChanged, this, keepinview);
-  connect(dirlist_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
-          [this] { keepstartinview_ = false; });
+  connect(dirlist_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { keepstartinview_ = false; });
 
-  connect(dirlist_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current) {
-            keepstartinview_ = false;
-            if (current.isValid()) showdirectory(folders_->filePath(folderscolumn_->mapToSource(current)));
-          });
+  connect(dirlist_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+    keepstartinview_ = false;
+    if (current.isValid()) showdirectory(folders_->filePath(folderscolumn_->mapToSource(current)));
+  });
   connect(filelist_, &QAbstractItemView::clicked, this, &filewindow::pickfile);
   connect(namebox_, &QLineEdit::returnPressed, this, &filewindow::takename);
   connect(actionbutton_, &QPushButton::clicked, this, &filewindow::takename);

@@ -2,13 +2,13 @@
 #include <QApplication>
 
 #include "market/clockrandom.h"
-#include "ui/fonts.h"
 #include "ui/deferredtunes.h"
-#include "ui/mainwindow.h"
-#include "ui/soundsetup.h"
+#include "ui/fonts.h"
 #include "ui/gamestyle.h"
+#include "ui/mainwindow.h"
 #include "ui/pictures.h"
 #include "ui/programend.h"
+#include "ui/soundsetup.h"
 #include "ui/windowmessages.h"
 
 int main(int argc, char* argv[]) {

@@ -19,10 +19,10 @@
 #include "trading/selling.h"
 #include "ui/about.h"
 #include "ui/boardwidgets.h"
+#include "ui/buywindow.h"
 #include "ui/clickablepicture.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"
-#include "ui/buywindow.h"
 #include "ui/listselection.h"
 #include "ui/loadwindow.h"
 #include "ui/messageboxes.h"
@@ -68,7 +68,8 @@ const QSize boardsize(px(9615), px(6375));
 
 }  // namespace
 
-mainwindow::mainwindow(messages& out, tunes& music, randomsource& random, std::function<void()> endprogram, QWidget* parent)
+mainwindow::mainwindow(messages& out, tunes& music, randomsource& random, std::function<void()> endprogram,
+                       QWidget* parent)
     : QMainWindow(parent),
       out_(std::make_unique<refreshingmessages>(*this, out)),
       music_(music),
@@ -108,10 +109,10 @@ void mainwindow::buildboard() {
     const char* text;
     int left, width;
   };
-  for (const headerplace& h : {headerplace{"Symbol", 120, 855}, headerplace{"Company Name", 960, 2415},
-                               headerplace{"Last", 3480, 855}, headerplace{"New", 4320, 855},
-                               headerplace{"Change", 5160, 735}, headerplace{"Shares", 6000, 735},
-                               headerplace{"Sell", 6840, 495}, headerplace{"Buy", 7320, 495}})
+  for (const headerplace& h :
+       {headerplace{"Symbol", 120, 855}, headerplace{"Company Name", 960, 2415}, headerplace{"Last", 3480, 855},
+        headerplace{"New", 4320, 855}, headerplace{"Change", 5160, 735}, headerplace{"Shares", 6000, 735},
+        headerplace{"Sell", 6840, 495}, headerplace{"Buy", 7320, 495}})
     makeheader(board, h.text, twipsrect(h.left, 0, h.width, 255));
 
   symbols_ = makecolumn(board, "text1", "Symbol", twipsrect(120, 240, 855, 6135), false);
@@ -130,7 +131,8 @@ void mainwindow::buildboard() {
   buylist_ = makesymbollist(board, "Buy", twipsrect(7320, 240, 495, 5910));
   selllist_->setObjectName("List1");
   buylist_->setObjectName("List2");
-  connect(new listselection(selllist_), &listselection::selected, this, [this](int position) { sellall(position + 1); });
+  connect(new listselection(selllist_), &listselection::selected, this,
+          [this](int position) { sellall(position + 1); });
   connect(new listselection(buylist_), &listselection::selected, this, [this](int position) { openbuy(position + 1); });
 
   const QColor yellow(Qt::yellow), green(Qt::green), cyan(Qt::cyan), magenta(Qt::magenta);

@@ -7,9 +7,9 @@
 
 #include "market/gamestate.h"
 #include "market/messages.h"
-#include "market/tunes.h"
 #include "market/objectives.h"
 #include "market/randomsource.h"
+#include "market/tunes.h"
 
 class QLabel;
 class QLineEdit;
@@ -29,7 +29,8 @@ class mainwindow : public QMainWindow {
   Q_OBJECT
  public:
   // endprogram ends the whole program at once; the tests pass their own.
-  mainwindow(messages& out, tunes& music, randomsource& random, std::function<void()> endprogram, QWidget* parent = nullptr);
+  mainwindow(messages& out, tunes& music, randomsource& random, std::function<void()> endprogram,
+             QWidget* parent = nullptr);
   ~mainwindow() override;
 
   // Shows the window maximised and starts a new game, as at program start.

@@ -55,9 +55,7 @@ void givefocusback(QWidget* window) {
   retry->start();
 }
 
-void shownotebox(QWidget* parent, std::string_view text) {
-  runbox(parent, text, QMessageBox::Ok, QMessageBox::Ok);
-}
+void shownotebox(QWidget* parent, std::string_view text) { runbox(parent, text, QMessageBox::Ok, QMessageBox::Ok); }
 
 bool askyesnobox(QWidget* parent, std::string_view text) {
   return runbox(parent, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;

@@ -16,7 +16,7 @@
 namespace cashvale::ui {
 namespace {
 
-const QColor gridcolour(36, 64, 168);   // faint on navy
+const QColor gridcolour(36, 64, 168);  // faint on navy
 const QColor linecolour(Qt::yellow);
 const QColor splitcolour(Qt::cyan);
 const QColor nowcolour(Qt::green);
@@ -152,8 +152,7 @@ void pricechart::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(x, top), QPointF(x, bottom));
     painter.setPen(pixels.pen(Qt::white));
     painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + 4));
-    painter.drawText(QRectF(x - daylabelwidth / 2, bottom + 5, daylabelwidth, lineheight), Qt::AlignCenter,
-                     plain(day));
+    painter.drawText(QRectF(x - daylabelwidth / 2, bottom + 5, daylabelwidth, lineheight), Qt::AlignCenter, plain(day));
   }
   painter.setPen(Qt::white);
   painter.drawText(QRectF(0, 2, left - 8, lineheight), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Price"));

@@ -39,9 +39,12 @@ class historymodel : public QAbstractTableModel {
     if (role != Qt::DisplayRole) return {};
     const std::size_t day = std::size_t(index.row());
     switch (index.column()) {
-      case 0: return QString::number(history_.daynumber(day));
-      case 1: return QString::fromStdString(plainform(history_.at(day).prices[row_ - 1]));
-      default: return history_.at(day).split(row_) ? QStringLiteral("3 for 1") : QString();
+      case 0:
+        return QString::number(history_.daynumber(day));
+      case 1:
+        return QString::fromStdString(plainform(history_.at(day).prices[row_ - 1]));
+      default:
+        return history_.at(day).split(row_) ? QStringLiteral("3 for 1") : QString();
     }
   }
 

@@ -20,8 +20,8 @@ bool programend::anywindowvisible() {
 }
 
 bool programend::eventFilter(QObject* watched, QEvent* event) {
-  const bool windowgone = (event->type() == QEvent::Hide || event->type() == QEvent::Close) && watched->isWidgetType() &&
-                          static_cast<QWidget*>(watched)->isWindow();
+  const bool windowgone = (event->type() == QEvent::Hide || event->type() == QEvent::Close) &&
+                          watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
   if (windowgone && !checkpending_) {
     // A window closed and reopened in one go (a new game) must not end the program.
     checkpending_ = true;

@@ -10,8 +10,8 @@
 #include <elf.h>
 #include <iostream>
 
-#include "ui/datapaths.h"
 #include "sound/soundmodule.h"
+#include "ui/datapaths.h"
 
 namespace cashvale::ui {
 namespace {

@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
-#include "sound/tuneplayer.h"
 #include "market/tunes.h"
+#include "sound/tuneplayer.h"
 
 namespace cashvale::ui {
 

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
-
 #include <cstdlib>
 #include <xcb/xcb.h>
 

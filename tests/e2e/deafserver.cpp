@@ -1,12 +1,11 @@
 // deafserver <socket path> <mark file>: a sound server that takes every connection
 // and never answers. Writes the mark file at the first call; runs until killed.
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 int main(int argc, char* argv[]) {
@@ -18,7 +17,8 @@ int main(int argc, char* argv[]) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::strncpy(address.sun_path, argv[1], sizeof address.sun_path - 1);
-  if (server < 0 || bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(server, 16) != 0) {
+  if (server < 0 || bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      listen(server, 16) != 0) {
     std::perror("deafserver");
     return 1;
   }

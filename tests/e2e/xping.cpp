@@ -1,13 +1,12 @@
 // Asks a window's program whether its event loop still runs: sends _NET_WM_PING
 // and waits for the answer. usage: xping WINDOW-ID [TIMEOUT-MS]; exits 0 on an
 // answer, 1 on none in time, and 3 when there is no such window (any more).
-#include <xcb/xcb.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
+#include <xcb/xcb.h>
 
 #include "ui/x11atom.h"
 

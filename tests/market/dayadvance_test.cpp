@@ -85,11 +85,11 @@ TEST_P(PriceMove, TruncatesTowardZeroInSinglePrecision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PriceMove,
-                         ::testing::Values(movecase{0.5f, 0.25f, -1},    // 9.5 x 0.25 - 4 = -1.625
-                                           movecase{0.5f, 0.9f, 4},      // 9.5 x 0.9 - 4 = 4.55
-                                           movecase{0.5f, 0.0f, -4},     // only a draw of 0 gives -4
-                                           movecase{0.5f, 0.5f, 0},      // 0.75 truncates to 0
-                                           movecase{0.5f, 0.35f, 0},     // -0.675 truncates to 0
+                         ::testing::Values(movecase{0.5f, 0.25f, -1},         // 9.5 x 0.25 - 4 = -1.625
+                                           movecase{0.5f, 0.9f, 4},           // 9.5 x 0.9 - 4 = 4.55
+                                           movecase{0.5f, 0.0f, -4},          // only a draw of 0 gives -4
+                                           movecase{0.5f, 0.5f, 0},           // 0.75 truncates to 0
+                                           movecase{0.5f, 0.35f, 0},          // -0.675 truncates to 0
                                            movecase{0.0f, 0.99999994f, 1}));  // 6 x (1 - 2^-24) - 4 is just below 2
 
 struct splitcase {

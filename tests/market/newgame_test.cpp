@@ -31,8 +31,8 @@ class NewGame : public ::testing::Test {
 
 TEST_F(NewGame, BoardShowsOpeningPricesAndNothingHeld) {
   newgame(state, out, out);
-  const std::string prices = columnof({" 42", " 79", " 82", " 47", " 53", " 58", " 87", " 58", " 83", " 56",
-                                       " 62", " 65", " 70", " 70", " 68", " 66", " 97", " 56", " 59", " 47",
+  const std::string prices = columnof({" 42", " 79", " 82",  " 47", " 53", " 58", " 87", " 58", " 83", " 56",
+                                       " 62", " 65", " 70",  " 70", " 68", " 66", " 97", " 56", " 59", " 47",
                                        " 94", " 93", " 118", " 40", " 71", " 45", " 73", " 49", " 79", " 35"});
   EXPECT_EQ(state.board.newprice, prices);
   EXPECT_EQ(state.board.lastprice, prices);
@@ -97,8 +97,8 @@ TEST(Board, RestartSumsHoldingsAtCurrentPrices) {
   gamestate state;
   recordingnotices out;
   newgame(state, out, out);
-  state.shares[0] = 10;   // 10 x 42
-  state.shares[29] = 3;   // 3 x 35
+  state.shares[0] = 10;  // 10 x 42
+  state.shares[29] = 3;  // 3 x 35
   state.prices[29] = 35;
   showloadedgame(state);
   EXPECT_EQ(stockvaluedisplay(state), "525");

@@ -2,7 +2,6 @@
 #include "market/numbers.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace cashvale {
@@ -28,9 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeadingNumberRule,
                                            readcase{"2.5e-1", 0.25}, readcase{"1E", 1}, readcase{"1E+", 1},
                                            readcase{"2.7", 2.7}, readcase{".5", 0.5}, readcase{"5.", 5},
                                            readcase{"1.2.3", 1.2}, readcase{"", 0}, readcase{"abc", 0},
-                                           readcase{"\t\n", 0}, readcase{"-", 0}, readcase{".", 0},
-                                           readcase{"-.", 0}, readcase{"\t1\n2", 12}, readcase{"1E400", 0},
-                                           readcase{"-0", 0}));
+                                           readcase{"\t\n", 0}, readcase{"-", 0}, readcase{".", 0}, readcase{"-.", 0},
+                                           readcase{"\t1\n2", 12}, readcase{"1E400", 0}, readcase{"-0", 0}));
 
 struct writecase {
   double value;
@@ -102,11 +100,11 @@ TEST_P(WhollyNumeric, AcceptsOnlyTextsReadInFull) {
 INSTANTIATE_TEST_SUITE_P(Cases, WhollyNumeric,
                          ::testing::Values(whollycase{"5", true}, whollycase{" 2.7 ", true}, whollycase{"+5", true},
                                            whollycase{"5.", true}, whollycase{"1E3", true}, whollycase{"&H1F", true},
-                                           whollycase{"&o17", true}, whollycase{"\t3\r\n", true},
-                                           whollycase{"", false}, whollycase{".", false}, whollycase{"1E", false},
-                                           whollycase{"5abc", false}, whollycase{"1,000", false},
-                                           whollycase{"1 000", false}, whollycase{"&H", false},
-                                           whollycase{"&O19", false}, whollycase{"- 3", false}));
+                                           whollycase{"&o17", true}, whollycase{"\t3\r\n", true}, whollycase{"", false},
+                                           whollycase{".", false}, whollycase{"1E", false}, whollycase{"5abc", false},
+                                           whollycase{"1,000", false}, whollycase{"1 000", false},
+                                           whollycase{"&H", false}, whollycase{"&O19", false},
+                                           whollycase{"- 3", false}));
 
 struct wholecase {
   const char* text;
@@ -124,10 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeNumberText,
                                            wholecase{"", false}, wholecase{"-", false}, wholecase{" 5", false},
                                            wholecase{"5 ", false}, wholecase{"2.5", false}, wholecase{"1E3", false},
                                            wholecase{"+5", false}, wholecase{"12abc", false},
-                                           wholecase{"1234567890123456", true},
-                                           wholecase{"9007199254740992", true}, wholecase{"-9007199254740992", true},
-                                           wholecase{"9007199254740993", false}, wholecase{"-9007199254740993", false},
-                                           wholecase{"99999999999999999", false},
+                                           wholecase{"1234567890123456", true}, wholecase{"9007199254740992", true},
+                                           wholecase{"-9007199254740992", true}, wholecase{"9007199254740993", false},
+                                           wholecase{"-9007199254740993", false}, wholecase{"99999999999999999", false},
                                            wholecase{"18446744073709551617", false}));
 
 }  // namespace

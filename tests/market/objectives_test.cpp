@@ -13,12 +13,15 @@ using cashvale::testing::recordingnotices;
 
 TEST(Objective, TellsTheObjectiveOfEachLevel) {
   const std::pair<int, const char*> cases[] = {
-      {1, "Your objective is to get $2000 in cash, after paying back your loan, to prove yourself.  You will have "
-          "100 days."},
-      {2, "Your objective is to get $10000 in cash, after paying back your loan, for your new car.  You will have "
-          "150 days."},
-      {3, "Your objective is to get $50000 in cash, after paying back your loan, for your a downpayment on your new "
-          "house.  You will have 200 days."},
+      {1,
+       "Your objective is to get $2000 in cash, after paying back your loan, to prove yourself.  You will have "
+       "100 days."},
+      {2,
+       "Your objective is to get $10000 in cash, after paying back your loan, for your new car.  You will have "
+       "150 days."},
+      {3,
+       "Your objective is to get $50000 in cash, after paying back your loan, for your a downpayment on your new "
+       "house.  You will have 200 days."},
       {0, "Your objective is to "},
       {4, "Your objective is to "},
       {-1, "Your objective is to "},

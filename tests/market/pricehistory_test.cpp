@@ -2,7 +2,6 @@
 #include "market/pricehistory.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <vector>
 

@@ -3,7 +3,6 @@
 #include "market/stocktable.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace cashvale {

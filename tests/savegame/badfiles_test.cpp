@@ -1,9 +1,7 @@
 // Files that are not whole saved games are refused with one note, and the game stays as it was.
-#include <sys/stat.h>
-
 #include <functional>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "market/board.h"
 #include "market/newgame.h"
@@ -125,11 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
                   f.resize(recordoffset(64) + 3);
                 },
                 "the value in record 64 is cut off"},
-        badfile{"TextRunsPastItsRecord", [](bytes& f) { setrecord(f, 33, {0x08, 0x00, 200, 0x00, '4', '2'}); },
+        badfile{"TextRunsPastItsRecord",
+                [](bytes& f) {
+                  setrecord(f, 33, {0x08, 0x00, 200, 0x00, '4', '2'});
+                },
                 "the value in record 33 is cut off"},
-        badfile{"UnknownTypeCode", [](bytes& f) { setrecord(f, 5, {0x03, 0x00, 0x01, 0x00}); },
+        badfile{"UnknownTypeCode",
+                [](bytes& f) {
+                  setrecord(f, 5, {0x03, 0x00, 0x01, 0x00});
+                },
                 "record 5 holds a value of unknown type 3"},
-        badfile{"UnknownTypeInTheLastRecord", [](bytes& f) { setrecord(f, 64, {0x07, 0x00}); },
+        badfile{"UnknownTypeInTheLastRecord",
+                [](bytes& f) {
+                  setrecord(f, 64, {0x07, 0x00});
+                },
                 "record 64 holds a value of unknown type 7"},
         badfile{"LettersInAPrice", [](bytes& f) { setrecord(f, 33, textvalue("12abc")); },
                 "record 33 does not hold a whole number"},
@@ -149,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "record 63 does not hold a whole number"},
         badfile{"LoanAsText", [](bytes& f) { setrecord(f, 64, textvalue("1")); },
                 "record 64 does not hold a whole number"},
-        badfile{"NegativeHolding", [](bytes& f) { setrecord(f, 2, textvalue("-1")); }, "record 2 holds fewer than 0 shares"},
+        badfile{"NegativeHolding", [](bytes& f) { setrecord(f, 2, textvalue("-1")); },
+                "record 2 holds fewer than 0 shares"},
         badfile{"NegativeHoldingAsInteger", [](bytes& f) { setrecord(f, 17, integervalue(-3)); },
                 "record 17 holds fewer than 0 shares"},
         badfile{"NoDaysLeft", [](bytes& f) { setrecord(f, 62, textvalue("0")); }, "the day count is below 1"},
@@ -183,29 +191,28 @@ TEST_P(OddFile, IsAccepted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OddFile,
-    ::testing::Values(
-        oddfile{"EmptyCashIsBlank", [](bytes& f) { setrecord(f, 1, emptyvalue); },
-                [](const gamestate& s) { EXPECT_FALSE(s.cash.has_value()); }},
-        oddfile{"IntegerCash", [](bytes& f) { setrecord(f, 1, integervalue(-250)); },
-                [](const gamestate& s) { EXPECT_EQ(s.cash, -250); }},
-        oddfile{"IntegerHolding", [](bytes& f) { setrecord(f, 2, integervalue(7)); },
-                [](const gamestate& s) {
-                  EXPECT_EQ(s.shares[0], 7);
-                  EXPECT_EQ(s.stockvalue, 7 * 42);
-                }},
-        oddfile{"NegativePrice", [](bytes& f) { setrecord(f, 32, textvalue("-8")); },
-                [](const gamestate& s) { EXPECT_EQ(s.prices[0], -8); }},
-        oddfile{"LeadingZeros", [](bytes& f) { setrecord(f, 62, textvalue("007")); },
-                [](const gamestate& s) { EXPECT_EQ(s.daysleft, 7); }},
-        oddfile{"LevelAsRead", [](bytes& f) { setrecord(f, 63, integervalue(9)); },
-                [](const gamestate& s) { EXPECT_EQ(s.level, 9); }},
-        oddfile{"OtherLoanFlag", [](bytes& f) { setrecord(f, 64, integervalue(-1)); },
-                [](const gamestate& s) {
-                  EXPECT_EQ(s.loan, std::optional<std::int16_t>(-1));
-                  EXPECT_FALSE(s.hasloan());
-                }},
-        oddfile{"FifteenDigits", [](bytes& f) { setrecord(f, 2, textvalue(std::string(15, '0'))); },
-                [](const gamestate& s) { EXPECT_EQ(s.shares[0], 0); }}),
+    ::testing::Values(oddfile{"EmptyCashIsBlank", [](bytes& f) { setrecord(f, 1, emptyvalue); },
+                              [](const gamestate& s) { EXPECT_FALSE(s.cash.has_value()); }},
+                      oddfile{"IntegerCash", [](bytes& f) { setrecord(f, 1, integervalue(-250)); },
+                              [](const gamestate& s) { EXPECT_EQ(s.cash, -250); }},
+                      oddfile{"IntegerHolding", [](bytes& f) { setrecord(f, 2, integervalue(7)); },
+                              [](const gamestate& s) {
+                                EXPECT_EQ(s.shares[0], 7);
+                                EXPECT_EQ(s.stockvalue, 7 * 42);
+                              }},
+                      oddfile{"NegativePrice", [](bytes& f) { setrecord(f, 32, textvalue("-8")); },
+                              [](const gamestate& s) { EXPECT_EQ(s.prices[0], -8); }},
+                      oddfile{"LeadingZeros", [](bytes& f) { setrecord(f, 62, textvalue("007")); },
+                              [](const gamestate& s) { EXPECT_EQ(s.daysleft, 7); }},
+                      oddfile{"LevelAsRead", [](bytes& f) { setrecord(f, 63, integervalue(9)); },
+                              [](const gamestate& s) { EXPECT_EQ(s.level, 9); }},
+                      oddfile{"OtherLoanFlag", [](bytes& f) { setrecord(f, 64, integervalue(-1)); },
+                              [](const gamestate& s) {
+                                EXPECT_EQ(s.loan, std::optional<std::int16_t>(-1));
+                                EXPECT_FALSE(s.hasloan());
+                              }},
+                      oddfile{"FifteenDigits", [](bytes& f) { setrecord(f, 2, textvalue(std::string(15, '0'))); },
+                              [](const gamestate& s) { EXPECT_EQ(s.shares[0], 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The file list's patterns: "*.*" takes in every name, ";" separates patterns, case does not count.
-#include <gtest/gtest.h>
-
 #include "savegame/filepattern.h"
+
+#include <gtest/gtest.h>
 
 namespace cashvale {
 namespace {
@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FilePattern,
                              // Several patterns, with blanks around them and empty ones between.
                              patterncase{"*.sve;*.txt", "notes.txt", true},
                              patterncase{"*.sve; *.TXT ", "notes.txt", true},
-                             patterncase{"*.sve;;*.txt", "README", false},
-                             patterncase{"*.bak;*.*", "README", true},
+                             patterncase{"*.sve;;*.txt", "README", false}, patterncase{"*.bak;*.*", "README", true},
                              // "?" is exactly one character; "*" may be none or many.
                              patterncase{"*.s?e", "game.sve", true}, patterncase{"*.s?e", "game.se", false},
                              patterncase{"*a*b*", "xxaxxbxx", true}, patterncase{"*a*b*", "xxbxxaxx", false},

@@ -29,9 +29,12 @@ struct valuecase {
 
 int recordof(field where) {
   switch (where) {
-    case field::cash: return cashrecord;
-    case field::shares: return sharesrecord(7);
-    case field::price: return pricerecord(7);
+    case field::cash:
+      return cashrecord;
+    case field::shares:
+      return sharesrecord(7);
+    case field::price:
+      return pricerecord(7);
   }
   return 0;
 }
@@ -91,31 +94,26 @@ TEST_P(LargeValueSave, LoadsBackOrIsRefusedLeavingTheOldFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LargeValueSave,
-    ::testing::Values(valuecase{field::cash, 1e15, nullptr}, valuecase{field::cash, -1e15, nullptr},
-                      valuecase{field::shares, 1e15, nullptr}, valuecase{field::price, -1e15, nullptr},
-                      valuecase{field::cash, 9007199254740992.0, nullptr},
-                      valuecase{field::cash, -9007199254740992.0, nullptr},
-                      valuecase{field::shares, 9007199254740992.0, nullptr},
-                      valuecase{field::price, 9007199254740992.0, nullptr},
-                      valuecase{field::cash, 9007199254740994.0,
-                                "would hold 9007199254740994, too large to save exactly"},
-                      valuecase{field::cash, -9007199254740994.0,
-                                "would hold -9007199254740994, too large to save exactly"},
-                      valuecase{field::shares, 9007199254740994.0,
-                                "would hold 9007199254740994, too large to save exactly"},
-                      valuecase{field::price, -9007199254740994.0,
-                                "would hold -9007199254740994, too large to save exactly"},
-                      valuecase{field::price, 1e300, "would hold 1e+300, too large to save exactly"},
-                      valuecase{field::cash, 2.5, "would hold 2.5, which is not a whole number"},
-                      valuecase{field::price, -0.25, "would hold -0.25, which is not a whole number"},
-                      valuecase{field::shares, 0.1, "would hold 0.1, which is not a whole number"}));
+    ::testing::Values(
+        valuecase{field::cash, 1e15, nullptr}, valuecase{field::cash, -1e15, nullptr},
+        valuecase{field::shares, 1e15, nullptr}, valuecase{field::price, -1e15, nullptr},
+        valuecase{field::cash, 9007199254740992.0, nullptr}, valuecase{field::cash, -9007199254740992.0, nullptr},
+        valuecase{field::shares, 9007199254740992.0, nullptr}, valuecase{field::price, 9007199254740992.0, nullptr},
+        valuecase{field::cash, 9007199254740994.0, "would hold 9007199254740994, too large to save exactly"},
+        valuecase{field::cash, -9007199254740994.0, "would hold -9007199254740994, too large to save exactly"},
+        valuecase{field::shares, 9007199254740994.0, "would hold 9007199254740994, too large to save exactly"},
+        valuecase{field::price, -9007199254740994.0, "would hold -9007199254740994, too large to save exactly"},
+        valuecase{field::price, 1e300, "would hold 1e+300, too large to save exactly"},
+        valuecase{field::cash, 2.5, "would hold 2.5, which is not a whole number"},
+        valuecase{field::price, -0.25, "would hold -0.25, which is not a whole number"},
+        valuecase{field::shares, 0.1, "would hold 0.1, which is not a whole number"}));
 
 TEST(LargeValueSave, NamesTheFirstRecordWrittenAndNothingWhenAllFit) {
   gamestate state;
   recordingnotices out;
   newgame(state, out, out);
   EXPECT_FALSE(unsavable(savedgameof(state))) << "a new game always saves";
-  state.prices[29] = 0.5;    // record 61
+  state.prices[29] = 0.5;  // record 61
   state.shares[2] = 1e16;  // record 4, written before it
   const auto fault = unsavable(savedgameof(state));
   ASSERT_TRUE(fault);

@@ -75,17 +75,17 @@ TEST_P(BadValue, IsRecognised) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadValue,
-    ::testing::Values(faultcase{"nothing at all", {}, false}, faultcase{"half a code", {0x08}, false},
-                      faultcase{"integer without data", {0x02, 0x00, 0x01}, false},
-                      faultcase{"text without length", {0x08, 0x00, 0x01}, false},
-                      faultcase{"text past the end of the file", textclaiming(5, 8), false},
-                      faultcase{"text past its record", textclaiming(125, 200), false},
-                      faultcase{"text longer than any record", textclaiming(0xFFFF, 128), false},
-                      faultcase{"code 3", {0x03, 0x00, 0x01, 0x00}, true, 3},
-                      faultcase{"code 0x0800", {0x00, 0x08, 0x01, 0x00}, true, 0x0800},
-                      faultcase{"code 5 alone", {0x05, 0x00}, true, 5}));
+INSTANTIATE_TEST_SUITE_P(Cases, BadValue,
+                         ::testing::Values(faultcase{"nothing at all", {}, false},
+                                           faultcase{"half a code", {0x08}, false},
+                                           faultcase{"integer without data", {0x02, 0x00, 0x01}, false},
+                                           faultcase{"text without length", {0x08, 0x00, 0x01}, false},
+                                           faultcase{"text past the end of the file", textclaiming(5, 8), false},
+                                           faultcase{"text past its record", textclaiming(125, 200), false},
+                                           faultcase{"text longer than any record", textclaiming(0xFFFF, 128), false},
+                                           faultcase{"code 3", {0x03, 0x00, 0x01, 0x00}, true, 3},
+                                           faultcase{"code 0x0800", {0x00, 0x08, 0x01, 0x00}, true, 0x0800},
+                                           faultcase{"code 5 alone", {0x05, 0x00}, true, 5}));
 
 TEST(TaggedValue, NumberRecordsReadIntegersAsTheirPlainForm) {
   EXPECT_EQ(textof(taggedvalue{std::int16_t(-7)}), "-7");

@@ -1,18 +1,16 @@
 // Saves that are cut short, long names, and old files with a huge tail that is mostly a hole.
+#include <algorithm>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <random>
 #include <sched.h>
 #include <signal.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <random>
-#include <string>
-
-#include <gtest/gtest.h>
 
 #include "market/newgame.h"
 #include "savegame/readgame.h"

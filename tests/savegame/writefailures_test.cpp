@@ -1,12 +1,10 @@
 // Saves that cannot be made leave the old file as it was; a save keeps the file's permissions and links.
+#include <algorithm>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <algorithm>
-
-#include <gtest/gtest.h>
 
 #include "market/newgame.h"
 #include "savegame/readgame.h"

@@ -1,7 +1,6 @@
 // A long random game through the rules: 100,000 days of trades, loans, saves and loads.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 
 #include "market/dayadvance.h"
@@ -86,7 +85,8 @@ TEST(CoreSoak, HundredThousandDaysKeepEveryRule) {
       buyoffer dialog;
       openbuy(state, anyrow(), dialog);
       const double most = std::max(0.0, std::floor(state.cashorzero() / std::max(1.0, state.prices[dialog.row - 1])));
-      dialog.quantity = std::to_string(std::uniform_int_distribution<int>(0, static_cast<int>(std::min(most, 1e6)) + 1)(player));
+      dialog.quantity =
+          std::to_string(std::uniform_int_distribution<int>(0, static_cast<int>(std::min(most, 1e6)) + 1)(player));
       if (buyshares(state, dialog, out) == buyoutcome::bought && readnumber(dialog.quantity) > 0) ++purchases;
     }
     if (chance(20)) {

@@ -1,9 +1,8 @@
 // The tune file check: well-formed files pass with the right summary, every kind of damage is refused.
 #include "sound/midicheck.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace cashvale::sound {
@@ -76,22 +75,24 @@ INSTANTIATE_TEST_SUITE_P(
         damage{"Empty", {}}, damage{"HeaderCutShort", bytes(onenote.begin(), onenote.begin() + 10)},
         damage{"NotMThd", bytes{'R', 'I', 'F', 'F'} + bytes(onenote.begin() + 4, onenote.end())},
         damage{"HeaderLengthSeven", header(0, 1, 480, 7) + bytes{0} + track(note + end)},
-        damage{"FormatTwo", header(2, 1, 480) + track(note + end)},
-        damage{"NoTracks", header(1, 0, 480)},
+        damage{"FormatTwo", header(2, 1, 480) + track(note + end)}, damage{"NoTracks", header(1, 0, 480)},
         damage{"FormatZeroWithTwoTracks", header(0, 2, 480) + track(note + end) + track(note + end)},
-        damage{"TooManyTracks", header(1, 129, 480) + [] {
-                 bytes all;
-                 for (int i = 0; i < 129; ++i) all = all + track(note + end);
-                 return all;
-               }()},
+        damage{"TooManyTracks", header(1, 129, 480) +
+                                    [] {
+                                      bytes all;
+                                      for (int i = 0; i < 129; ++i) all = all + track(note + end);
+                                      return all;
+                                    }()},
         damage{"DivisionZero", header(0, 1, 0) + track(note + end)},
         damage{"SmpteTime", header(0, 1, 0xE728) + track(note + end)},
         damage{"TrackMissing", header(1, 2, 480) + track(note + end)},
-        damage{"TrackCutShort", [] {
-                 bytes file = onenote;
-                 file.pop_back();
-                 return file;
-               }()},
+        damage{
+            "TrackCutShort",
+            [] {
+              bytes file = onenote;
+              file.pop_back();
+              return file;
+            }()},
         damage{"NoEndOfTrack", header(0, 1, 480) + track(note)},
         damage{"BytesAfterEndOfTrack", header(0, 1, 480) + track(note + end + bytes{0x00})},
         damage{"EndOfTrackWithData", header(0, 1, 480) + track(note + bytes{0x00, 0xFF, 0x2F, 0x01, 0x00})},
@@ -105,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         damage{"SysExRunningOver", header(0, 1, 480) + track(note + bytes{0x00, 0xF0, 0x7F, 0x01} + end)},
         damage{"EscapeEvent", header(0, 1, 480) + track(bytes{0x00, 0xF7, 0x01, 0x01} + note + end)},
         damage{"SystemCommon", header(0, 1, 480) + track(bytes{0x00, 0xF1, 0x01} + note + end)},
-        damage{"NoSoundingNote", header(0, 1, 480) + track(bytes{0x00, 0x90, 0x3C, 0x00, 0x83, 0x60, 0xB0, 7, 100} + end)},
+        damage{"NoSoundingNote",
+               header(0, 1, 480) + track(bytes{0x00, 0x90, 0x3C, 0x00, 0x83, 0x60, 0xB0, 7, 100} + end)},
         damage{"NoLength", header(0, 1, 480) + track(bytes{0x00, 0x90, 0x3C, 0x64, 0x00, 0x80, 0x3C, 0x40} + end)},
         damage{"ChunkIdNotText", header(0, 1, 480) + chunk("\x01\x02\x03\x04", {}) + track(note + end)}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,8 +1,8 @@
 // The two tune files: well formed, of the right length, audible and unclipped through FluidSynth.
 #include <gtest/gtest.h>
 
-#include "soundtesting.h"
 #include "sound/midicheck.h"
+#include "soundtesting.h"
 
 namespace cashvale::sound {
 namespace {

@@ -1,20 +1,19 @@
 // The tune player: carrying on, switching, playing once, loading in the background and staying silent.
 #include "sound/tuneplayer.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
+#include <unistd.h>
 
 #include "soundtesting.h"
 
@@ -228,7 +227,8 @@ TEST(TunePlayerLoading, AProgramEndsAtOnceWhileItsPlayerWaitsOnASoundServerThatN
   int status = 0;
   pid_t ended = 0;
   // The deaf server would hold a waiting program for far longer than this.
-  while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() - asked < std::chrono::seconds(5))
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() - asked < std::chrono::seconds(5))
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
   if (ended == 0) {

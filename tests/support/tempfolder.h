@@ -1,12 +1,11 @@
 // A fresh folder for one test, removed with everything in it afterwards; and whole-file helpers.
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdlib.h>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -24,8 +23,7 @@ class tempfolder {
   tempfolder& operator=(const tempfolder&) = delete;
   ~tempfolder() {
     std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
   }
 

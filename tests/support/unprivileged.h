@@ -1,17 +1,15 @@
 // Running part of a test as a user that permission bits really stop, also when the tests run as root.
 #pragma once
 
+#include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <string>
-
-#include <gtest/gtest.h>
 
 namespace cashvale::testing {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "market/newgame.h"
-#include "trading/selling.h"
 #include "support/recordingnotices.h"
+#include "trading/selling.h"
 
 namespace cashvale {
 namespace {
@@ -80,22 +80,21 @@ TEST_P(Purchase, MovesCashIntoSharesOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Purchase,
-    ::testing::Values(
-        purchasecase{"allthecashallows", 1000, "23", buyoutcome::bought, "23", "34", 23, 0},
-        purchasecase{"exactlythecash", 42, "1", buyoutcome::bought, "1", "0", 1, 0},
-        purchasecase{"onetoomany", 1000, "24", buyoutcome::refused, "24", "1000", 0, 1},
-        purchasecase{"fractionroundsdown", 1000, "2.7", buyoutcome::bought, "2", "916", 2, 0},
-        purchasecase{"blankcashrefuses", std::nullopt, "1", buyoutcome::refused, "1", "", 0, 1},
-        purchasecase{"halfashare", std::nullopt, "0.5", buyoutcome::bought, "0", "0", 0, 0},
-        purchasecase{"empty", 1000, "", buyoutcome::ignored, "", "1000", 0, 0},
-        purchasecase{"letters", 1000, "abc", buyoutcome::ignored, "abc", "1000", 0, 0},
-        purchasecase{"zero", 1000, "0", buyoutcome::ignored, "0", "1000", 0, 0},
-        purchasecase{"negative", 1000, "-5", buyoutcome::ignored, "-5", "1000", 0, 0},
-        purchasecase{"halfanumber", 1000, "5abc", buyoutcome::ignored, "5abc", "1000", 0, 0},
-        purchasecase{"thousandsseparator", 100000, "1,000", buyoutcome::ignored, "1,000", "100000", 0, 0},
-        purchasecase{"blanksaround", 1000, " 3 ", buyoutcome::bought, "3", "874", 3, 0},
-        purchasecase{"hexadecimal", 10000, "&HA", buyoutcome::bought, "10", "9580", 10, 0},
-        purchasecase{"exponent", 100000, "1E2", buyoutcome::bought, "100", "95800", 100, 0}),
+    ::testing::Values(purchasecase{"allthecashallows", 1000, "23", buyoutcome::bought, "23", "34", 23, 0},
+                      purchasecase{"exactlythecash", 42, "1", buyoutcome::bought, "1", "0", 1, 0},
+                      purchasecase{"onetoomany", 1000, "24", buyoutcome::refused, "24", "1000", 0, 1},
+                      purchasecase{"fractionroundsdown", 1000, "2.7", buyoutcome::bought, "2", "916", 2, 0},
+                      purchasecase{"blankcashrefuses", std::nullopt, "1", buyoutcome::refused, "1", "", 0, 1},
+                      purchasecase{"halfashare", std::nullopt, "0.5", buyoutcome::bought, "0", "0", 0, 0},
+                      purchasecase{"empty", 1000, "", buyoutcome::ignored, "", "1000", 0, 0},
+                      purchasecase{"letters", 1000, "abc", buyoutcome::ignored, "abc", "1000", 0, 0},
+                      purchasecase{"zero", 1000, "0", buyoutcome::ignored, "0", "1000", 0, 0},
+                      purchasecase{"negative", 1000, "-5", buyoutcome::ignored, "-5", "1000", 0, 0},
+                      purchasecase{"halfanumber", 1000, "5abc", buyoutcome::ignored, "5abc", "1000", 0, 0},
+                      purchasecase{"thousandsseparator", 100000, "1,000", buyoutcome::ignored, "1,000", "100000", 0, 0},
+                      purchasecase{"blanksaround", 1000, " 3 ", buyoutcome::bought, "3", "874", 3, 0},
+                      purchasecase{"hexadecimal", 10000, "&HA", buyoutcome::bought, "10", "9580", 10, 0},
+                      purchasecase{"exponent", 100000, "1E2", buyoutcome::bought, "100", "95800", 100, 0}),
     [](const ::testing::TestParamInfo<purchasecase>& info) { return std::string(info.param.name); });
 
 TEST_F(Buying, APurchaseClosesTheDialogSoASecondEnterBuysNothing) {
@@ -149,7 +148,7 @@ TEST_F(Buying, CostUsesTheCurrentPriceAndTheStockValueThePriceShown) {
   state.shares[0] = 5;
   state.stockvalue = 210;
   openbuy(state, 1, dialog);  // shows 42
-  state.prices[0] = 50;         // a day passes while the dialog is open
+  state.prices[0] = 50;       // a day passes while the dialog is open
   dialog.quantity = "10";
   EXPECT_EQ(buyshares(state, dialog, out), buyoutcome::bought);
   EXPECT_EQ(cashdisplay(state), "500");

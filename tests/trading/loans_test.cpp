@@ -107,18 +107,17 @@ TEST_P(Repayment, NeedsMoreThanTheRepaymentAndAYes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Repayment,
-    ::testing::Values(
-        repaycase{1, 1150, true, "1150", true, "You don't have enouph money to pay back you loan with intrest ($1150).",
-                  ""},
-        repaycase{1, 1151, true, "1", false, "", "After intrest you owe the bank $1150"},
-        repaycase{1, 1151, false, "1151", true, "", "After intrest you owe the bank $1150"},
-        repaycase{2, 2300, true, "2300", true, "You don't have enouph money to pay back you loan with intrest ($2300).",
-                  ""},
-        repaycase{2, 5000, true, "2700", false, "", "After intrest you owe the bank $2300"},
-        repaycase{3, 8000, true, "8000", true, "You don't have enouph money to pay back you loan with intrest ($8000).",
-                  ""},
-        repaycase{3, 8001, true, "1", false, "", "After intrest you owe the bank $8000"},
-        repaycase{5, 9999, true, "9999", true, "", ""}));
+    ::testing::Values(repaycase{1, 1150, true, "1150", true,
+                                "You don't have enouph money to pay back you loan with intrest ($1150).", ""},
+                      repaycase{1, 1151, true, "1", false, "", "After intrest you owe the bank $1150"},
+                      repaycase{1, 1151, false, "1151", true, "", "After intrest you owe the bank $1150"},
+                      repaycase{2, 2300, true, "2300", true,
+                                "You don't have enouph money to pay back you loan with intrest ($2300).", ""},
+                      repaycase{2, 5000, true, "2700", false, "", "After intrest you owe the bank $2300"},
+                      repaycase{3, 8000, true, "8000", true,
+                                "You don't have enouph money to pay back you loan with intrest ($8000).", ""},
+                      repaycase{3, 8001, true, "1", false, "", "After intrest you owe the bank $8000"},
+                      repaycase{5, 9999, true, "9999", true, "", ""}));
 
 TEST_F(Loans, NewGameAfterAnUnpaidLoanAllowsANewLoan) {
   getloan(state, out);

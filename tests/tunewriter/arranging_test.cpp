@@ -2,7 +2,6 @@
 #include "arranging.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 #include "notation.h"

@@ -1,9 +1,8 @@
 // The MIDI writer: variable-length numbers, the file layout, event order and refusals.
 #include "midiwriter.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 #include "sound/midicheck.h"
@@ -41,7 +40,8 @@ song twobars(std::string melody, std::string drums = "kick:4 | kick:4 |") {
   song tune;
   tune.title = "test";
   tune.tempi = {{0, 120}};
-  tune.parts = {{"Melody", 0, 56, 100, 64, 40, 0, 0, std::move(melody)}, {"Drums", 9, 0, 100, 64, 40, 0, 0, std::move(drums)}};
+  tune.parts = {{"Melody", 0, 56, 100, 64, 40, 0, 0, std::move(melody)},
+                {"Drums", 9, 0, 100, 64, 40, 0, 0, std::move(drums)}};
   return tune;
 }
 

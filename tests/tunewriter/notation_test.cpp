@@ -2,7 +2,6 @@
 #include "notation.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 
@@ -20,10 +19,9 @@ TEST_P(KeyNumber, NamesTheRightKey) { EXPECT_EQ(keynumber(GetParam().name), GetP
 
 INSTANTIATE_TEST_SUITE_P(Names, KeyNumber,
                          ::testing::Values(keycase{"C4", 60}, keycase{"C#4", 61}, keycase{"Db4", 61},
-                                           keycase{"Bb3", 58}, keycase{"B#3", 60}, keycase{"A0", 21},
-                                           keycase{"C-1", 0}, keycase{"G9", 127}, keycase{"kick", 36},
-                                           keycase{"snare", 38}, keycase{"hat", 42}, keycase{"crash", 49},
-                                           keycase{"n42", 42}));
+                                           keycase{"Bb3", 58}, keycase{"B#3", 60}, keycase{"A0", 21}, keycase{"C-1", 0},
+                                           keycase{"G9", 127}, keycase{"kick", 36}, keycase{"snare", 38},
+                                           keycase{"hat", 42}, keycase{"crash", 49}, keycase{"n42", 42}));
 
 TEST(KeyNumber, RefusesWhatIsNoKey) {
   for (const char* name : {"H4", "C", "Cx4", "c4", "G#9", "n128", "drum", ""})

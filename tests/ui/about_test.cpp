@@ -1,14 +1,13 @@
 // The about window: its place and looks, text that fits, and Close that only hides it.
 #include "ui/about.h"
 
-#include <gtest/gtest.h>
-
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "ui/fonts.h"
 

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 #include "market/newgame.h"
@@ -42,7 +41,9 @@ class BuyDialog : public ::testing::Test {
   QLineEdit* quantity() { return dialog->findChild<QLineEdit*>("howmany"); }
   QPushButton* button(const char* name) { return dialog->findChild<QPushButton*>(name); }
   void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-  bool waitfordeletion() { return QTest::qWaitFor([this] { return dialog.isNull(); }, 5000); }
+  bool waitfordeletion() {
+    return QTest::qWaitFor([this] { return dialog.isNull(); }, 5000);
+  }
 
   gamestate state;
   recordingnotices out;
@@ -72,9 +73,11 @@ TEST_F(BuyDialog, TheQuantityBoxReadsTheWholeQuestion) {
   QAccessibleInterface* box = QAccessible::queryAccessibleInterface(quantity());
   ASSERT_NE(box, nullptr);
   dialog->openbuy(4);
-  EXPECT_EQ(box->text(QAccessible::Description), QString("How many shares of T at $47 each do you wish to buy? max. 21"));
+  EXPECT_EQ(box->text(QAccessible::Description),
+            QString("How many shares of T at $47 each do you wish to buy? max. 21"));
   dialog->openbuy(1);
-  EXPECT_EQ(box->text(QAccessible::Description), QString("How many shares of ALD at $42 each do you wish to buy? max. 23"));
+  EXPECT_EQ(box->text(QAccessible::Description),
+            QString("How many shares of ALD at $42 each do you wish to buy? max. 23"));
   EXPECT_EQ(box->text(QAccessible::Name), QString("How many shares"));
 }
 

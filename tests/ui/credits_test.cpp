@@ -1,13 +1,12 @@
 // The credits window with its real labels: placed as the roll says, ended on the thank-you line.
 #include "ui/credits.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "support/recordingnotices.h"
 #include "ui/fonts.h"

@@ -49,16 +49,16 @@ TEST_P(CreditsRollAfterTicks, OneLineShowsWhereItsTicksHaveBroughtIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checkpoints, CreditsRollAfterTicks,
-    ::testing::Values(checkpoint{0, 0, -720, false},                      // opens with line 0 above the top edge
-                      checkpoint{1, 0, -685, false},                      // one drop of 35 twips
-                      checkpoint{ticksperline - 1, 0, 6490, false},       // just short of the hand-over
-                      checkpoint{ticksperline, 1, -720, false},           // line 0 has reached 6525 and gone
-                      checkpoint{ticksperline + 1, 1, -685, false},       // line 1 falls from its own start
-                      checkpoint{2 * ticksperline, 2, -720, false},       //
-                      checkpoint{4 * ticksperline, 4, -720, false},       //
-                      checkpoint{5 * ticksperline, 5, -1080, false},      // "THE END" starts higher
-                      checkpoint{ticksofroll - 1, 5, 2175, false},        // just short of the end mark
-                      checkpoint{ticksofroll, 5, 2210, true}));           // stands still with the thank-you line
+    ::testing::Values(checkpoint{0, 0, -720, false},                  // opens with line 0 above the top edge
+                      checkpoint{1, 0, -685, false},                  // one drop of 35 twips
+                      checkpoint{ticksperline - 1, 0, 6490, false},   // just short of the hand-over
+                      checkpoint{ticksperline, 1, -720, false},       // line 0 has reached 6525 and gone
+                      checkpoint{ticksperline + 1, 1, -685, false},   // line 1 falls from its own start
+                      checkpoint{2 * ticksperline, 2, -720, false},   //
+                      checkpoint{4 * ticksperline, 4, -720, false},   //
+                      checkpoint{5 * ticksperline, 5, -1080, false},  // "THE END" starts higher
+                      checkpoint{ticksofroll - 1, 5, 2175, false},    // just short of the end mark
+                      checkpoint{ticksofroll, 5, 2210, true}));       // stands still with the thank-you line
 
 TEST(CreditsRoll, EachLineLeavesAtTheHandOverAndStaysWhereItLeft) {
   recordingnotices out;

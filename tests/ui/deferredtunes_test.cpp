@@ -1,10 +1,9 @@
 // The tune player starts after the first paint, and no request made before is lost.
 #include "ui/deferredtunes.h"
 
-#include <gtest/gtest.h>
-
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <vector>
 
 using cashvale::ui::deferredtunes;

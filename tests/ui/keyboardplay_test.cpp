@@ -1,21 +1,20 @@
 // The main window played by keyboard: what moves the focus must not trade.
-#include <gtest/gtest.h>
-
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "ui/boardwidgets.h"
+#include "ui/buywindow.h"
 #include "ui/clickablepicture.h"
 #include "ui/mainwindow.h"
-#include "ui/buywindow.h"
 #include "windowtesting.h"
 
 using cashvale::testing::recordingnotices;
@@ -109,8 +108,8 @@ TEST_F(KeyboardPlay, KeysThatMoveTheSelectionSell) {
   const struct {
     int key;
     int row;  // list position sold; -1: wherever the key lands
-  } moves[] = {{Qt::Key_Home, 0}, {Qt::Key_Down, 1}, {Qt::Key_End, 29},
-               {Qt::Key_PageUp, -1}, {Qt::Key_I, 16}, {Qt::Key_Up, 15}};  // I: the first symbol with I, IBM
+  } moves[] = {{Qt::Key_Home, 0},    {Qt::Key_Down, 1}, {Qt::Key_End, 29},
+               {Qt::Key_PageUp, -1}, {Qt::Key_I, 16},   {Qt::Key_Up, 15}};  // I: the first symbol with I, IBM
   for (const auto& move : moves) {
     window->state().cash = 0;
     for (double& held : window->state().shares) held = 10;

@@ -1,26 +1,25 @@
 // The main window driven through its real widgets.
 #include "ui/mainwindow.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "ui/about.h"
+#include "ui/buywindow.h"
 #include "ui/clickablepicture.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"
-#include "ui/buywindow.h"
 #include "ui/loadwindow.h"
 #include "ui/savewindow.h"
 #include "windowtesting.h"
@@ -29,8 +28,8 @@ using cashvale::testing::clickrow;
 using cashvale::testing::lineof;
 using cashvale::testing::recordingnotices;
 using cashvale::testing::scriptedrandom;
-using cashvale::ui::mainwindow;
 using cashvale::ui::buywindow;
+using cashvale::ui::mainwindow;
 
 namespace {
 
@@ -185,8 +184,7 @@ TEST_F(mainwindowtest, bankMenuLendsAndTheViewMenuTellsTheObjective) {
   trigger("objective");
   EXPECT_TRUE(out->notes.back().rfind("Your objective is to get $2000", 0) == 0);
   trigger("payloan");
-  EXPECT_EQ(out->notes.back(),
-           std::string("You don't have enouph money to pay back you loan with intrest ($1150)."));
+  EXPECT_EQ(out->notes.back(), std::string("You don't have enouph money to pay back you loan with intrest ($1150)."));
 }
 
 TEST_F(mainwindowtest, boardUsesTheStandInFontsAndFitsItsLabels) {
@@ -222,7 +220,7 @@ TEST_F(mainwindowtest, lastDayWarnsAndDayZeroEndsThePeriod) {
   window->state().daysleft = 2;
   clickpicture();
   EXPECT_EQ(out->notes.back(),
-           std::string("You only have 1 day left be sure you have enouph money in cash to meet your objective."));
+            std::string("You only have 1 day left be sure you have enouph money in cash to meet your objective."));
   EXPECT_EQ(text("daysleft"), QString("1"));
   out->answers = {false};
   clickpicture();
@@ -255,8 +253,8 @@ TEST_F(mainwindowtest, victoryOpensTheCreditsThenTellsThenCloses) {
   EXPECT_EQ(roll->windowTitle(), QString("Ca$hvale"));
   EXPECT_TRUE(!roll->isModal());
   EXPECT_EQ(out->notes.back(),
-           std::string("Congratualtions you have beaten this version of Ca$hvale!!!  Check for a new version with "
-                       "more levels."));
+            std::string("Congratualtions you have beaten this version of Ca$hvale!!!  Check for a new version with "
+                        "more levels."));
   EXPECT_TRUE(!window->isVisible());
   EXPECT_EQ(ended, 0);  // the roll stays until the player closes it
   roll->close();

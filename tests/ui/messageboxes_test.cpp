@@ -1,19 +1,18 @@
 // The real message boxes and the end of the program once no window is visible.
 #include "ui/messageboxes.h"
 
-#include <gtest/gtest.h>
-
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "ui/gamestyle.h"
 #include "ui/programend.h"
-#include <QProxyStyle>
 
 using namespace cashvale::ui;
 

@@ -1,7 +1,6 @@
 // Runs window tests under one QApplication, drawing offscreen unless told otherwise.
-#include <gtest/gtest.h>
-
 #include <QApplication>
+#include <gtest/gtest.h>
 
 #include "ui/fonts.h"
 

@@ -1,9 +1,8 @@
 // The next-day picture and the program icon come out of the resource sharp at every size.
 #include "ui/pictures.h"
 
-#include <gtest/gtest.h>
-
 #include <QImage>
+#include <gtest/gtest.h>
 
 namespace cashvale::ui {
 namespace {
@@ -32,12 +31,13 @@ TEST(NextDayPicture, NightOnTheLeftAndDayOnTheRight) {
   const qreal ratio = 4;
   const QImage image = nextdaypicture(ratio).toImage();
   const std::vector<sample> samples = {
-      {"night sky", {14, 12}, QColor(0, 0, 0)},      {"half-moon", {12, 29.5}, QColor(255, 255, 255)},
-      {"day sky", {40, 10}, QColor(0, 0, 255)},      {"sun", {46.5, 29.5}, QColor(255, 255, 0)},
+      {"night sky", {14, 12}, QColor(0, 0, 0)},
+      {"half-moon", {12, 29.5}, QColor(255, 255, 255)},
+      {"day sky", {40, 10}, QColor(0, 0, 255)},
+      {"sun", {46.5, 29.5}, QColor(255, 255, 0)},
       {"outside the disc", {1, 1}, QColor(192, 192, 192)},
   };
-  for (const sample& s : samples)
-    EXPECT_EQ(image.pixelColor((s.at * ratio).toPoint()), s.colour) << s.what;
+  for (const sample& s : samples) EXPECT_EQ(image.pixelColor((s.at * ratio).toPoint()), s.colour) << s.what;
 }
 
 TEST(ProgramIcon, RendersFreshAtLargeSizes) {

@@ -1,6 +1,4 @@
 // The price history window, opened from the board and driven through its real widgets.
-#include <gtest/gtest.h>
-
 #include <QAbstractItemModel>
 #include <QImage>
 #include <QLabel>
@@ -10,6 +8,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
+#include <gtest/gtest.h>
 
 #include "market/dayadvance.h"
 #include "market/newgame.h"
@@ -28,7 +27,9 @@ namespace {
 using cashvale::testing::recordingnotices;
 using cashvale::testing::scriptedrandom;
 
-QString company(int row) { return QString::fromLatin1(stock(row).company.data(), qsizetype(stock(row).company.size())); }
+QString company(int row) {
+  return QString::fromLatin1(stock(row).company.data(), qsizetype(stock(row).company.size()));
+}
 
 // Counts the paints a widget receives.
 class paintcounter : public QObject {
@@ -100,9 +101,9 @@ TEST_F(PriceHistoryWindow, UpAndDownStepThroughTheStocks) {
     Qt::Key key;
     int row;
   };
-  for (const keystep& step : {keystep{Qt::Key_Down, 6}, keystep{Qt::Key_Up, 5}, keystep{Qt::Key_Up, 4},
-                              keystep{Qt::Key_Up, 3}, keystep{Qt::Key_Up, 2}, keystep{Qt::Key_Up, 1},
-                              keystep{Qt::Key_Up, 30}, keystep{Qt::Key_Down, 1}}) {
+  for (const keystep& step :
+       {keystep{Qt::Key_Down, 6}, keystep{Qt::Key_Up, 5}, keystep{Qt::Key_Up, 4}, keystep{Qt::Key_Up, 3},
+        keystep{Qt::Key_Up, 2}, keystep{Qt::Key_Up, 1}, keystep{Qt::Key_Up, 30}, keystep{Qt::Key_Down, 1}}) {
     QTest::keyClick(window->chart(), step.key);
     EXPECT_EQ(window->row(), step.row);
     EXPECT_EQ(window->windowTitle(), "Price History: " + company(step.row));
@@ -249,9 +250,9 @@ TEST(PriceHistoryAxes, TickStepsAreOneTwoOrFiveTimesAPowerOfTen) {
     int most;
     double step;
   };
-  for (const stepcase& c : {stepcase{0, 5, 1}, stepcase{4, 5, 1}, stepcase{10, 5, 2}, stepcase{11, 5, 5},
-                            stepcase{99, 5, 20}, stepcase{250, 5, 50}, stepcase{999, 8, 200},
-                            stepcase{7, 0, 10}, stepcase{0.5, 3, 1}}) {
+  for (const stepcase& c :
+       {stepcase{0, 5, 1}, stepcase{4, 5, 1}, stepcase{10, 5, 2}, stepcase{11, 5, 5}, stepcase{99, 5, 20},
+        stepcase{250, 5, 50}, stepcase{999, 8, 200}, stepcase{7, 0, 10}, stepcase{0.5, 3, 1}}) {
     SCOPED_TRACE(c.span);
     EXPECT_EQ(nicestep(c.span, c.most), c.step);
   }

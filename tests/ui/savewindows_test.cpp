@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
-
 #include <gtest/gtest.h>
 
 #include "market/newgame.h"
@@ -278,8 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                       filtercase{"*.", {"README"}}, filtercase{"*.SVE", {".sve", "TWO.SVE", "one.sve"}},
                       filtercase{"*.txt;*.gz", {"a.tar.gz", "notes.txt"}},
                       filtercase{"*.sve; *.TXT", {".sve", "TWO.SVE", "notes.txt", "one.sve"}},
-                      filtercase{"*o*", {"TWO.SVE", "notes.txt", "one.sve"}},
-                      filtercase{"*.bak", {}}));
+                      filtercase{"*o*", {"TWO.SVE", "notes.txt", "one.sve"}}, filtercase{"*.bak", {}}));
 
 TEST_F(FileWindows, APickedFileUnderAFilterGoesIntoTheNameBox) {
   for (const char* name : {"a.txt", "b.sve", "c.txt"}) cashvale::testing::writecontent(folder / name, {'x'});
@@ -320,8 +318,8 @@ TEST_F(FileWindows, PickingAFileInAnotherFolderThenLoadLoadsIt) {
   ASSERT_TRUE(p.waitforfiles({"here.sve"}));
 
   const QModelIndex other = p.treeview()->mapFromSource(p.folders()->index(qpath(folder / "other")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return p.dirlist->viewport()->rect().contains(p.dirlist->visualRect(other)); },
-                              10000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return p.dirlist->viewport()->rect().contains(p.dirlist->visualRect(other)); }, 10000));
   p.click(p.dirlist, other);
   EXPECT_EQ(load.directory(), qpath(folder / "other"));
   ASSERT_TRUE(p.waitforfiles({"away.sve"})) << p.shownfiles().join(",").toStdString();
@@ -366,8 +364,11 @@ TEST_F(FileWindows, ScreenReaderReachesEveryListedFileInOrderAndTheOpenFolder) {
   const parts p(&load);
   ASSERT_TRUE(p.waitforfiles({"a.sve", "b.sve", "c.sve"}));
   // The list sorts its files by name once the folder is read; the reader follows.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return rowsshown(p.filelist) == QStringList({"a.sve", "b.sve", "c.sve"}); },
-                              10000))
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return rowsshown(p.filelist) == QStringList({"a.sve", "b.sve", "c.sve"});
+      },
+      10000))
       << rowsshown(p.filelist).join(",").toStdString();
   EXPECT_EQ(rowsread(p.filelist), rowsshown(p.filelist));
   // The tree reads its open folders down to the one shown, with the inner folder below it.

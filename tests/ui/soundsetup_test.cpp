@@ -1,13 +1,12 @@
 // The game's tune settings: the system SoundFont and the tunes where the game installs them.
 #include "ui/soundsetup.h"
 
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <elf.h>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "sound/midicheck.h"
@@ -19,12 +18,12 @@ namespace {
 
 TEST(SoundSetup, NameTheDebianSoundFontsAndTheTunesBesideTheProgram) {
   const sound::playerconfig config = gameplayerconfig();
-  EXPECT_EQ(config.soundfonts,
-            (std::vector<std::filesystem::path>{"/usr/share/sounds/sf2/default-GM.sf2",
-                                                "/usr/share/sounds/sf3/default-GM.sf3"}));
+  EXPECT_EQ(config.soundfonts, (std::vector<std::filesystem::path>{"/usr/share/sounds/sf2/default-GM.sf2",
+                                                                   "/usr/share/sounds/sf3/default-GM.sf3"}));
   EXPECT_EQ(config.drivers, (std::vector<std::string>{"pulseaudio", "alsa"}));
   EXPECT_FALSE(config.offline);
-  for (const auto& [tune, name] : {std::pair{config.maintune, "main.mid"}, std::pair{config.victorytune, "victory.mid"}}) {
+  for (const auto& [tune, name] :
+       {std::pair{config.maintune, "main.mid"}, std::pair{config.victorytune, "victory.mid"}}) {
     EXPECT_EQ(tune.filename(), name);
     const auto bytes = sound::readtunefile(tune);
     ASSERT_TRUE(bytes) << tune;

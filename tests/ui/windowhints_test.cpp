@@ -1,11 +1,10 @@
 // The task-bar hint is an X11 request: on any other platform it is skipped, saying nothing.
 #include "ui/windowhints.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 using namespace cashvale::ui;
 

@@ -1,12 +1,12 @@
 // Helpers for driving the real windows in tests.
 #pragma once
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QAbstractTextDocumentLayout>
 #include <QTest>
+#include <QTextBlock>
 #include <QWidget>
 
 namespace cashvale::testing {

@@ -20,9 +20,17 @@ struct quality {
 
 const std::array<quality, 11>& qualities() {
   static const std::array<quality, 11> table{{
-      {"", {0, 4, 7}},         {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},   {"m7", {0, 3, 7, 10}},
-      {"maj7", {0, 4, 7, 11}}, {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}},   {"dim", {0, 3, 6}},
-      {"dim7", {0, 3, 6, 9}},  {"sus4", {0, 5, 7}},     {"add9", {0, 4, 7, 14}},
+      {"", {0, 4, 7}},
+      {"m", {0, 3, 7}},
+      {"7", {0, 4, 7, 10}},
+      {"m7", {0, 3, 7, 10}},
+      {"maj7", {0, 4, 7, 11}},
+      {"6", {0, 4, 7, 9}},
+      {"m6", {0, 3, 7, 9}},
+      {"dim", {0, 3, 6}},
+      {"dim7", {0, 3, 6, 9}},
+      {"sus4", {0, 5, 7}},
+      {"add9", {0, 4, 7, 14}},
   }};
   return table;
 }
@@ -39,8 +47,8 @@ chordspan readchord(std::string_view name) {
 }
 
 std::string notename(int key) {
-  static constexpr std::array<std::string_view, 12> names{"C", "C#", "D", "D#", "E", "F",
-                                                          "F#", "G", "G#", "A", "A#", "B"};
+  static constexpr std::array<std::string_view, 12> names{"C",  "C#", "D",  "D#", "E",  "F",
+                                                          "F#", "G",  "G#", "A",  "A#", "B"};
   return std::string(names[static_cast<std::size_t>(key % 12)]) + std::to_string(key / 12 - 1);
 }
 
@@ -106,8 +114,8 @@ bool rubs(const chordspan& chord, int key) {
 // when that does not rub against the chord, else the chord's own fifth.
 int approach(const chordspan& chord, int fifth, int nextroot) {
   if (holds(chord, nextroot - 1)) return nextroot - 1;
-  static constexpr std::array<bool, 12> inscale{true, false, true, false, true, true,
-                                                false, true, false, true, false, true};
+  static constexpr std::array<bool, 12> inscale{true,  false, true,  false, true,  true,
+                                                false, true,  false, true,  false, true};
   int below = nextroot - 1;
   while (!inscale[static_cast<std::size_t>(below % 12)]) --below;
   if (holds(chord, below) || !rubs(chord, below)) return below;
@@ -152,8 +160,8 @@ std::string bassline(const std::vector<chordspan>& chart, int lowest) {
     const int fifth = root + 7 <= lowest + 14 ? root + 7 : root - 5;  // the fifth below a high root
     if (chord.beats == 4) {
       const int lead = approach(chord, fifth, atorabove(next.root, lowest + 1));
-      out += notename(root) + ":3/2 " + notename(root + 12) + ":1/2 " + notename(fifth) + ":1 " +
-             notename(lead) + ":1 ";
+      out +=
+          notename(root) + ":3/2 " + notename(root + 12) + ":1/2 " + notename(fifth) + ":1 " + notename(lead) + ":1 ";
     } else if (chord.beats == 2) {
       out += notename(root) + ":1 " + notename(fifth) + ":1 ";
     } else {

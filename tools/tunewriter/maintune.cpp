@@ -54,7 +54,8 @@ const std::string light = "kick:1@92 rim:1@80 kick:1@88 rim:1@84 | ";
 const std::string lightcrash = "kick+crash:1@96 rim:1@80 kick:1@88 rim:1@84 | ";
 const std::string hats = "hat:1/2@92 hat:1/2@66 hat:1/2@86 hat:1/2@66 hat:1/2@92 hat:1/2@66 hat:1/2@86 ohat:1/2@72 | ";
 const std::string hatsbeforefill = "hat:1/2@92 hat:1/2@66 hat:1/2@86 hat:1/2@66 r:2 | ";
-const std::string ride = "ride:1/2@86 ride:1/2@62 ride:1/2@80 ride:1/2@62 ride:1/2@86 ride:1/2@62 ride:1/2@80 ride:1/2@62 | ";
+const std::string ride =
+    "ride:1/2@86 ride:1/2@62 ride:1/2@80 ride:1/2@62 ride:1/2@86 ride:1/2@62 ride:1/2@80 ride:1/2@62 | ";
 
 const std::string drumsA = crash + times(6, groove) + fill;
 const std::string drumsB = lightcrash + times(6, light) + fill;
@@ -77,7 +78,8 @@ song maintune() {
       {"Flute", 1, 73, 104, 58, 50, 0, 0, restbars(16, 4) + "g96 v96 " + bridge + restbars(8, 4)},
       {"Piano", 2, 1, 104, 44, 36, 0, 0,
        "g55 v80 " + comping(readchart(chartA + " | " + chartA2, 4), "3/2 3/2 1", 60) + "g42 v74 " +
-           comping(readchart(chartB, 4), "1 1 1 1", 60) + "g55 v82 " + comping(readchart(chartEnd, 4), "3/2 3/2 1", 60)},
+           comping(readchart(chartB, 4), "1 1 1 1", 60) + "g55 v82 " +
+           comping(readchart(chartEnd, 4), "3/2 3/2 1", 60)},
       {"Bass", 3, 33, 100, 64, 20, 0, 0, "g80 v100 " + bassline(whole, 33)},
       {"Strings", 4, 48, 58, 84, 60, 20, 0,
        restbars(8, 4) + "g98 v62 " + sustained(readchart(chartA2 + " | " + chartB + " | " + chartEnd, 4), 67)},

@@ -41,8 +41,9 @@ std::vector<std::uint8_t> controller(int channel, int number, int value) {
 
 // Events in time order; delta times between them; the end-of-track event last.
 void appendtrack(std::vector<std::uint8_t>& file, std::vector<event> events) {
-  std::stable_sort(events.begin(), events.end(),
-                   [](const event& a, const event& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
+  std::stable_sort(events.begin(), events.end(), [](const event& a, const event& b) {
+    return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+  });
   std::vector<std::uint8_t> track;
   int now = 0;
   for (const event& e : events) {
@@ -60,7 +61,8 @@ std::vector<event> conductor(const song& tune, int length) {
   events.push_back({0, setting, meta(0x03, text(tune.title))});
   // Time signature: beats, the quarter note as the beat (2^2), 24 clocks a click, 8 32nds a quarter.
   events.push_back({0, setting, meta(0x58, {static_cast<std::uint8_t>(tune.beatsperbar), 2, 24, 8})});
-  if (tune.tempi.empty() || tune.tempi.front().beat != 0) throw std::invalid_argument("the first tempo must be at beat 0");
+  if (tune.tempi.empty() || tune.tempi.front().beat != 0)
+    throw std::invalid_argument("the first tempo must be at beat 0");
   for (const tempochange& change : tune.tempi) {
     if (change.bpm < 20 || change.bpm > 300) throw std::invalid_argument("a tempo is 20 to 300 beats a minute");
     const int tick = change.beat * ticksperbeat;
@@ -80,7 +82,8 @@ std::vector<event> instrument(const part& voice, const phrase& notes, int length
   std::vector<event> events;
   events.push_back({0, setting, meta(0x03, text(voice.name))});
   if (channel != drumchannel)
-    events.push_back({0, setting, {static_cast<std::uint8_t>(0xC0 | channel), static_cast<std::uint8_t>(voice.program)}});
+    events.push_back(
+        {0, setting, {static_cast<std::uint8_t>(0xC0 | channel), static_cast<std::uint8_t>(voice.program)}});
   events.push_back({0, setting, controller(channel, 7, voice.volume)});
   events.push_back({0, setting, controller(channel, 10, voice.pan)});
   events.push_back({0, setting, controller(channel, 91, voice.reverb)});
@@ -90,7 +93,8 @@ std::vector<event> instrument(const part& voice, const phrase& notes, int length
     if (key < 0 || key > 127) throw std::invalid_argument(voice.name + ": a transposed key leaves 0 to 127");
     const auto status = static_cast<std::uint8_t>(channel);
     const auto k = static_cast<std::uint8_t>(key);
-    events.push_back({note.start, noteon, {static_cast<std::uint8_t>(0x90 | status), k, static_cast<std::uint8_t>(note.velocity)}});
+    events.push_back(
+        {note.start, noteon, {static_cast<std::uint8_t>(0x90 | status), k, static_cast<std::uint8_t>(note.velocity)}});
     events.push_back({note.start + note.length, noteoff, {static_cast<std::uint8_t>(0x80 | status), k, 0x40}});
   }
   events.push_back({length, endoftrack, meta(0x2F, {})});

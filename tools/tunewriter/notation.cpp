@@ -19,10 +19,10 @@ struct drumname {
 
 // General MIDI percussion keys, played on channel 10.
 constexpr std::array drums{
-    drumname{"kick2", 35},    drumname{"kick", 36},     drumname{"rim", 37},      drumname{"snare", 38},
-    drumname{"clap", 39},     drumname{"snare2", 40},   drumname{"floortom", 41}, drumname{"hat", 42},
-    drumname{"pedalhat", 44}, drumname{"tomlo", 45},    drumname{"ohat", 46},     drumname{"tommid", 47},
-    drumname{"crash", 49},    drumname{"tomhi", 50},    drumname{"ride", 51},     drumname{"ridebell", 53},
+    drumname{"kick2", 35},      drumname{"kick", 36},   drumname{"rim", 37},      drumname{"snare", 38},
+    drumname{"clap", 39},       drumname{"snare2", 40}, drumname{"floortom", 41}, drumname{"hat", 42},
+    drumname{"pedalhat", 44},   drumname{"tomlo", 45},  drumname{"ohat", 46},     drumname{"tommid", 47},
+    drumname{"crash", 49},      drumname{"tomhi", 50},  drumname{"ride", 51},     drumname{"ridebell", 53},
     drumname{"tambourine", 54}, drumname{"splash", 55}, drumname{"cowbell", 56},  drumname{"crash2", 57},
 };
 
@@ -114,8 +114,8 @@ class reader {
 
   void barline() {
     if (now_ - barstart_ != barlength_)
-      fault("|", "bar " + std::to_string(bars_ + 1) + " holds " + std::to_string(now_ - barstart_) +
-                     " ticks, not " + std::to_string(barlength_));
+      fault("|", "bar " + std::to_string(bars_ + 1) + " holds " + std::to_string(now_ - barstart_) + " ticks, not " +
+                     std::to_string(barlength_));
     barstart_ = now_;
     ++bars_;
   }

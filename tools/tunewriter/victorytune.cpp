@@ -30,7 +30,8 @@ const std::string tuba =
 
 // A bar of march on the snare, its downbeat struck with other drums too.
 std::string march(const std::string& downbeat, int velocity) {
-  return downbeat + ":2/3@" + std::to_string(velocity) + " snare:1/3@60 snare:1@84 snare:2/3@72 snare:1/3@62 snare:1@80 | ";
+  return downbeat + ":2/3@" + std::to_string(velocity) +
+         " snare:1/3@60 snare:1@84 snare:2/3@72 snare:1/3@62 snare:1@80 | ";
 }
 
 // Evenly spaced strokes of one drum, growing from one velocity to another.
@@ -55,8 +56,7 @@ song victorytune() {
       {"Trombones", 11, 57, 96, 88, 50, 0, 0,
        "g72 v92 " + comping(chords, "2/3 1/3 1 2/3 1/3 1", 52) + "g96 C3+E3+G3:3@104 r:1 | "},
       {"Tuba", 12, 58, 100, 64, 40, 0, 0, "g90 v96 " + tuba},
-      {"Tremolo strings", 13, 44, 78, 96, 60, 0, 0,
-       "g98 v76 " + sustained(chords, 74) + "C5+E5+G5+C6:3@90 r:1 | "},
+      {"Tremolo strings", 13, 44, 78, 96, 60, 0, 0, "g98 v76 " + sustained(chords, 74) + "C5+E5+G5+C6:3@90 r:1 | "},
       {"Timpani", 14, 47, 104, 64, 40, 0, 0,
        "g90 C2:1@110 r:1 G1:2/3@86 G1:1/3@86 C2:1@100 | C2:1@100 r:1 C2:1@92 r:1 | "
        "G1:1@100 r:1 G1:2/3@86 G1:1/3@86 G1:1@96 | C2:1@100 r:1 C2:1@92 r:1 | "
@@ -64,7 +64,8 @@ song victorytune() {
            roll("G1", 16, "1/4", 60, 112) + "| C2:1@124 r:3 | "},
       {"Drums", 9, 0, 104, 64, 40, 0, 0,
        march("kick+snare+crash", 112) + march("kick+snare", 96) + march("kick+snare", 96) +
-           march("kick+snare+crash2", 104) + march("kick+snare+crash", 108) + march("kick+snare", 98) + roll("snare", 32, "1/8", 50, 116) + "| kick+crash:1@124 r:3 | "},
+           march("kick+snare+crash2", 104) + march("kick+snare+crash", 108) + march("kick+snare", 98) +
+           roll("snare", 32, "1/8", 50, 116) + "| kick+crash:1@124 r:3 | "},
   };
   return tune;
 }
