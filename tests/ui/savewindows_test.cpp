@@ -317,10 +317,11 @@ TEST_F(FileWindows, PickingAFileInAnotherFolderThenLoadLoadsIt) {
   const parts p(&load);
   ASSERT_TRUE(p.waitforfiles({"here.sve"}));
 
-  const QModelIndex other = p.treeview()->mapFromSource(p.folders()->index(qpath(folder / "other")));
+  // Looked up afresh each time: the tree's rows move while the folders fill in.
+  const auto other = [&] { return p.treeview()->mapFromSource(p.folders()->index(qpath(folder / "other"))); };
   ASSERT_TRUE(
-      QTest::qWaitFor([&] { return p.dirlist->viewport()->rect().contains(p.dirlist->visualRect(other)); }, 10000));
-  p.click(p.dirlist, other);
+      QTest::qWaitFor([&] { return p.dirlist->viewport()->rect().contains(p.dirlist->visualRect(other())); }, 10000));
+  p.click(p.dirlist, other());
   EXPECT_EQ(load.directory(), qpath(folder / "other"));
   ASSERT_TRUE(p.waitforfiles({"away.sve"})) << p.shownfiles().join(",").toStdString();
 
