@@ -11,33 +11,21 @@ here=$(dirname "$0")
 start_x
 
 private=$(mktemp -d)
-export PULSE_RUNTIME_PATH=$private/runtime PULSE_STATE_PATH=$private/state HOME=$private XDG_RUNTIME_DIR=$private/xdg
-export PULSE_SERVER=unix:$private/native PULSE_CLIENTCONFIG=$private/client.conf
-mkdir -m 700 "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH" "$XDG_RUNTIME_DIR"
-echo 'autospawn = no' >"$PULSE_CLIENTCONFIG"
-cat >"$private/server.pa" <<PA
-load-module module-null-sink sink_name=cashvale_test
-set-default-sink cashvale_test
-load-module module-native-protocol-unix socket=$private/native auth-anonymous=1
-PA
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
-  -F "$private/server.pa" >"$private/pulseaudio.log" 2>&1 &
-pulse=$!
+export XDG_RUNTIME_DIR=$private/xdg
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 app=
+pulse=
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  kill "$pulse" 2>/dev/null || true
+  [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
   kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$private"
   return 0
 }
 trap cleanup EXIT
-for _ in $(seq 200); do
-  pactl info >/dev/null 2>&1 && break
-  kill -0 "$pulse" 2>/dev/null || break
-  sleep 0.1
-done
-pactl info >/dev/null 2>&1 || { echo "pulseaudio did not start"; cat "$private/pulseaudio.log"; exit 1; }
+. "$here/pulsesession.sh"
+start_pulse cashvale_test "$private" || exit 1
+pulse=$PULSE_PID
 
 log=$private/game.log
 start_game() {

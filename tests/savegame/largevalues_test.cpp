@@ -8,6 +8,7 @@
 #include "savegame/records.h"
 #include "savegame/savedgame.h"
 #include "savegame/writegame.h"
+#include "support/oldsave.h"
 #include "support/recordingnotices.h"
 #include "support/tempfolder.h"
 
@@ -52,17 +53,7 @@ class LargeValueSave : public ::testing::TestWithParam<valuecase> {
   }
 
   // An earlier save with a tail past record 64.
-  bytes oldsave() {
-    gamestate old;
-    recordingnotices quiet;
-    newgame(old, quiet, quiet);
-    old.cash = 77;
-    EXPECT_TRUE(writegame(old, file, quiet));
-    bytes content = contentof(file);
-    content.resize(9000, 0x5a);
-    writecontent(file, content);
-    return content;
-  }
+  bytes oldsave() { return cashvale::testing::oldsavewithtail(file, 77, 0x5a); }
 
   gamestate state;
   recordingnotices out;

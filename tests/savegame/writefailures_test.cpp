@@ -10,6 +10,7 @@
 #include "savegame/readgame.h"
 #include "savegame/records.h"
 #include "savegame/writegame.h"
+#include "support/oldsave.h"
 #include "support/recordingnotices.h"
 #include "support/tempfolder.h"
 #include "support/unprivileged.h"
@@ -39,17 +40,7 @@ class SaveRefused : public ::testing::Test {
   }
 
   // An old save with a tail past record 64, to see that nothing of it is lost.
-  bytes oldsave(const fs::path& name) {
-    gamestate old;
-    recordingnotices quiet;
-    newgame(old, quiet, quiet);
-    old.cash = 99;
-    EXPECT_TRUE(writegame(old, name, quiet));
-    bytes content = contentof(name);
-    content.resize(9000, 0x77);
-    writecontent(name, content);
-    return content;
-  }
+  bytes oldsave(const fs::path& name) { return cashvale::testing::oldsavewithtail(name, 99, 0x77); }
 
   gamestate state;
   recordingnotices out;

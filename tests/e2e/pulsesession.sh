@@ -1,0 +1,27 @@
+# Starts a private PulseAudio server whose only sink is a null sink; sourced by the
+# sound test and the benchmarks. start_pulse SINK FOLDER points the PulseAudio
+# clients at it, sets PULSE_PID, and waits until it answers.
+start_pulse() {
+  local sink=$1 private=$2
+  export PULSE_RUNTIME_PATH=$private/runtime PULSE_STATE_PATH=$private/state HOME=$private
+  export PULSE_SERVER=unix:$private/native PULSE_CLIENTCONFIG=$private/client.conf
+  mkdir -m 700 "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH"
+  echo 'autospawn = no' >"$PULSE_CLIENTCONFIG"
+  cat >"$private/server.pa" <<PA
+load-module module-null-sink sink_name=$sink
+set-default-sink $sink
+load-module module-native-protocol-unix socket=$private/native auth-anonymous=1
+PA
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
+    -F "$private/server.pa" >"$private/pulseaudio.log" 2>&1 &
+  PULSE_PID=$!
+  for _ in $(seq 200); do
+    pactl info >/dev/null 2>&1 && return 0
+    kill -0 "$PULSE_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  pactl info >/dev/null 2>&1 && return 0
+  echo "pulseaudio did not start" >&2
+  cat "$private/pulseaudio.log" >&2
+  return 1
+}

@@ -1,0 +1,29 @@
+// An earlier save with a tail past record 64, for a save over it to keep or to leave alone.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "market/newgame.h"
+#include "savegame/writegame.h"
+#include "support/recordingnotices.h"
+#include "support/tempfolder.h"
+
+namespace cashvale::testing {
+
+// A new game holding this cash, saved under name and padded to 9000 bytes with filler; its bytes.
+inline std::vector<std::uint8_t> oldsavewithtail(const std::filesystem::path& name, double cash, std::uint8_t filler) {
+  gamestate old;
+  recordingnotices quiet;
+  newgame(old, quiet, quiet);
+  old.cash = cash;
+  EXPECT_TRUE(writegame(old, name, quiet));
+  std::vector<std::uint8_t> content = contentof(name);
+  content.resize(9000, filler);
+  writecontent(name, content);
+  return content;
+}
+
+}  // namespace cashvale::testing
