@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox
   desktop-file-utils appstream
   debhelper dpkg-dev fakeroot lintian
-  qt6-wayland weston openbox at-spi2-core dbus python3-pyatspi orca
+  qt6-wayland weston openbox wmctrl at-spi2-core dbus python3-pyatspi orca
   pulseaudio pulseaudio-utils
 )
 

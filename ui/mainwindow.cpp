@@ -84,10 +84,14 @@ mainwindow::mainwindow(messages& out, tunes& music, randomsource& random, std::f
 }
 
 void mainwindow::setnormalplace() {
-  // The place is the frame's, as move() takes it; the size is the inside's.
+  // The place is the frame's and the size the inside's. A window not yet created has no frame, so
+  // Qt hands the place to the window manager as it stands, and the frame goes there. A window shown
+  // before keeps its last frame (the maximised one) and the place the window manager last gave it,
+  // so a game played again starts on a new native window.
   setWindowState(windowState() & ~Qt::WindowMaximized);
-  resize(QSize(px(8535), px(5880)).expandedTo(boardsize));
-  move(px(480), px(630));
+  const QRect normal(QPoint(px(480), px(630)), QSize(px(8535), px(5880)).expandedTo(boardsize));
+  if (testAttribute(Qt::WA_WState_Created)) destroy();
+  setGeometry(normal);
 }
 
 mainwindow::~mainwindow() = default;
@@ -219,7 +223,7 @@ void mainwindow::open() {
     list->clearSelection();
   }
   // Played again, the window comes back with its normal place under the maximised one.
-  if (!isVisible() && isMaximized()) setnormalplace();
+  if (!isVisible()) setnormalplace();
   leaveoutoftaskbar(this);
   showMaximized();
   newgame(state_, *out_, music_);

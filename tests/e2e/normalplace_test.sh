@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The board's normal place is its frame at 480, 630 twips (32, 42 pixels), its normal size the
+# board's with its menu bar (641 by 444 pixels), and every game played again keeps both. A saved
+# game with one day left is loaded, the next day ends it and Yes plays again: once from the
+# maximised window, once from the normal one. Under openbox the window is un-maximised to see its
+# normal place; with no window manager nothing maximises it, so it stands there.
+# Usage: normalplace_test.sh PROGRAM openbox|none
+set -euo pipefail
+program=$(realpath "$1")
+manager=$2
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xsession.sh"
+start_x
+work=$(mktemp -d)
+trap 'kill ${app:-} ${wm:-} "$XVFB_PID" 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"' EXIT
+if [ "$manager" = openbox ]; then
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+
+# A game with one day left: no cash, no shares, the opening prices, objective 1.
+/usr/bin/python3 - "$work/last.sve" <<'PY'
+import struct, sys
+prices = [42, 79, 82, 47, 53, 58, 87, 58, 83, 56, 62, 65, 70, 70, 68, 66, 97, 56, 59, 47, 94, 93, 118, 40, 71, 45,
+          73, 49, 79, 35]
+def text(t): return struct.pack('<HH', 8, len(t)) + t.encode()
+records = [text('')] + [text('0')] * 30 + [text(str(p)) for p in prices]
+records += [text('1'), struct.pack('<Hh', 2, 1), struct.pack('<H', 0)]
+with open(sys.argv[1], 'wb') as f:
+    for r in records: f.write(r.ljust(128, b'\0'))
+PY
+
+(cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
+app=$!
+
+# Waits for a box titled ca$hvale other than the window given, and presses Enter in it (OK, or
+# Yes, the default).
+answer() {
+  local box
+  for _ in $(seq 200); do
+    box=$(wait_window 'ca$hvale') || { echo "no box: $1"; exit 1; }
+    [ "$box" != "${2:-}" ] && break
+    sleep 0.1
+  done
+  [ "$box" != "${2:-}" ] || { echo "the box before stayed: $1"; exit 1; }
+  xdotool windowfocus --sync "$box" key Return
+  lastbox=$box
+}
+
+maximised() { xprop -id "$1" _NET_WM_STATE | grep -q MAXIMIZED; }
+
+# Un-maximises the board if a window manager maximised it, and checks its frame's place and its
+# inside size.
+checknormal() {
+  local main place
+  main=$(wait_window 'Ca$hvale') || { echo "no main window"; exit 1; }
+  if [ "$manager" = openbox ]; then
+    wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
+    for _ in $(seq 100); do maximised "$main" || break; sleep 0.1; done
+  fi
+  for _ in $(seq 100); do
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    local left=0 top=0
+    if [ "$manager" = openbox ]; then
+      IFS=', ' read -r left _ top _ <<<"$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+    fi
+    place="$((X - left)),$((Y - top)) ${WIDTH}x$HEIGHT"
+    [ "$place" = "32,42 641x444" ] && { echo "$1: frame at 32,42, inside 641x444"; return 0; }
+    sleep 0.1
+  done
+  echo "$1: frame and inside at $place; expected 32,42 641x444"
+  exit 1
+}
+
+# Loads the game with one day left and advances it; Yes on the end of the period plays again.
+playagain() {
+  local main load
+  main=$(wait_window 'Ca$hvale')
+  xdotool windowfocus --sync "$main" key ctrl+l
+  load=$(wait_window 'Load') || { echo "no load window"; exit 1; }
+  xdotool windowfocus --sync "$load" key ctrl+a type last.sve
+  xdotool key Return
+  wait_gone 'Load' || { echo "the load window stayed"; exit 1; }
+  # The next-day picture: 8280, 4680 twips on the board, below the 19-pixel menu bar.
+  xdotool mousemove --window "$main" 587 362 click 1
+  answer "end of the period"
+  answer "the new game's welcome note" "$lastbox"
+  wait_gone 'ca$hvale' || { echo "the new game's note stayed"; exit 1; }
+}
+
+answer "welcome note"
+wait_gone 'ca$hvale' || { echo "the welcome note stayed"; exit 1; }
+checknormal "first game"
+if [ "$manager" = openbox ]; then
+  main=$(wait_window 'Ca$hvale')
+  wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
+  for _ in $(seq 100); do maximised "$main" && break; sleep 0.1; done
+fi
+playagain
+checknormal "played again, from the maximised window under openbox"
+# Un-maximised under openbox; with no window manager the window was never maximised.
+playagain
+checknormal "played again, from the normal window"
+
+# The new game's window takes the keys back by itself: nothing here gives it the focus.
+main=$(wait_window 'Ca$hvale')
+for _ in $(seq 100); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break; sleep 0.1; done
+[ "$(xdotool getwindowfocus)" = "$main" ] || { echo "the new game's window has no keyboard focus"; exit 1; }
+xdotool key ctrl+x
+answer "quit question"
+timeout 20 tail --pid="$app" -f /dev/null || { echo "the program did not end"; exit 1; }
