@@ -1,8 +1,8 @@
 // Look of the board's widgets.
 #include "ui/boardwidgets.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,13 +15,16 @@
 #include <algorithm>
 
 #include "market/stocktable.h"
+#include "ui/focusframe.h"
 #include "ui/fonts.h"
 
 namespace cashvale::ui {
 namespace {
 
 // Draws a list row the way a narrow list needs it: text 2 pixels from the
-// left edge, no eliding, the selection filled across the row.
+// left edge, no eliding, the selection filled across the row. Reached by the
+// keyboard, the current row has a focus frame; with no current row yet, the
+// first row has it, where the first arrow key will land.
 class narrowrowdelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -31,18 +34,21 @@ class narrowrowdelegate : public QStyledItemDelegate {
     initStyleOption(&row, index);
     const bool selected = row.state & QStyle::State_Selected;
     const QPalette::ColorGroup group = row.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    const QColor ink = row.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
     painter->save();
     if (selected) painter->fillRect(row.rect, row.palette.brush(group, QPalette::Highlight));
-    painter->setPen(row.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(ink);
     painter->setFont(row.font);
     painter->drawText(row.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, row.text);
-    if (row.state & QStyle::State_HasFocus) {
-      QStyleOptionFocusRect focus;
-      focus.QStyleOption::operator=(row);
-      focus.backgroundColor = row.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
-      QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, row.widget);
-    }
     painter->restore();
+    if (showsfocusframe(row, index)) drawfocusframe(*painter, row.rect, ink);
+  }
+
+ private:
+  static bool showsfocusframe(const QStyleOptionViewItem& row, const QModelIndex& index) {
+    const auto* list = qobject_cast<const QAbstractItemView*>(row.widget);
+    if (!list || !showsfocus(list)) return false;
+    return list->currentIndex().isValid() ? list->currentIndex() == index : index.row() == 0;
   }
 };
 
@@ -54,6 +60,29 @@ void paintnavy(QWidget* widget) {
   }
   widget->setPalette(colours);
 }
+
+// A value column: reached by the keyboard, a focus frame shows where the keys are.
+class boardcolumn : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPlainTextEdit::paintEvent(event);
+    if (!showsfocus(this)) return;
+    QPainter painter(viewport());
+    drawfocusframe(painter, viewport()->rect(), palette().color(QPalette::Text));
+  }
+  // A read-only text repaints only its caret's line when the focus comes and goes.
+  void focusInEvent(QFocusEvent* event) override {
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
+  }
+};
 
 // A status value: Tab leaves its text unselected, so a screen reader reads the
 // caption and the whole value together, and a focus frame shows where the keys are.
@@ -69,12 +98,9 @@ class statusvalue : public QLineEdit {
 
   void paintEvent(QPaintEvent* event) override {
     QLineEdit::paintEvent(event);
-    if (!hasFocus()) return;
+    if (!showsfocus(this)) return;
     QPainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.backgroundColor = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::white;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    drawfocusframe(painter, rect(), Qt::white);
   }
 };
 
@@ -185,7 +211,7 @@ QLabel* makeheader(QWidget* parent, const QString& text, QRect place) {
 
 QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QString& name, QRect place,
                            bool rightaligned) {
-  auto* column = new QPlainTextEdit(parent);
+  auto* column = new boardcolumn(parent);
   column->setObjectName(objectname);
   column->setAccessibleName(name);
   column->setReadOnly(true);

@@ -5,7 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+
+#include "ui/focusframe.h"
 
 namespace cashvale::ui {
 namespace {
@@ -52,13 +53,8 @@ void clickablepicture::paintEvent(QPaintEvent* event) {
   const QSize size = picture_.deviceIndependentSize().toSize();
   QPainter painter(this);
   painter.drawPixmap(QRect(contentsRect().center() - QPoint(size.width() / 2, size.height() / 2), size), picture_);
-  if (hasFocus()) {
-    // A thin dotted frame inside the border while the picture has the focus.
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = contentsRect();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-  }
+  // A dotted frame on the picture's grey, apart from the border.
+  if (showsfocus(this)) drawfocusframe(painter, contentsRect().adjusted(2, 2, -2, -2), Qt::black);
 }
 
 void clickablepicture::keyPressEvent(QKeyEvent* event) {

@@ -233,6 +233,55 @@ TEST_F(KeyboardPlay, TabGoesFromTheListsToThePictureThenToEachValue) {
   expectnotrade();
 }
 
+// The pixels that changed, if all of them are in one colour; otherwise none.
+int changedto(const QImage& before, const QImage& after, QColor colour) {
+  int changed = 0;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x) {
+      if (before.pixelColor(x, y) == after.pixelColor(x, y)) continue;
+      if (after.pixelColor(x, y) != colour) return 0;
+      ++changed;
+    }
+  return changed;
+}
+
+// Reached by Tab, each stop shows a dotted frame in a colour that stands out
+// on its own background: along a whole column or value, and on the list's
+// first row while the list has no current row.
+TEST_F(KeyboardPlay, TabShowsAFrameWhereTheKeysAre) {
+  const struct {
+    const char* reached;
+    const char* from;
+    QColor colour;
+    int framelength;  // pixels along the frame's four sides, about
+  } stops[] = {{"stock", "text1", Qt::white, 2 * (161 + 401)},
+               {"List1", "numberofshares", Qt::white, 2 * (31 + 13)},
+               {"Image1", "List2", Qt::black, 2 * (66 + 59)},
+               {"svalue", "mon", Qt::white, 2 * (105 + 25)}};
+  for (const auto& stop : stops) {
+    SCOPED_TRACE(stop.reached);
+    QWidget* reached = child<QWidget>(stop.reached);
+    child<QWidget>(stop.from)->setFocus(Qt::OtherFocusReason);
+    const QImage before = reached->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(reached->hasFocus());
+    // Dotted: every other pixel, less the corners.
+    EXPECT_GT(changedto(before, reached->grab().toImage(), stop.colour), stop.framelength / 3);
+  }
+  EXPECT_EQ(list("List1")->currentRow(), -1);
+  expectnotrade();
+}
+
+// A player who only clicks sees the board as it always was.
+TEST_F(KeyboardPlay, FocusByClickShowsNoFrame) {
+  auto* column = child<QPlainTextEdit>("stock");
+  child<QWidget>("text1")->setFocus(Qt::OtherFocusReason);
+  const QImage unfocused = column->grab().toImage();
+  QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_TRUE(column->hasFocus());
+  EXPECT_EQ(column->grab().toImage(), unfocused);
+}
+
 TEST_F(KeyboardPlay, PictureIsAPushButtonThatAdvancesADay) {
   QWidget* picture = child<QWidget>("Image1");
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(picture);
