@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Plays a short game by keyboard alone and reads the board back through the accessibility tree.
+"""Plays a short game by keyboard alone, then plays again from a saved last day, and reads the
+board back through the accessibility tree.
 
 Usage: keyboardplay.py SAVEFOLDER [SCREENREADERLOG]
 Keys go in with xdotool to whichever window has the focus, as a player's would:
@@ -13,6 +14,8 @@ import sys
 import time
 
 import pyatspi
+
+import lastday
 
 BOUND = 20.0  # seconds any one state may take to come
 SCREENREADERLOG = sys.argv[2] if len(sys.argv) > 2 else None
@@ -344,6 +347,45 @@ def main():
         if text_of(value) != after[caption] or not value.getState().contains(pyatspi.STATE_READ_ONLY):
             sys.exit(f"FAIL: the focused {caption} value reads {text_of(value)!r}, not {after[caption]!r}")
         says_value(f"Tab to {caption}", since, caption, after[caption])
+
+    # The last day of a saved game, loaded by keys; the next day ends the period and Yes plays again.
+    lastday.write(os.path.join(folder, "last.sve"))
+    load = shortcut("ctrl+l", "the load window", lambda: frame("Load"))
+    waitfor("the load window active", lambda: load.getState().contains(pyatspi.STATE_ACTIVE))
+    keys("ctrl+a")
+    typed("last.sve")
+    keys("Return")
+    waitfor("the load window hidden", lambda: frame("Load") is None)
+    waitfor("the last day loaded", lambda: (status() or {}).get("Days Left") == "1")
+    waitfor("the main window active after loading",
+            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    tab_to("Next day")
+    since = mark()
+    keys("space")
+    close_note("Sorry you have not met your objective.", since,
+               ("Sorry you have not met your objective.", "Do you wish to play again?"))
+    since = mark()
+    close_note("Welcome to Ca$hvale", since, ("Welcome to Ca$hvale",))
+    waitfor("the new game's window active",
+            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    expect_status("played again", "", "", "100")
+
+    # The new game reads and takes keys as the first did.
+    shortcut("alt+b", "the Bank menu", lambda: find(app(), lambda n: n.getRoleName() == "menu item"
+                                                    and n.name == "Get Loan"
+                                                    and n.getState().contains(pyatspi.STATE_SHOWING)))
+    since = mark()
+    keys("g")
+    close_note("authorised for a $1000 loan", since,
+               ("Because of your poor credit you can only be authorised for a $1000 loan.",))
+    expect_status("a loan in the new game", "1000", "", "100")
+    waitfor("the main window active after the note",
+            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    since = mark()
+    value = tab_to("CASH")
+    if text_of(value) != "1000":
+        sys.exit(f"FAIL: the focused CASH value reads {text_of(value)!r} in the new game")
+    says_value("Tab to CASH in the new game", since, "CASH", "1000")
 
 
 main()

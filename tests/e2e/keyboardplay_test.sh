@@ -2,32 +2,16 @@
 # Plays a short game by keyboard alone with the real program, reading the board
 # through the accessibility bus after each step; with orca, the Orca screen reader
 # runs beside it and each step also waits for what Orca says.
-# Usage: keyboardplay_test.sh PROGRAM openbox|none [orca]
+# Usage: [WINDOW_MANAGER=openbox|none] keyboardplay_test.sh PROGRAM [orca]
 set -euo pipefail
 program=$(realpath "$1")
-manager=$2
-reader=${3:-}
+reader=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh"
 start_x
 
 work=$(mktemp -d)
-cleanup() {
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
-  kill "$XVFB_PID" 2>/dev/null
-  rm -rf "$work"
-}
-trap 'cleanup || true' EXIT
-
-if [ "$manager" = openbox ]; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  wm=$!
-  # Openbox owns the screen's window-manager selection once it runs.
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-  done
-fi
+trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # A private session bus carrying its own accessibility bus; the program saves in $work.
 export XDG_RUNTIME_DIR="$work/run" HOME="$work"

@@ -4,32 +4,17 @@
 # game with one day left is loaded, the next day ends it and Yes plays again: once from the
 # maximised window, once from the normal one. Under openbox the window is un-maximised to see its
 # normal place; with no window manager nothing maximises it, so it stands there.
-# Usage: normalplace_test.sh PROGRAM openbox|none
+# Usage: [WINDOW_MANAGER=openbox|none] normalplace_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
-manager=$2
+manager=${WINDOW_MANAGER:-none}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh"
 start_x
 work=$(mktemp -d)
-trap 'kill ${app:-} ${wm:-} "$XVFB_PID" 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"' EXIT
-if [ "$manager" = openbox ]; then
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+trap 'kill ${app:-} "$XVFB_PID" 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"' EXIT
 
-# A game with one day left: no cash, no shares, the opening prices, objective 1.
-/usr/bin/python3 - "$work/last.sve" <<'PY'
-import struct, sys
-prices = [42, 79, 82, 47, 53, 58, 87, 58, 83, 56, 62, 65, 70, 70, 68, 66, 97, 56, 59, 47, 94, 93, 118, 40, 71, 45,
-          73, 49, 79, 35]
-def text(t): return struct.pack('<HH', 8, len(t)) + t.encode()
-records = [text('')] + [text('0')] * 30 + [text(str(p)) for p in prices]
-records += [text('1'), struct.pack('<Hh', 2, 1), struct.pack('<H', 0)]
-with open(sys.argv[1], 'wb') as f:
-    for r in records: f.write(r.ljust(128, b'\0'))
-PY
+/usr/bin/python3 "$here/lastday.py" "$work/last.sve"
 
 (cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
 app=$!

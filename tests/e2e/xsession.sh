@@ -1,5 +1,7 @@
 # Starts a private X server for an end-to-end test; sourced by the tests.
-# Sets DISPLAY and stops the server when the test's shell exits.
+# Sets DISPLAY and stops the server when the test's shell exits. With
+# WINDOW_MANAGER=openbox, openbox manages the server's windows; unset or none,
+# nothing does.
 set -euo pipefail
 
 start_x() {
@@ -16,6 +18,24 @@ start_x() {
   rm -f "$fdfile"
   unset QT_QPA_PLATFORM  # the real X platform, not offscreen
   trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
+  start_wm "${WINDOW_MANAGER:-none}"
+}
+
+# Starts the window manager named (openbox, or none) and waits until it manages
+# the screen. It ends with the X server.
+start_wm() {
+  case $1 in
+    none) return 0 ;;
+    openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
+    *) echo "no such window manager: $1" >&2; return 1 ;;
+  esac
+  # A window manager owns the screen's supporting-window property once it runs.
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  echo "$1 did not start" >&2
+  return 1
 }
 
 # Waits up to 20 seconds for a visible window with exactly this title; prints its id.

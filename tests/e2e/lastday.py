@@ -1,0 +1,26 @@
+#!/usr/bin/env python3
+"""Writes a saved game on its last day: no cash, no shares, the opening prices, objective 1.
+The next day ends the period, and the game asks whether to play again.
+
+Usage: lastday.py PATH
+"""
+import struct
+import sys
+
+OPENING = [42, 79, 82, 47, 53, 58, 87, 58, 83, 56, 62, 65, 70, 70, 68, 66, 97, 56, 59, 47, 94, 93, 118, 40, 71, 45,
+           73, 49, 79, 35]
+
+
+def write(path):
+    def text(t):
+        return struct.pack("<HH", 8, len(t)) + t.encode()
+
+    records = [text("")] + [text("0")] * 30 + [text(str(p)) for p in OPENING]
+    records += [text("1"), struct.pack("<Hh", 2, 1), struct.pack("<H", 0)]
+    with open(path, "wb") as f:
+        for r in records:
+            f.write(r.ljust(128, b"\0"))
+
+
+if __name__ == "__main__":
+    write(sys.argv[1])
