@@ -265,6 +265,20 @@ def savedgame(path):
     return {"cash": text(1), "ALD shares": text(2), "days left": text(62)}
 
 
+def take_loan(step):
+    """A loan of a fresh game by the Bank menu's keys: Alt+B, G, and Enter on the note."""
+    shortcut("alt+b", "the Bank menu", lambda: find(app(), lambda n: n.getRoleName() == "menu item"
+                                                    and n.name == "Get Loan"
+                                                    and n.getState().contains(pyatspi.STATE_SHOWING)))
+    since = mark()
+    keys("g")
+    close_note("authorised for a $1000 loan", since,
+               ("Because of your poor credit you can only be authorised for a $1000 loan.",))
+    expect_status(step, "1000", "", "100")
+    waitfor("the main window active after the note",
+            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+
+
 def main():
     folder = sys.argv[1]
     waitfor("the program on the accessibility bus", app)
@@ -276,17 +290,7 @@ def main():
     waitfor("the main window active again", lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
     expect_status("new game", "", "", "100")
 
-    # A loan by the Bank menu's keys.
-    shortcut("alt+b", "the Bank menu", lambda: find(app(), lambda n: n.getRoleName() == "menu item"
-                                                    and n.name == "Get Loan"
-                                                    and n.getState().contains(pyatspi.STATE_SHOWING)))
-    since = mark()
-    keys("g")
-    close_note("authorised for a $1000 loan", since,
-               ("Because of your poor credit you can only be authorised for a $1000 loan.",))
-    expect_status("loan", "1000", "", "100")
-    waitfor("the main window active after the note",
-            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    take_loan("loan")
 
     # Tab to the buy list; the focus arriving buys nothing.
     tab_to("Buy")
@@ -371,16 +375,7 @@ def main():
     expect_status("played again", "", "", "100")
 
     # The new game reads and takes keys as the first did.
-    shortcut("alt+b", "the Bank menu", lambda: find(app(), lambda n: n.getRoleName() == "menu item"
-                                                    and n.name == "Get Loan"
-                                                    and n.getState().contains(pyatspi.STATE_SHOWING)))
-    since = mark()
-    keys("g")
-    close_note("authorised for a $1000 loan", since,
-               ("Because of your poor credit you can only be authorised for a $1000 loan.",))
-    expect_status("a loan in the new game", "1000", "", "100")
-    waitfor("the main window active after the note",
-            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    take_loan("a loan in the new game")
     since = mark()
     value = tab_to("CASH")
     if text_of(value) != "1000":

@@ -2,7 +2,7 @@
 # Plays a short game by keyboard alone with the real program, reading the board
 # through the accessibility bus after each step; with orca, the Orca screen reader
 # runs beside it and each step also waits for what Orca says.
-# Usage: [WINDOW_MANAGER=openbox|none] keyboardplay_test.sh PROGRAM [orca]
+# Usage: [CASHVALE_TEST_WM=openbox|none] keyboardplay_test.sh PROGRAM [orca]
 set -euo pipefail
 program=$(realpath "$1")
 reader=${2:-}

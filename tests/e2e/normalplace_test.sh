@@ -4,10 +4,10 @@
 # game with one day left is loaded, the next day ends it and Yes plays again: once from the
 # maximised window, once from the normal one. Under openbox the window is un-maximised to see its
 # normal place; with no window manager nothing maximises it, so it stands there.
-# Usage: [WINDOW_MANAGER=openbox|none] normalplace_test.sh PROGRAM
+# Usage: [CASHVALE_TEST_WM=openbox|none] normalplace_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
-manager=${WINDOW_MANAGER:-none}
+manager=${CASHVALE_TEST_WM:-none}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh"
 start_x

@@ -22,7 +22,8 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 
 app=
-main=
+BOARD_X=0
+BOARD_Y=20
 started_at=0
 baseline_rss=0
 baseline_at=0
@@ -34,12 +35,34 @@ rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0; 
 start_program() {
   "$program" >/dev/null 2>&1 &
   app=$!
-  main=$(wait_window 'Ca$hvale') || { echo "no main window after a start"; exit 1; }
-  read -r X Y < <(xdotool getwindowgeometry --shell "$main" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } END { print x, y }')
-  BOARD_X=$X
-  BOARD_Y=$((Y + 20))  # below the menu bar
+  wait_window 'Ca$hvale' >/dev/null || { echo "no main window after a start"; exit 1; }
+  locate_board
   started_at=$1
   baseline_rss=0
+}
+
+# Where the board is now: a window manager moves it when its maximise button is
+# clicked, and a game played again has a window of its own.
+locate_board() {
+  local id X Y WIDTH HEIGHT SCREEN WINDOW
+  for id in $(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null || true); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = 'Ca$hvale' ] || continue
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || return 0
+    BOARD_X=$X
+    BOARD_Y=$((Y + 20))  # below the menu bar
+    return 0
+  done
+}
+
+# A window manager's own buttons take clicks too. A window iconified there comes
+# back as a task bar brings it back: by asking the window manager to activate it.
+restore_iconified() {
+  local id
+  for id in $(xdotool search --pid "$app" --name . 2>/dev/null || true); do
+    if xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then
+      xdotool windowactivate "$id" 2>/dev/null || true
+    fi
+  done
 }
 
 # Ends the test if the program died of anything but a clean exit; restarts it after a clean one.
@@ -108,7 +131,9 @@ for ((i = batch; i <= actions; i += batch)); do
   script=$(for ((k = 0; k < batch; k++)); do action; done)
   xdotool - <<<"$script" >/dev/null 2>&1 || true
   check_alive "$i"
+  restore_iconified
   check_answers "$i"
+  locate_board
   rss=$(rss_kb "$app")
   if ((baseline_rss == 0 && i - started_at >= 250)); then baseline_rss=$rss baseline_at=$i; fi
   if ((growth_kb > 0 && baseline_rss > 0 && rss - baseline_rss > growth_kb)); then

@@ -14,8 +14,9 @@ export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # In a sanitizer build, full stacks let the leak check pass over what Qt's Wayland
 # platform keeps to the end; fast stacks stop inside libraries without frame pointers.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
-# The accessibility bus is started by a private session bus and ends with it.
-exec dbus-run-session -- bash -euo pipefail -s "$program" "$preview" "$here" <<'SESSION'
+# The accessibility bus is started by a private session bus and ends with it; the
+# compositor ends when this shell does.
+dbus-run-session -- bash -euo pipefail -s "$program" "$preview" "$here" <<'SESSION'
 program=$1 preview=$2 here=$3
 log=$(mktemp)
 "$program" >"$log" 2>&1 &

@@ -1,6 +1,6 @@
 # Starts a private X server for an end-to-end test; sourced by the tests.
 # Sets DISPLAY and stops the server when the test's shell exits. With
-# WINDOW_MANAGER=openbox, openbox manages the server's windows; unset or none,
+# CASHVALE_TEST_WM=openbox, openbox manages the server's windows; unset or none,
 # nothing does.
 set -euo pipefail
 
@@ -18,7 +18,7 @@ start_x() {
   rm -f "$fdfile"
   unset QT_QPA_PLATFORM  # the real X platform, not offscreen
   trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
-  start_wm "${WINDOW_MANAGER:-none}"
+  start_wm "${CASHVALE_TEST_WM:-none}"
 }
 
 # Starts the window manager named (openbox, or none) and waits until it manages
