@@ -7,35 +7,22 @@
 #include "savegame/records.h"
 #include "savegame/writegame.h"
 #include "support/bytes.h"
-#include "support/recordingnotices.h"
-#include "support/tempfolder.h"
+#include "support/gametosave.h"
 
 namespace cashvale {
 namespace {
 
 using cashvale::testing::contentof;
-using cashvale::testing::recordingnotices;
 using cashvale::testing::recordof;
-using cashvale::testing::tempfolder;
 using cashvale::testing::textvalue;
 using cashvale::testing::writecontent;
 
-class GameFile : public ::testing::Test {
+class GameFile : public ::testing::Test, protected cashvale::testing::gametosave {
  protected:
-  void SetUp() override {
-    newgame(state, out, out);
-    out.notes.clear();
-  }
-
   bytes savedbytes() {
     EXPECT_TRUE(writegame(state, file, out));
     return contentof(file);
   }
-
-  gamestate state;
-  recordingnotices out;
-  tempfolder folder;
-  std::filesystem::path file = folder / "game.sve";
 };
 
 TEST_F(GameFile, NewGameIsWrittenRecordByRecord) {

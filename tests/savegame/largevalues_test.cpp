@@ -8,16 +8,15 @@
 #include "savegame/records.h"
 #include "savegame/savedgame.h"
 #include "savegame/writegame.h"
+#include "support/gametosave.h"
 #include "support/oldsave.h"
 #include "support/recordingnotices.h"
-#include "support/tempfolder.h"
 
 namespace cashvale {
 namespace {
 
 using cashvale::testing::contentof;
 using cashvale::testing::recordingnotices;
-using cashvale::testing::tempfolder;
 using cashvale::testing::writecontent;
 
 enum class field { cash, shares, price };
@@ -40,25 +39,18 @@ int recordof(field where) {
   return 0;
 }
 
-class LargeValueSave : public ::testing::TestWithParam<valuecase> {
+class LargeValueSave : public ::testing::TestWithParam<valuecase>, protected cashvale::testing::gametosave {
  protected:
   void SetUp() override {
-    newgame(state, out, out);
     state.cash = 500;
     const double value = GetParam().value;
     if (GetParam().where == field::cash) state.cash = value;
     if (GetParam().where == field::shares) state.shares[6] = value;
     if (GetParam().where == field::price) state.prices[6] = value;
-    out.notes.clear();
   }
 
   // An earlier save with a tail past record 64.
   bytes oldsave() { return cashvale::testing::oldsavewithtail(file, 77, 0x5a); }
-
-  gamestate state;
-  recordingnotices out;
-  tempfolder folder;
-  std::filesystem::path file = folder / "game.sve";
 };
 
 TEST_P(LargeValueSave, LoadsBackOrIsRefusedLeavingTheOldFile) {

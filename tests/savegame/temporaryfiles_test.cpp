@@ -12,39 +12,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "market/newgame.h"
 #include "savegame/readgame.h"
 #include "savegame/records.h"
 #include "savegame/writegame.h"
+#include "support/gametosave.h"
 #include "support/recordingnotices.h"
-#include "support/tempfolder.h"
 
 namespace cashvale {
 namespace {
 
 using cashvale::testing::contentof;
 using cashvale::testing::recordingnotices;
-using cashvale::testing::tempfolder;
 using cashvale::testing::writecontent;
 namespace fs = std::filesystem;
 
-class SaveFiles : public ::testing::Test {
+class SaveFiles : public ::testing::Test, protected cashvale::testing::gametosave {
  protected:
-  void SetUp() override {
-    newgame(state, out, out);
-    out.notes.clear();
-    state.cash = 4321;
-  }
+  void SetUp() override { state.cash = 4321; }
 
   std::vector<std::string> othernames(const std::string& keep) const {
     std::vector<std::string> names = folder.names();
     names.erase(std::remove(names.begin(), names.end(), keep), names.end());
     return names;
   }
-
-  gamestate state;
-  recordingnotices out;
-  tempfolder folder;
 };
 
 TEST_F(SaveFiles, KilledSavesLeaveAtMostOneTemporaryFileAndTheNextSaveClearsIt) {

@@ -6,13 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "market/newgame.h"
 #include "savegame/readgame.h"
 #include "savegame/records.h"
 #include "savegame/writegame.h"
+#include "support/gametosave.h"
 #include "support/oldsave.h"
-#include "support/recordingnotices.h"
-#include "support/tempfolder.h"
 #include "support/unprivileged.h"
 
 namespace cashvale {
@@ -21,18 +19,12 @@ namespace {
 using cashvale::testing::asunprivileged;
 using cashvale::testing::canmakefilein;
 using cashvale::testing::contentof;
-using cashvale::testing::recordingnotices;
-using cashvale::testing::tempfolder;
 using cashvale::testing::writecontent;
 namespace fs = std::filesystem;
 
-class SaveRefused : public ::testing::Test {
+class SaveRefused : public ::testing::Test, protected cashvale::testing::gametosave {
  protected:
-  void SetUp() override {
-    newgame(state, out, out);
-    out.notes.clear();
-    state.cash = 4321;
-  }
+  void SetUp() override { state.cash = 4321; }
 
   void expectnote(const fs::path& name, const std::string& why) {
     ASSERT_EQ(out.notes.size(), 1u);
@@ -41,10 +33,6 @@ class SaveRefused : public ::testing::Test {
 
   // An old save with a tail past record 64, to see that nothing of it is lost.
   bytes oldsave(const fs::path& name) { return cashvale::testing::oldsavewithtail(name, 99, 0x77); }
-
-  gamestate state;
-  recordingnotices out;
-  tempfolder folder;
 };
 
 TEST_F(SaveRefused, MissingFolder) {

@@ -1,0 +1,24 @@
+// A new game, the notes it gives from now on, and a folder of its own to save it in.
+#pragma once
+
+#include <filesystem>
+
+#include "market/newgame.h"
+#include "support/recordingnotices.h"
+#include "support/tempfolder.h"
+
+namespace cashvale::testing {
+
+struct gametosave {
+  gametosave() {
+    newgame(state, out, out);
+    out.notes.clear();
+  }
+
+  gamestate state;
+  recordingnotices out;
+  tempfolder folder;
+  std::filesystem::path file = folder / "game.sve";
+};
+
+}  // namespace cashvale::testing
