@@ -1,11 +1,10 @@
 // What one tick of the credits roll costs, painting included, against its 16 ms budget.
-#include <QApplication>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 #include "support/silentnotices.h"
 #include "ui/credits.h"
-#include "ui/fonts.h"
 
 namespace {
 
@@ -36,13 +35,3 @@ void CreditsTickAndPaint(benchmark::State& state) {
 BENCHMARK(CreditsTickAndPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  cashvale::ui::installfontsubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

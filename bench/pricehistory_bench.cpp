@@ -1,18 +1,19 @@
 // The price record's cost per advance, and the price history window's opening and redrawing against 5 ms each.
-#include <QApplication>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 #include "market/clockrandom.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
+#include "support/paintcounter.h"
 #include "support/silentnotices.h"
-#include "ui/fonts.h"
 #include "ui/pricechart.h"
 #include "ui/pricehistorywindow.h"
 
 namespace {
 
+using cashvale::testing::paintcounter;
 using cashvale::testing::silentnotices;
 
 // A game with this many days on record; the day count stays far from a period's end.
@@ -26,19 +27,6 @@ struct playedgame {
   cashvale::gamestate state;
   silentnotices out;
   cashvale::clockrandom random;
-};
-
-// Counts the chart's paints, to be sure each measured step really painted it.
-class paintcounter : public QObject {
- public:
-  explicit paintcounter(QWidget* widget) { widget->installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
 };
 
 void BM_historyappend(benchmark::State& run) {
@@ -88,13 +76,3 @@ void BM_redrawafteradvance(benchmark::State& run) {
 BENCHMARK(BM_redrawafteradvance)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  cashvale::ui::installfontsubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -13,6 +13,7 @@
 #include "market/dayadvance.h"
 #include "market/newgame.h"
 #include "market/numbers.h"
+#include "support/paintcounter.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "ui/clickablepicture.h"
@@ -24,25 +25,13 @@
 namespace cashvale::ui {
 namespace {
 
+using cashvale::testing::paintcounter;
 using cashvale::testing::recordingnotices;
 using cashvale::testing::scriptedrandom;
 
 QString company(int row) {
   return QString::fromLatin1(stock(row).company.data(), qsizetype(stock(row).company.size()));
 }
-
-// Counts the paints a widget receives.
-class paintcounter : public QObject {
- public:
-  explicit paintcounter(QWidget* widget) { widget->installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 class PriceHistoryWindow : public ::testing::Test {
  protected:
