@@ -41,6 +41,26 @@ QStringList buttonorder(QMessageBox* box) {
   return texts;
 }
 
+// How a question box looks while it is up: its buttons from left to right, and
+// whether Yes is the default. The box is answered with `press`.
+struct questionlook {
+  QStringList buttons;
+  bool yesisdefault = false;
+  bool answer = false;
+};
+
+questionlook askandlook(const char* question, QMessageBox::StandardButton press) {
+  questionlook look;
+  whenboxopens(
+      [&look](QMessageBox* box) {
+        look.buttons = buttonorder(box);
+        look.yesisdefault = box->defaultButton() == box->button(QMessageBox::Yes);
+      },
+      press);
+  look.answer = askyesnobox(nullptr, question);
+  return look;
+}
+
 }  // namespace
 
 TEST(MessageBoxes, NoteHasTheGamesTitleNoIconAndLineBreaks) {
@@ -63,17 +83,10 @@ TEST(MessageBoxes, NoteHasTheGamesTitleNoIconAndLineBreaks) {
 }
 
 TEST(MessageBoxes, QuestionPutsYesFirstAndMakesItTheDefault) {
-  QStringList buttons;
-  bool yesisdefault = false;
-  whenboxopens(
-      [&](QMessageBox* box) {
-        buttons = buttonorder(box);
-        yesisdefault = box->defaultButton() == box->button(QMessageBox::Yes);
-      },
-      QMessageBox::Yes);
-  EXPECT_TRUE(askyesnobox(nullptr, "Are you sure you want to quit?"));
-  EXPECT_EQ(buttons, QStringList({"Yes", "No"}));
-  EXPECT_TRUE(yesisdefault);
+  const questionlook look = askandlook("Are you sure you want to quit?", QMessageBox::Yes);
+  EXPECT_TRUE(look.answer);
+  EXPECT_EQ(look.buttons, QStringList({"Yes", "No"}));
+  EXPECT_TRUE(look.yesisdefault);
 }
 
 TEST(MessageBoxes, QuestionKeepsYesFirstOnADesktopThatPutsNoFirst) {
@@ -89,18 +102,11 @@ TEST(MessageBoxes, QuestionKeepsYesFirstOnADesktopThatPutsNoFirst) {
   auto* style = new gamestyle;
   style->setBaseStyle(new noyesdesktop);
   QApplication::setStyle(style);
-  QStringList buttons;
-  bool yesisdefault = false;
-  whenboxopens(
-      [&](QMessageBox* box) {
-        buttons = buttonorder(box);
-        yesisdefault = box->defaultButton() == box->button(QMessageBox::Yes);
-      },
-      QMessageBox::No);
-  EXPECT_FALSE(askyesnobox(nullptr, "Do you wish to play again?"));
+  const questionlook look = askandlook("Do you wish to play again?", QMessageBox::No);
   QApplication::setStyle(QStringLiteral("Fusion"));
-  EXPECT_EQ(buttons, QStringList({"Yes", "No"}));
-  EXPECT_TRUE(yesisdefault);
+  EXPECT_FALSE(look.answer);
+  EXPECT_EQ(look.buttons, QStringList({"Yes", "No"}));
+  EXPECT_TRUE(look.yesisdefault);
 }
 
 TEST(MessageBoxes, QuestionAnswersNo) {
