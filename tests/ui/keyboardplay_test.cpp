@@ -35,9 +35,7 @@ class KeyboardPlay : public ::testing::Test {
 
   template <class Widget>
   Widget* child(const char* name) {
-    auto* found = window->findChild<Widget*>(name);
-    if (!found) ADD_FAILURE() << "no widget " << name;
-    return found;
+    return cashvale::testing::namedchild<Widget>(*window, name);
   }
   QListWidget* list(const char* name) { return child<QListWidget>(name); }
 

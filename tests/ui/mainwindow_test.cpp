@@ -42,9 +42,7 @@ class mainwindowtest : public ::testing::Test {
 
   template <class Widget>
   Widget* child(const char* name) {
-    auto* found = window->findChild<Widget*>(name);
-    if (!found) qFatal("no widget %s", name);
-    return found;
+    return cashvale::testing::namedchild<Widget>(*window, name);
   }
   QString text(const char* shown) { return child<QWidget>(shown)->property("text").toString(); }
   void clickpicture() { QTest::mouseClick(child<cashvale::ui::clickablepicture>("Image1"), Qt::LeftButton); }

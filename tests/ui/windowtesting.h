@@ -11,6 +11,14 @@
 
 namespace cashvale::testing {
 
+// The child of that object name. Without it nothing after could run, so the test program stops.
+template <class Child>
+Child* namedchild(const QObject& parent, const char* name) {
+  auto* found = parent.findChild<Child*>(name);
+  if (!found) qFatal("no child %s", name);
+  return found;
+}
+
 // Clicks the row at a list position, as the player would.
 inline void clickrow(QListWidget* list, int position) {
   const QRect place = list->visualItemRect(list->item(position));
