@@ -17,8 +17,7 @@ PULSE_SERVER="unix:$work/native" "$program" >"$log" 2>&1 &
 app=$!
 trap 'kill "$app" "$server" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-main=$(wait_window 'Ca$hvale') || { echo "no main window"; exit 1; }
-note=$(wait_window 'ca$hvale') || { echo "no welcome note"; exit 1; }
+wait_welcome || exit 1
 # The tunes start loading a moment after the first paint; wait for their call.
 for _ in $(seq 200); do
   [ -s "$work/called" ] && break
@@ -26,11 +25,7 @@ for _ in $(seq 200); do
 done
 [ -s "$work/called" ] || { echo "the sound server was never called"; exit 1; }
 
-xdotool windowfocus --sync "$note" key Return
-wait_gone 'ca$hvale' || { echo "the note did not close"; exit 1; }
-xdotool windowfocus --sync "$main" key ctrl+x
-question=$(wait_window 'ca$hvale') || { echo "no quit question"; exit 1; }
-xdotool windowfocus --sync "$question" key Return
+quit_from_welcome || exit 1
 asked=$(date +%s.%N)
 
 # Far less than the half minute the deaf server would hold a waiting program.

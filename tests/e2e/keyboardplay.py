@@ -199,6 +199,11 @@ def expect_status(step, cash, stock, days):
     print(f"ok {step}: {want}")
 
 
+def main_window_active():
+    w = active_frame()
+    return w is not None and w.name == "Ca$hvale"
+
+
 def focused_name():
     w = active_frame()
     node = find(w, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
@@ -275,8 +280,7 @@ def take_loan(step):
     close_note("authorised for a $1000 loan", since,
                ("Because of your poor credit you can only be authorised for a $1000 loan.",))
     expect_status(step, "1000", "", "100")
-    waitfor("the main window active after the note",
-            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    waitfor("the main window active after the note", main_window_active)
 
 
 def main():
@@ -287,7 +291,7 @@ def main():
     close_note("Welcome to Ca$hvale", 0,
                ("Welcome to Ca$hvale Version 1.1 Created By: Quorvane You are a ca$hvale investor.",
                 "You now need to prove yourslef.", "make $2000 dolars after paying back your loan. You have 100 days."))
-    waitfor("the main window active again", lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    waitfor("the main window active again", main_window_active)
     expect_status("new game", "", "", "100")
 
     take_loan("loan")
@@ -314,8 +318,7 @@ def main():
     expect_status("bought 5 ALD", "790", "210", "100")
 
     # The picture by Tab, then Space for a day.
-    waitfor("the main window active after the dialog",
-            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    waitfor("the main window active after the dialog", main_window_active)
     picture = tab_to("Next day")
     if picture.getRoleName() != "push button":
         sys.exit(f"FAIL: the picture is a {picture.getRoleName()!r}")
@@ -340,8 +343,7 @@ def main():
         sys.exit(f"FAIL: saved {saved}, not {want}")
     waitfor("the save window hidden", lambda: frame("Save") is None)
     # The keys work again without a click: Tab moves the focus in the board.
-    waitfor("the main window active after saving",
-            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    waitfor("the main window active after saving", main_window_active)
     # Keys reach the board again without a click: Tab on to the cash value, read with its caption.
     print("ok saved", saved)
     # Each status value by Tab, read with its caption.
@@ -361,8 +363,7 @@ def main():
     keys("Return")
     waitfor("the load window hidden", lambda: frame("Load") is None)
     waitfor("the last day loaded", lambda: (status() or {}).get("Days Left") == "1")
-    waitfor("the main window active after loading",
-            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    waitfor("the main window active after loading", main_window_active)
     tab_to("Next day")
     since = mark()
     keys("space")
@@ -370,8 +371,7 @@ def main():
                ("Sorry you have not met your objective.", "Do you wish to play again?"))
     since = mark()
     close_note("Welcome to Ca$hvale", since, ("Welcome to Ca$hvale",))
-    waitfor("the new game's window active",
-            lambda: (active_frame() or 0) and active_frame().name == "Ca$hvale")
+    waitfor("the new game's window active", main_window_active)
     expect_status("played again", "", "", "100")
 
     # The new game reads and takes keys as the first did.

@@ -31,16 +31,11 @@ log=$private/game.log
 start_game() {
   "$program" >"$log" 2>&1 &
   app=$!
-  main=$(wait_window 'Ca$hvale') || { echo "no main window"; exit 1; }
-  note=$(wait_window 'ca$hvale') || { echo "no welcome note"; exit 1; }
+  wait_welcome || exit 1
 }
 # The note, then Exit Game (Ctrl+X) and Yes; the program must end with status 0.
 end_game() {
-  xdotool windowfocus --sync "$note" key Return
-  wait_gone 'ca$hvale' || { echo "the note did not close"; exit 1; }
-  xdotool windowfocus --sync "$main" key ctrl+x
-  question=$(wait_window 'ca$hvale') || { echo "no quit question"; exit 1; }
-  xdotool windowfocus --sync "$question" key Return
+  quit_from_welcome || exit 1
   timeout 20 tail --pid="$app" -f /dev/null || { echo "the program did not end"; exit 1; }
   local status=0
   wait "$app" || status=$?

@@ -12,15 +12,8 @@ log=$(mktemp)
 app=$!
 trap 'kill "$app" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 
-main=$(wait_window 'Ca$hvale') || { echo "no main window"; exit 1; }
-note=$(wait_window 'ca$hvale') || { echo "no welcome note"; exit 1; }
-
-# Dismiss the note, then Exit Game (Ctrl+X) and Yes, the default answer.
-xdotool windowfocus --sync "$note" key Return
-wait_gone 'ca$hvale' || { echo "the note did not close"; exit 1; }
-xdotool windowfocus --sync "$main" key ctrl+x
-question=$(wait_window 'ca$hvale') || { echo "no quit question"; exit 1; }
-xdotool windowfocus --sync "$question" key Return
+wait_welcome || exit 1
+quit_from_welcome || exit 1
 
 status=0
 timeout 20 tail --pid="$app" -f /dev/null || { echo "the program did not end"; exit 1; }

@@ -66,3 +66,20 @@ wait_gone() {
   done
   return 1
 }
+
+# Waits for the game's main window and the welcome note over it; sets MAIN_WINDOW
+# and NOTE_WINDOW.
+wait_welcome() {
+  MAIN_WINDOW=$(wait_window 'Ca$hvale') || { echo "no main window"; return 1; }
+  NOTE_WINDOW=$(wait_window 'ca$hvale') || { echo "no welcome note"; return 1; }
+}
+
+# Enter on the welcome note, then Exit Game (Ctrl+X) and Yes, the default answer.
+quit_from_welcome() {
+  local question
+  xdotool windowfocus --sync "$NOTE_WINDOW" key Return || return 1
+  wait_gone 'ca$hvale' || { echo "the note did not close"; return 1; }
+  xdotool windowfocus --sync "$MAIN_WINDOW" key ctrl+x || return 1
+  question=$(wait_window 'ca$hvale') || { echo "no quit question"; return 1; }
+  xdotool windowfocus --sync "$question" key Return
+}

@@ -78,13 +78,8 @@ start_x
 log=$work/game.log
 (cd / && exec /usr/games/cashvale) >"$log" 2>&1 &
 app=$!
-main=$(wait_window 'Ca$hvale') || { echo "no main window"; cat "$log"; exit 1; }
-note=$(wait_window 'ca$hvale') || { echo "no welcome note"; cat "$log"; exit 1; }
-xdotool windowfocus --sync "$note" key Return
-wait_gone 'ca$hvale' || { echo "the note did not close"; exit 1; }
-xdotool windowfocus --sync "$main" key ctrl+x
-question=$(wait_window 'ca$hvale') || { echo "no quit question"; exit 1; }
-xdotool windowfocus --sync "$question" key Return
+wait_welcome || { cat "$log"; exit 1; }
+quit_from_welcome || exit 1
 timeout 20 tail --pid="$app" -f /dev/null || { echo "the installed program did not end"; exit 1; }
 game=0
 wait "$app" || game=$?
