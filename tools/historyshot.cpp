@@ -6,21 +6,12 @@
 #include <random>
 
 #include "market/dayadvance.h"
-#include "market/messages.h"
 #include "market/newgame.h"
-#include "market/tunes.h"
+#include "support/silentnotices.h"
 #include "ui/fonts.h"
 #include "ui/pricehistorywindow.h"
 
 namespace {
-
-class quietnotices : public cashvale::messages, public cashvale::tunes {
- public:
-  void shownote(std::string_view) override {}
-  bool askyesno(std::string_view) override { return false; }
-  void playmain() override {}
-  void playvictory() override {}
-};
 
 // The same game every time, with prices that go both ways.
 class seededrandom : public cashvale::randomsource {
@@ -45,7 +36,7 @@ int main(int argc, char* argv[]) {
   const int row = argc > 2 ? std::atoi(argv[2]) : 23;
   const int days = argc > 3 ? std::atoi(argv[3]) : 90;
   cashvale::gamestate state;
-  quietnotices out;
+  cashvale::testing::silentnotices out;
   seededrandom random;
   cashvale::newgame(state, out, out);
   state.shares[row - 1] = 20;

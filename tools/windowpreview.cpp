@@ -8,8 +8,7 @@
 
 #include "market/clockrandom.h"
 #include "market/dayadvance.h"
-#include "market/messages.h"
-#include "market/tunes.h"
+#include "support/silentnotices.h"
 #include "trading/buying.h"
 #include "trading/loans.h"
 #include "ui/about.h"
@@ -23,11 +22,8 @@
 namespace {
 
 // Counts the victory tune requests, which are the roll's ticks.
-class quietnotices : public cashvale::messages, public cashvale::tunes {
+class quietnotices : public cashvale::testing::silentnotices {
  public:
-  void shownote(std::string_view) override {}
-  bool askyesno(std::string_view) override { return false; }
-  void playmain() override {}
   void playvictory() override { ++victoryplays; }
   int victoryplays = 0;
 };
