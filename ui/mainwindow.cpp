@@ -249,8 +249,9 @@ bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
     if (!active || active == watched) QTimer::singleShot(0, this, [this] { givefocusback(this); });
     return QMainWindow::eventFilter(watched, event);
   }
-  // Otherwise a board column's viewport: a click on one plays the main tune.
-  if (event->type() == QEvent::MouseButtonRelease) {
+  // A click on a board column's viewport plays the main tune; the side windows and
+  // the buy dialog are watched too, and a click on them plays nothing.
+  if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QPlainTextEdit*>(watched->parent())) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton &&
         static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))

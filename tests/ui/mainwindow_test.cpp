@@ -167,6 +167,21 @@ TEST_F(mainwindowtest, columnClickPlaysTheTuneAndChangesNothing) {
   EXPECT_EQ(out->notes.size(), std::size_t(1));
 }
 
+// Only the columns play it: a click on a side window or on the buy dialog does not.
+TEST_F(mainwindowtest, clickOnASideWindowOrTheBuyDialogPlaysNoTune) {
+  trigger("menuabout");
+  auto* about = cashvale::testing::visiblewindow<cashvale::ui::about>();
+  ASSERT_NE(about, nullptr);
+  window->state().cash = 1000;
+  clickrow(child<QListWidget>("List2"), 0);
+  auto* dialog = window->currentbuywindow();
+  ASSERT_NE(dialog, nullptr);
+  const int before = out->mainplays;
+  for (QWidget* clicked : {static_cast<QWidget*>(about), static_cast<QWidget*>(dialog)})
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(2, clicked->height() - 2));
+  EXPECT_EQ(out->mainplays, before);
+}
+
 TEST_F(mainwindowtest, menusCarryTheirTitlesAndShortcuts) {
   QStringList titles;
   for (QAction* entry : window->menuBar()->actions()) titles << entry->text();
