@@ -182,13 +182,18 @@ std::uint64_t namehash(const std::string& name) {
   return hash;
 }
 
+// The folder that holds the file; a bare name is in the current folder.
+std::filesystem::path folderof(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : ".";
+}
+
 const std::string temporarysuffix = ".cashvale.tmp";
 
 // Each file has one temporary name, so a save that was cut short leaves at
 // most one file behind, and the next save of the same file clears it. A name
 // too long for that gets as much of itself as fits plus a hash of the whole.
 std::filesystem::path temporaryname(const std::filesystem::path& target) {
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  const std::filesystem::path folder = folderof(target);
   const std::string name = target.filename().string();
   long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
   if (limit <= 0) limit = NAME_MAX;
@@ -279,8 +284,7 @@ std::optional<fileerror> writetemporary(int fd, const bytes& head, const descrip
 // Makes the rename itself last through a crash. The new content is in place
 // by now, so a folder that cannot be flushed is no reason to call it a failure.
 void flushfolder(const std::filesystem::path& target) {
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  descriptor fd(::open(folderof(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.isopen()) ::fsync(fd.get());
 }
 
