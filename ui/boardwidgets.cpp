@@ -243,7 +243,7 @@ QListWidget* makesymbollist(QWidget* parent, const QString& name, QRect place) {
   // Rows as tall as the text columns' lines, so the lists line up with the board.
   const int rowheight = boardlinepitch(list->font());
   for (const stockinfo& row : stocktable) {
-    auto* item = new QListWidgetItem(QString::fromLatin1(row.symbol.data(), qsizetype(row.symbol.size())), list);
+    auto* item = new QListWidgetItem(QString::fromLatin1(row.symbol), list);
     item->setSizeHint(QSize(place.width(), rowheight));
   }
   list->setGeometry(place);

@@ -55,12 +55,10 @@ class mainwindow::refreshingmessages : public messages {
 
 namespace {
 
-QString columntext(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
-
 QString fixedcolumn(std::string_view stockinfo::*field) {
   std::string text;
   for (const stockinfo& row : stocktable) (text += row.*field) += "\r\n";
-  return columntext(text);
+  return QString::fromLatin1(text);
 }
 
 // The board needs this much room; the window is never made smaller.
@@ -231,10 +229,10 @@ void mainwindow::open() {
 }
 
 void mainwindow::showstate() {
-  lastprice_->setPlainText(columntext(state_.board.lastprice));
-  newprice_->setPlainText(columntext(state_.board.newprice));
-  changeofprice_->setPlainText(columntext(state_.board.changeofprice));
-  numberofshares_->setPlainText(columntext(state_.board.numberofshares));
+  lastprice_->setPlainText(QString::fromLatin1(state_.board.lastprice));
+  newprice_->setPlainText(QString::fromLatin1(state_.board.newprice));
+  changeofprice_->setPlainText(QString::fromLatin1(state_.board.changeofprice));
+  numberofshares_->setPlainText(QString::fromLatin1(state_.board.numberofshares));
   cash_->setText(QString::fromStdString(cashdisplay(state_)));
   stockvalue_->setText(QString::fromStdString(stockvaluedisplay(state_)));
   daysleft_->setText(QString::fromStdString(daysleftdisplay(state_)));

@@ -9,7 +9,7 @@
 namespace cashvale::ui {
 
 QString displaytext(std::string_view text) {
-  QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  QString shown = QString::fromLatin1(text);
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   return shown;
 }

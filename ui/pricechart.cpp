@@ -55,7 +55,7 @@ double nicestep(double span, int most) {
 }
 
 QString historydescription(const pricehistory& history, int row) {
-  const QString company = QString::fromLatin1(stock(row).company.data(), qsizetype(stock(row).company.size()));
+  const QString company = QString::fromLatin1(stock(row).company);
   const std::size_t days = history.size();
   if (days == 0) return company + ", no days";
   QStringList prices;

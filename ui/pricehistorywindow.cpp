@@ -61,8 +61,6 @@ class historymodel : public QAbstractTableModel {
 
 namespace {
 
-QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
-
 QLabel* makelabel(QWidget* parent, const QFont& font, const QColor& colour) {
   auto* label = new QLabel(parent);
   label->setFont(font);
@@ -150,9 +148,9 @@ void pricehistorywindow::showrow(int row) {
 
 void pricehistorywindow::refresh() {
   const stockinfo& info = stock(row_);
-  const QString company = latin1(info.company);
+  const QString company = QString::fromLatin1(info.company);
   setWindowTitle(QStringLiteral("Price History: ") + company);
-  title_->setText(QStringLiteral("%1 (%2)").arg(company, latin1(info.symbol).trimmed()));
+  title_->setText(QStringLiteral("%1 (%2)").arg(company, QString::fromLatin1(info.symbol).trimmed()));
   const double held = state_.shares[row_ - 1];
   holding_->setVisible(held > 0);
   if (held > 0)

@@ -29,9 +29,7 @@ using cashvale::testing::paintcounter;
 using cashvale::testing::recordingnotices;
 using cashvale::testing::scriptedrandom;
 
-QString company(int row) {
-  return QString::fromLatin1(stock(row).company.data(), qsizetype(stock(row).company.size()));
-}
+QString company(int row) { return QString::fromLatin1(stock(row).company); }
 
 class PriceHistoryWindow : public ::testing::Test {
  protected:
