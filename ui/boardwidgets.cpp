@@ -52,15 +52,6 @@ class narrowrowdelegate : public QStyledItemDelegate {
   }
 };
 
-void paintnavy(QWidget* widget) {
-  QPalette colours = widget->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    colours.setColor(group, QPalette::Base, navy);
-    colours.setColor(group, QPalette::Text, Qt::white);
-  }
-  widget->setPalette(colours);
-}
-
 // A value column: reached by the keyboard, a focus frame shows where the keys are.
 class boardcolumn : public QPlainTextEdit {
  public:
@@ -194,6 +185,15 @@ int boardlinepitch(const QFont& font) {
 }
 
 }  // namespace
+
+void paintnavy(QWidget* widget) {
+  QPalette colours = widget->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    colours.setColor(group, QPalette::Base, navy);
+    colours.setColor(group, QPalette::Text, Qt::white);
+  }
+  widget->setPalette(colours);
+}
 
 QLabel* makeheader(QWidget* parent, const QString& text, QRect place) {
   auto* header = new QLabel(text, parent);

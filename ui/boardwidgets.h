@@ -17,6 +17,9 @@ namespace cashvale::ui {
 inline const QColor teal(0, 128, 128);
 inline const QColor navy(0, 0, 128);
 
+// White text on navy, in every state of the window.
+void paintnavy(QWidget* widget);
+
 // A column header: white, boxed, bold and centred.
 QLabel* makeheader(QWidget* parent, const QString& text, QRect place);
 

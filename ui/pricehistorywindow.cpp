@@ -98,12 +98,10 @@ pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setFont(sansfont(8.25));
   table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(table_->font()).height() + 6);
+  paintnavy(table_);
   QPalette navycolours = table_->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    navycolours.setColor(group, QPalette::Base, navy);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     navycolours.setColor(group, QPalette::AlternateBase, QColor(0, 0, 160));
-    navycolours.setColor(group, QPalette::Text, Qt::white);
-  }
   table_->setPalette(navycolours);
   table_->setAlternatingRowColors(true);
 
