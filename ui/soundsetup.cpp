@@ -64,12 +64,11 @@ std::unique_ptr<cashvale::tunes> loadtuneplayer() { return loadtuneplayer(soundm
 std::unique_ptr<cashvale::tunes> loadtuneplayer(const QString& modulepath) {
   // Never unloaded: the player it makes runs code of the module until the program ends.
   static QLibrary module;
-  if (!wholemodule(modulepath)) {
-    std::cerr << "cashvale: the sound module cannot be loaded, so the game is silent\n";
-    return nullptr;
+  cashvale_sound_open_function open = nullptr;
+  if (wholemodule(modulepath)) {
+    module.setFileName(modulepath);
+    open = reinterpret_cast<cashvale_sound_open_function>(module.resolve("cashvale_sound_open"));
   }
-  module.setFileName(modulepath);
-  const auto open = reinterpret_cast<cashvale_sound_open_function>(module.resolve("cashvale_sound_open"));
   if (!open) {
     std::cerr << "cashvale: the sound module cannot be loaded, so the game is silent\n";
     return nullptr;
