@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
     playafewdays(*board, random, out);
     // With no window manager to maximise it, the window takes the whole screen itself.
     board->setGeometry(board->screen()->availableGeometry());
-    if (which == "buy") (new cashvale::ui::buywindow(board->state(), out, out, board))->openbuy(1);
+    if (which == "buy") (new cashvale::ui::buywindow(board->game(), board))->openbuy(1);
     return app.exec();
   }
   if (which == "about") {

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
@@ -215,6 +217,7 @@ QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QStrin
   column->setObjectName(objectname);
   column->setAccessibleName(name);
   column->setReadOnly(true);
+  column->setUndoRedoEnabled(false);  // the board is rewritten in place every day
   column->setLineWrapMode(QPlainTextEdit::NoWrap);
   column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -228,6 +231,41 @@ QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QStrin
   paintnavy(column);
   column->setGeometry(place);
   return column;
+}
+
+void showcolumn(QPlainTextEdit* column, std::string_view text) {
+  QTextDocument* document = column->document();
+  const auto relayout = [&] { column->setPlainText(QString::fromLatin1(text)); };
+  // One block per piece between line feeds, a text ending in one leaving an empty last block.
+  if (document->blockCount() != std::count(text.begin(), text.end(), '\n') + 1) return relayout();
+  QTextCursor edit(document);
+  edit.beginEditBlock();
+  QTextBlock block = document->firstBlock();
+  for (std::size_t at = 0; at <= text.size(); block = block.next()) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    std::string_view piece = text.substr(at, end - at);
+    if (piece.ends_with('\r')) piece.remove_suffix(1);
+    if (piece.find('\r') != std::string_view::npos) {  // a lone CR breaks a line too: lay it out whole
+      edit.endEditBlock();
+      return relayout();
+    }
+    const QString line = QString::fromLatin1(piece);
+    if (block.text() != line) {
+      // The new text goes in after the old, which then goes: a caret at the
+      // line's start stays there.
+      const int start = block.position(), oldend = start + block.length() - 1;
+      edit.setPosition(oldend);
+      edit.insertText(line);
+      edit.setPosition(start);
+      edit.setPosition(oldend, QTextCursor::KeepAnchor);
+      edit.removeSelectedText();
+    }
+    at = end + 1;
+  }
+  edit.endEditBlock();
+  // Setting the caret costs as much as the edits: only when it is not at the start already.
+  if (const QTextCursor caret = column->textCursor(); caret.position() != 0 || caret.hasSelection())
+    column->setTextCursor(QTextCursor(document));
 }
 
 QListWidget* makesymbollist(QWidget* parent, const QString& name, QRect place) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <string_view>
 
 class QFont;
 class QLabel;
@@ -26,6 +27,11 @@ QLabel* makeheader(QWidget* parent, const QString& text, QRect place);
 // A read-only navy text column; the value columns are right-aligned.
 QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QString& name, QRect place,
                            bool rightaligned);
+
+// Shows a column text, lines ending in CR LF, as setPlainText would: caret at
+// the start, nothing selected. Only the lines that differ from those shown are
+// replaced, which costs a fraction of laying the whole document out anew.
+void showcolumn(QPlainTextEdit* column, std::string_view text);
 
 // A navy single-selection list holding the thirty symbols in row order.
 QListWidget* makesymbollist(QWidget* parent, const QString& name, QRect place);

@@ -10,6 +10,7 @@
 
 #include "market/numbers.h"
 #include "ui/fonts.h"
+#include "ui/gamesession.h"
 #include "ui/twips.h"
 
 namespace cashvale::ui {
@@ -40,12 +41,10 @@ QPushButton* button(QWidget* parent, const QString& text, QRect place) {
 
 }  // namespace
 
-buywindow::buywindow(gamestate& state, messages& out, tunes& music, QWidget* parent)
+buywindow::buywindow(gamesession& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      state_(state),
-      out_(out),
-      music_(music) {
+      game_(game) {
   setObjectName("Form2");
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -83,11 +82,11 @@ buywindow::buywindow(gamestate& state, messages& out, tunes& music, QWidget* par
   cancel->setObjectName("cancel");
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 
-  music_.playmain();  // every time the dialog loads
+  game_.music().playmain();  // every time the dialog loads
 }
 
 void buywindow::openbuy(int row) {
-  cashvale::openbuy(state_, row, offer_);
+  cashvale::openbuy(game_.state(), row, offer_);
   showlabels();
   show();
   raise();
@@ -107,11 +106,9 @@ void buywindow::showlabels() {
 
 void buywindow::buyshares() {
   offer_.quantity = quantity_->text().toStdString();
-  const buyoutcome outcome = cashvale::buyshares(state_, offer_, out_);
+  const buyoutcome outcome = game_.buyshares(offer_);
   quantity_->setText(QString::fromStdString(offer_.quantity));
-  if (outcome != buyoutcome::bought) return;
-  emit bought();
-  close();
+  if (outcome == buyoutcome::bought) close();
 }
 
 void buywindow::hideEvent(QHideEvent* event) {
@@ -126,7 +123,7 @@ void buywindow::changeEvent(QEvent* event) {
   // message box of our own or another program taking the focus does not.
   if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) {
     QWidget* nowactive = QApplication::activeWindow();
-    if (nowactive && nowactive != this && !QApplication::activeModalWidget()) music_.playmain();
+    if (nowactive && nowactive != this && !QApplication::activeModalWidget()) game_.music().playmain();
   }
   QDialog::changeEvent(event);
 }

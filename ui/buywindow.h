@@ -3,9 +3,6 @@
 
 #include <QDialog>
 
-#include "market/gamestate.h"
-#include "market/messages.h"
-#include "market/tunes.h"
 #include "trading/buying.h"
 
 class QLabel;
@@ -13,11 +10,13 @@ class QLineEdit;
 
 namespace cashvale::ui {
 
+class gamesession;
+
 class buywindow : public QDialog {
   Q_OBJECT
  public:
   // Not modal, and deleted when it closes; it works on the main window's game.
-  buywindow(gamestate& state, messages& out, tunes& music, QWidget* parent);
+  buywindow(gamesession& game, QWidget* parent);
 
   // Fills the labels for a row and brings the dialog to the front; a quantity
   // already typed stays.
@@ -27,9 +26,6 @@ class buywindow : public QDialog {
   // perhaps not deleted yet; a closed dialog buys nothing.
   bool isclosed() const { return offer_.closed; }
 
- signals:
-  void bought();
-
  protected:
   void changeEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -38,9 +34,7 @@ class buywindow : public QDialog {
   void buyshares();
   void showlabels();
 
-  gamestate& state_;
-  messages& out_;
-  tunes& music_;
+  gamesession& game_;
   buyoffer offer_;
   QLabel* symbol_;
   QLabel* price_;

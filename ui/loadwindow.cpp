@@ -1,12 +1,12 @@
-// The load window's look and its action, readgame.
+// The load window's look and its action, readgame through the game session.
 #include "ui/loadwindow.h"
 
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 
-#include "savegame/readgame.h"
 #include "ui/fonts.h"
+#include "ui/gamesession.h"
 
 namespace cashvale::ui {
 namespace {
@@ -25,8 +25,8 @@ const filewindowlayout loadlayout{
 
 }  // namespace
 
-loadwindow::loadwindow(cashvale::gamestate& state, cashvale::messages& out, QWidget* parent)
-    : filewindow(loadlayout, out, Qt::Window, parent), state_(state) {
+loadwindow::loadwindow(gamesession& game, QWidget* parent)
+    : filewindow(loadlayout, game.out(), Qt::Window, parent), game_(game) {
   namebox()->setFont(sansfont(9.75));
   QPalette white = namebox()->palette();
   white.setColor(QPalette::Base, Qt::white);
@@ -36,7 +36,7 @@ loadwindow::loadwindow(cashvale::gamestate& state, cashvale::messages& out, QWid
 }
 
 bool loadwindow::act(const std::filesystem::path& name) {
-  if (!cashvale::readgame(state_, name, out_)) return false;
+  if (!game_.readgame(name)) return false;
   emit gameloaded();
   return true;
 }

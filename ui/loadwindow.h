@@ -1,10 +1,11 @@
 // The load window: pick a folder and a saved game, and load it into the game in progress.
 #pragma once
 
-#include "market/gamestate.h"
 #include "ui/filewindow.h"
 
 namespace cashvale::ui {
+
+class gamesession;
 
 // An ordinary window that can be resized, minimised and maximised. "Cancel",
 // a successful load and the close box hide it; it keeps its name, folder and
@@ -13,17 +14,17 @@ class loadwindow : public filewindow {
   Q_OBJECT
 
  public:
-  loadwindow(cashvale::gamestate& state, cashvale::messages& out, QWidget* parent = nullptr);
+  explicit loadwindow(gamesession& game, QWidget* parent = nullptr);
 
  signals:
-  // The state holds the loaded game and its board is rebuilt; time to show it.
+  // The game holds the loaded one, and the session has told the change.
   void gameloaded();
 
  protected:
   bool act(const std::filesystem::path& name) override;
 
  private:
-  cashvale::gamestate& state_;
+  gamesession& game_;
 };
 
 }  // namespace cashvale::ui

@@ -13,10 +13,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "market/dayadvance.h"
-#include "market/newgame.h"
-#include "trading/loans.h"
-#include "trading/selling.h"
 #include "ui/about.h"
 #include "ui/boardwidgets.h"
 #include "ui/buywindow.h"
@@ -34,25 +30,6 @@
 
 namespace cashvale::ui {
 
-// The rules show their boxes part-way through a handler; the board behind a
-// box must already show what the rule has done so far.
-class mainwindow::refreshingmessages : public messages {
- public:
-  refreshingmessages(mainwindow& window, messages& out) : window_(window), out_(out) {}
-  void shownote(std::string_view text) override {
-    window_.showstate();
-    out_.shownote(text);
-  }
-  bool askyesno(std::string_view text) override {
-    window_.showstate();
-    return out_.askyesno(text);
-  }
-
- private:
-  mainwindow& window_;
-  messages& out_;
-};
-
 namespace {
 
 QString fixedcolumn(std::string_view stockinfo::*field) {
@@ -68,11 +45,8 @@ const QSize boardsize(px(9615), px(6375));
 
 mainwindow::mainwindow(messages& out, tunes& music, randomsource& random, std::function<void()> endprogram,
                        QWidget* parent)
-    : QMainWindow(parent),
-      out_(std::make_unique<refreshingmessages>(*this, out)),
-      music_(music),
-      random_(random),
-      endprogram_(std::move(endprogram)) {
+    : QMainWindow(parent), game_(out, music, random), endprogram_(std::move(endprogram)) {
+  connect(&game_, &gamesession::changed, this, &mainwindow::showstate);
   setObjectName("Form1");
   setWindowTitle("Ca$hvale");
   setWindowIcon(windowicon());
@@ -170,14 +144,11 @@ void mainwindow::buildmenus() {
   load->setObjectName("load");
   load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(save, &QAction::triggered, this, [this] {
-    if (!savewindow_) savewindow_ = new savewindow(state_, *out_, this);
+    if (!savewindow_) savewindow_ = new savewindow(game_.state(), game_.out(), this);
     showsidewindow(savewindow_);
   });
   connect(load, &QAction::triggered, this, [this] {
-    if (!loadwindow_) {
-      loadwindow_ = std::make_unique<loadwindow>(state_, *out_);
-      connect(loadwindow_.get(), &loadwindow::gameloaded, this, &mainwindow::showstate);
-    }
+    if (!loadwindow_) loadwindow_ = std::make_unique<loadwindow>(game_);
     showsidewindow(loadwindow_.get());
   });
   file->addSeparator();
@@ -189,21 +160,15 @@ void mainwindow::buildmenus() {
   QMenu* view = menuBar()->addMenu("&View ");
   QAction* goal = view->addAction("&Objective");
   goal->setObjectName("objective");
-  connect(goal, &QAction::triggered, this, [this] { cashvale::tellobjective(state_, *out_); });
+  connect(goal, &QAction::triggered, &game_, &gamesession::tellobjective);
 
   QMenu* bank = menuBar()->addMenu("&Bank");
   QAction* borrow = bank->addAction("&Get Loan");
   borrow->setObjectName("getloan");
-  connect(borrow, &QAction::triggered, this, [this] {
-    cashvale::getloan(state_, *out_);
-    showstate();
-  });
+  connect(borrow, &QAction::triggered, &game_, &gamesession::getloan);
   QAction* repay = bank->addAction("&Pay Loan");
   repay->setObjectName("payloan");
-  connect(repay, &QAction::triggered, this, [this] {
-    cashvale::payloan(state_, *out_);
-    showstate();
-  });
+  connect(repay, &QAction::triggered, &game_, &gamesession::payloan);
 
   QAction* menuabout = menuBar()->addAction("&About...");
   menuabout->setObjectName("menuabout");
@@ -224,18 +189,18 @@ void mainwindow::open() {
   if (!isVisible()) setnormalplace();
   leaveoutoftaskbar(this);
   showMaximized();
-  newgame(state_, *out_, music_);
-  showstate();
+  game_.newgame();
 }
 
 void mainwindow::showstate() {
-  lastprice_->setPlainText(QString::fromLatin1(state_.board.lastprice));
-  newprice_->setPlainText(QString::fromLatin1(state_.board.newprice));
-  changeofprice_->setPlainText(QString::fromLatin1(state_.board.changeofprice));
-  numberofshares_->setPlainText(QString::fromLatin1(state_.board.numberofshares));
-  cash_->setText(QString::fromStdString(cashdisplay(state_)));
-  stockvalue_->setText(QString::fromStdString(stockvaluedisplay(state_)));
-  daysleft_->setText(QString::fromStdString(daysleftdisplay(state_)));
+  const gamestate& state = game_.state();
+  showcolumn(lastprice_, state.board.lastprice);
+  showcolumn(newprice_, state.board.newprice);
+  showcolumn(changeofprice_, state.board.changeofprice);
+  showcolumn(numberofshares_, state.board.numberofshares);
+  cash_->setText(QString::fromStdString(cashdisplay(state)));
+  stockvalue_->setText(QString::fromStdString(stockvaluedisplay(state)));
+  daysleft_->setText(QString::fromStdString(daysleftdisplay(state)));
   if (history_ && history_->isVisible()) history_->refresh();
 }
 
@@ -253,33 +218,29 @@ bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton &&
         static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
-      music_.playmain();
+      game_.music().playmain();
   }
   // A double-click on a company opens its price history; the line under the pointer is the row.
   if (event->type() == QEvent::MouseButtonDblClick && watched == companies_->viewport()) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const int row = companies_->cursorForPosition(mouse->position().toPoint()).blockNumber() + 1;
     if (mouse->button() == Qt::LeftButton && row <= rowcount) {
-      if (!history_) history_ = new pricehistorywindow(state_, this);
+      if (!history_) history_ = new pricehistorywindow(game_.state(), this);
       history_->showrow(row);
     }
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-void mainwindow::nextday() {
-  const nextstep step = cashvale::nextday(state_, random_, *out_);
-  showstate();
-  handlestep(step);
-}
+void mainwindow::nextday() { handlestep(game_.nextday()); }
 
 void mainwindow::handlestep(nextstep step) {
   switch (step) {
     case nextstep::stay:
       return;
     case nextstep::showcredits:
-      cashvale::ui::showcredits(music_);
-      announcevictory(*out_);
+      cashvale::ui::showcredits(game_.music());
+      game_.announcevictory();
       close();
       return;
     case nextstep::playagain:
@@ -292,16 +253,12 @@ void mainwindow::handlestep(nextstep step) {
   }
 }
 
-void mainwindow::sellall(int row) {
-  cashvale::sellall(state_, row, music_);
-  showstate();
-}
+void mainwindow::sellall(int row) { game_.sellall(row); }
 
 void mainwindow::openbuy(int row) {
   // A dialog closed but not yet deleted is not reused: the next opening loads a new one.
   if (!buywindow_ || buywindow_->isclosed()) {
-    buywindow_ = new buywindow(state_, *out_, music_, this);
-    connect(buywindow_, &buywindow::bought, this, &mainwindow::showstate);
+    buywindow_ = new buywindow(game_, this);
     buywindow_->installEventFilter(this);
   }
   buywindow_->openbuy(row);
@@ -316,7 +273,7 @@ void mainwindow::showsidewindow(QWidget* window) {
 }
 
 void mainwindow::exitgame() {
-  if (out_->askyesno("Are you sure you want to quit?")) endprogram_();
+  if (game_.out().askyesno("Are you sure you want to quit?")) endprogram_();
 }
 
 }  // namespace cashvale::ui

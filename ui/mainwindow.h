@@ -5,11 +5,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "market/gamestate.h"
-#include "market/messages.h"
-#include "market/objectives.h"
-#include "market/randomsource.h"
-#include "market/tunes.h"
+#include "ui/gamesession.h"
 
 class QLabel;
 class QLineEdit;
@@ -36,12 +32,16 @@ class mainwindow : public QMainWindow {
   // Shows the window maximised and starts a new game, as at program start.
   void open();
 
-  const gamestate& state() const { return state_; }
-  gamestate& state() { return state_; }
+  const gamestate& state() const { return game_.state(); }
+  // A game changed by hand is shown once the session has been told, by showstate().
+  gamestate& state() { return game_.state(); }
+  // The game and the rules the board runs on it.
+  gamesession& game() { return game_; }
   // The buy dialog while it is open.
   buywindow* currentbuywindow() const;
 
-  // Rebuilds every display of the board from the game.
+  // Shows the game on the board: the one way the board is filled, run on
+  // every change the session tells.
   void showstate();
 
   // The price history window, once a company has been double-clicked.
@@ -51,8 +51,6 @@ class mainwindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  class refreshingmessages;
-
   void buildboard();
   void setnormalplace();
   void buildmenus();
@@ -63,10 +61,7 @@ class mainwindow : public QMainWindow {
   void showsidewindow(QWidget* window);
   void handlestep(nextstep step);
 
-  gamestate state_;
-  std::unique_ptr<refreshingmessages> out_;
-  tunes& music_;
-  randomsource& random_;
+  gamesession game_;
   std::function<void()> endprogram_;
 
   QPlainTextEdit* symbols_ = nullptr;

@@ -15,6 +15,7 @@
 #include "market/newgame.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
+#include "ui/gamesession.h"
 #include "ui/mainwindow.h"
 #include "ui/windowtesting.h"
 
@@ -32,7 +33,7 @@ class BuyDialog : public ::testing::Test {
     newgame(state, out, out);
     out = recordingnotices();
     owner.show();
-    dialog = new buywindow(state, out, out, &owner);
+    dialog = new buywindow(game, &owner);
   }
 
   void TearDown() override { delete dialog.data(); }
@@ -45,8 +46,10 @@ class BuyDialog : public ::testing::Test {
     return QTest::qWaitFor([this] { return dialog.isNull(); }, 5000);
   }
 
-  gamestate state;
   recordingnotices out;
+  cashvale::testing::scriptedrandom random;
+  gamesession game{out, out, random};
+  gamestate& state = game.state();
   QPointer<buywindow> dialog;
   QWidget owner;
 };

@@ -16,7 +16,9 @@
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
 #include "support/recordingnotices.h"
+#include "support/scriptedrandom.h"
 #include "support/tempfolder.h"
+#include "ui/gamesession.h"
 #include "ui/loadwindow.h"
 #include "ui/savewindow.h"
 
@@ -103,8 +105,10 @@ class FileWindows : public ::testing::Test {
 
   QString previous;
   tempfolder folder;
-  gamestate state;
   recordingnotices out;
+  cashvale::testing::scriptedrandom random;
+  cashvale::ui::gamesession game{out, out, random};
+  gamestate& state = game.state();
 };
 
 struct placecase {
@@ -146,7 +150,7 @@ TEST_F(FileWindows, SaveWindowIsAFixedToolWindowLaidOutInTwips) {
 }
 
 TEST_F(FileWindows, LoadWindowIsASizableWindowLaidOutInTwips) {
-  loadwindow load(state, out);
+  loadwindow load(game);
   EXPECT_EQ(load.windowTitle(), "Load");
   EXPECT_EQ(load.windowType(), Qt::Window);
   EXPECT_TRUE(load.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -178,7 +182,7 @@ TEST_F(FileWindows, BothStartInTheCurrentFolderShowingSavedGamesOnly) {
   savegamewith(1, folder / "one.sve");
   cashvale::testing::writecontent(folder / "notes.txt", {'x'});
   savewindow save(state, out);
-  loadwindow load(state, out);
+  loadwindow load(game);
   for (QWidget* window : {static_cast<QWidget*>(&save), static_cast<QWidget*>(&load)}) {
     show(*window);
     const parts p(window);
@@ -281,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileWindows, APickedFileUnderAFilterGoesIntoTheNameBox) {
   for (const char* name : {"a.txt", "b.sve", "c.txt"}) cashvale::testing::writecontent(folder / name, {'x'});
-  loadwindow load(state, out);
+  loadwindow load(game);
   show(load);
   const parts p(&load);
   p.type("*.txt");
@@ -311,7 +315,7 @@ TEST_F(FileWindows, PickingAFileInAnotherFolderThenLoadLoadsIt) {
   fs::create_directory(folder / "other");
   savegamewith(500, folder / "other" / "away.sve");
   savegamewith(7, folder / "here.sve");
-  loadwindow load(state, out);
+  loadwindow load(game);
   QSignalSpy loaded(&load, &loadwindow::gameloaded);
   show(load);
   const parts p(&load);
@@ -360,7 +364,7 @@ TEST_F(FileWindows, ScreenReaderReachesEveryListedFileInOrderAndTheOpenFolder) {
   fs::create_directory(folder / "inner");
   for (const char* name : {"b.sve", "a.sve", "c.sve"}) savegamewith(1, folder / name);
   cashvale::testing::writecontent(folder / "notes.txt", {'x'});
-  loadwindow load(state, out);
+  loadwindow load(game);
   show(load);
   const parts p(&load);
   ASSERT_TRUE(p.waitforfiles({"a.sve", "b.sve", "c.sve"}));
@@ -383,7 +387,7 @@ TEST_F(FileWindows, ScreenReaderReachesEveryListedFileInOrderAndTheOpenFolder) {
 
 TEST_F(FileWindows, LoadingANameWithoutAFileIsRefused) {
   state.cash = 321;
-  loadwindow load(state, out);
+  loadwindow load(game);
   QSignalSpy loaded(&load, &loadwindow::gameloaded);
   show(load);
   const parts p(&load);
@@ -401,7 +405,7 @@ TEST_F(FileWindows, LoadingANameWithoutAFileIsRefused) {
 TEST_F(FileWindows, CancelAndTheCloseBoxHideAndKeepTheContents) {
   fs::create_directory(folder / "other");
   savewindow save(state, out);
-  loadwindow load(state, out);
+  loadwindow load(game);
   for (QWidget* window : {static_cast<QWidget*>(&save), static_cast<QWidget*>(&load)}) {
     show(*window);
     const parts p(window);

@@ -1,0 +1,53 @@
+// The main window's refresh per day advance: the click on the next-day picture,
+// the rules and every display they change, with and without the repaint.
+#include <QApplication>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include "market/clockrandom.h"
+#include "support/silentnotices.h"
+#include "ui/clickablepicture.h"
+#include "ui/mainwindow.h"
+
+namespace {
+
+using cashvale::testing::silentnotices;
+
+// A shown main window whose game never reaches a period's end.
+struct openwindow {
+  openwindow() : window(out, out, random, [] {}) {
+    window.open();
+    window.state().daysleft = 1e9;
+    window.state().shares[4] = 30;
+    picture = window.findChild<cashvale::ui::clickablepicture*>("Image1");
+    QApplication::processEvents();
+  }
+  void advance() { QTest::mouseClick(picture, Qt::LeftButton); }
+
+  silentnotices out;
+  cashvale::clockrandom random;
+  cashvale::ui::mainwindow window;
+  cashvale::ui::clickablepicture* picture = nullptr;
+};
+
+// The click, the rules and the window's displays, the paint left out.
+void BM_refreshperadvance(benchmark::State& run) {
+  openwindow game;
+  const double before = game.window.state().daysleft;
+  for (auto _ : run) game.advance();
+  if (game.window.state().daysleft != before - double(run.iterations()))
+    run.SkipWithError("a click did not advance the day");
+}
+BENCHMARK(BM_refreshperadvance)->Unit(benchmark::kMicrosecond);
+
+// The same with the repaint of everything that changed.
+void BM_refreshandpaintperadvance(benchmark::State& run) {
+  openwindow game;
+  for (auto _ : run) {
+    game.advance();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_refreshandpaintperadvance)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
