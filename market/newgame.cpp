@@ -25,7 +25,7 @@ void newgame(gamestate& state, messages& out, tunes& music) {
   state.loan.reset();
   showboard(state, false);
   state.level = firstlevel;
-  music.playmain();
+  cue(music, tunecue::newgame);
   out.shownote(welcomenote());
 }
 

@@ -6,7 +6,7 @@
 namespace cashvale {
 
 void sellall(gamestate& state, int row, tunes& music) {
-  music.playmain();
+  cue(music, tunecue::sale);
   const double price = state.prices[row - 1];
   const double held = state.shares[row - 1];
   state.shares[row - 1] = 0;

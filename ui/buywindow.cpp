@@ -82,7 +82,7 @@ buywindow::buywindow(gamesession& game, QWidget* parent)
   cancel->setObjectName("cancel");
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 
-  game_.music().playmain();  // every time the dialog loads
+  cue(game_.music(), tunecue::buydialogloaded);
 }
 
 void buywindow::openbuy(int row) {
@@ -123,7 +123,8 @@ void buywindow::changeEvent(QEvent* event) {
   // message box of our own or another program taking the focus does not.
   if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) {
     QWidget* nowactive = QApplication::activeWindow();
-    if (nowactive && nowactive != this && !QApplication::activeModalWidget()) game_.music().playmain();
+    if (nowactive && nowactive != this && !QApplication::activeModalWidget())
+      cue(game_.music(), tunecue::buydialogleft);
   }
   QDialog::changeEvent(event);
 }

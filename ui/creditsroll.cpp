@@ -16,7 +16,7 @@ int fallingline(const creditsroll& roll) {
 
 void tick(creditsroll& roll, tunes& music) {
   if (!roll.ticking) return;
-  music.playvictory();
+  cue(music, tunecue::creditstick);
   const int k = fallingline(roll);
   roll.lines[k].top += creditsdrop;
   if (roll.lines[5].top >= creditsend) {

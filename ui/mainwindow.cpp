@@ -218,7 +218,7 @@ bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton &&
         static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
-      game_.music().playmain();
+      cue(game_.music(), tunecue::columnclick);
   }
   // A double-click on a company opens its price history; the line under the pointer is the row.
   if (event->type() == QEvent::MouseButtonDblClick && watched == companies_->viewport()) {

@@ -1,0 +1,37 @@
+// Which moment of the game plays which tune.
+#include "market/tunes.h"
+
+#include <gtest/gtest.h>
+
+#include "support/recordingnotices.h"
+
+namespace cashvale {
+namespace {
+
+struct cuecase {
+  const char* name;
+  tunecue moment;
+  int mainplays;
+  int victoryplays;
+};
+
+class TuneCue : public ::testing::TestWithParam<cuecase> {};
+
+TEST_P(TuneCue, PlaysItsOneTuneOnce) {
+  testing::recordingnotices music;
+  cue(music, GetParam().moment);
+  EXPECT_EQ(music.mainplays, GetParam().mainplays);
+  EXPECT_EQ(music.victoryplays, GetParam().victoryplays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TuneCue,
+                         ::testing::Values(cuecase{"newgame", tunecue::newgame, 1, 0},
+                                           cuecase{"sale", tunecue::sale, 1, 0},
+                                           cuecase{"columnclick", tunecue::columnclick, 1, 0},
+                                           cuecase{"buydialogloaded", tunecue::buydialogloaded, 1, 0},
+                                           cuecase{"buydialogleft", tunecue::buydialogleft, 1, 0},
+                                           cuecase{"creditstick", tunecue::creditstick, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cashvale
