@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ui/aboutlayout.h"
 #include "ui/fonts.h"
-#include "ui/twips.h"
 
 namespace cashvale::ui {
 
@@ -15,10 +15,10 @@ namespace {
 
 const QColor purple(128, 0, 128);
 
-QLabel* aboutlabel(QWidget* window, const QString& text, const QRect& place, const QFont& font, const QColor& colour,
-                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* aboutlabel(QWidget* window, const QString& text, const twipsplace& place, const QFont& font,
+                   const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
   auto* label = new QLabel(text, window);
-  label->setGeometry(place);
+  label->setGeometry(place.pixels());
   label->setFont(font);
   label->setAlignment(alignment);
   QPalette palette = label->palette();
@@ -41,22 +41,21 @@ about::about(QWidget* parent) : QWidget(parent, Qt::Window) {
   palette.setColor(QPalette::Window, Qt::black);
   setPalette(palette);
   setAutoFillBackground(true);
-  setFixedSize(px(5865), px(5925));
-  move(px(1830), px(540));
+  setFixedSize(aboutplaces.window.pixelsize());
+  move(aboutplaces.window.pixelcorner());
 
   // "CA" leans on the dollar sign so the three labels read as one word.
-  aboutlabel(this, QStringLiteral("CA"), twipsrect(720, 240, 2295, 615), timesfont(26.25, true), Qt::blue,
+  aboutlabel(this, QStringLiteral("CA"), aboutplaces.ca, timesfont(26.25, true), Qt::blue,
              Qt::AlignRight | Qt::AlignVCenter);
-  aboutlabel(this, QStringLiteral("$"), twipsrect(3000, 120, 375, 735), timesfont(36, true), Qt::green);
-  aboutlabel(this, QStringLiteral("HVALE"), twipsrect(3360, 240, 1815, 615), timesfont(26.25, true), Qt::blue);
-  QLabel* version =
-      aboutlabel(this, QStringLiteral("Version 2.0"), twipsrect(2400, 840, 1455, 375), timesfont(14.25), Qt::cyan);
+  aboutlabel(this, QStringLiteral("$"), aboutplaces.dollar, timesfont(36, true), Qt::green);
+  aboutlabel(this, QStringLiteral("HVALE"), aboutplaces.hvale, timesfont(26.25, true), Qt::blue);
+  QLabel* version = aboutlabel(this, QStringLiteral("Version 2.0"), aboutplaces.version, timesfont(14.25), Qt::cyan);
   version->setAutoFillBackground(true);  // cyan on its own black ground
-  aboutlabel(this, QStringLiteral("Created By:"), twipsrect(840, 1200, 1695, 375), timesfont(15.75), Qt::yellow);
-  aboutlabel(this, QStringLiteral("Quorvane"), twipsrect(2400, 1080, 2775, 495), scriptfont(24, true), Qt::white);
+  aboutlabel(this, QStringLiteral("Created By:"), aboutplaces.createdby, timesfont(15.75), Qt::yellow);
+  aboutlabel(this, QStringLiteral("Quorvane"), aboutplaces.author, scriptfont(24, true), Qt::white);
 
   note = new QPlainTextEdit(QString::fromLatin1(contactwording), this);
-  note->setGeometry(twipsrect(360, 1680, 5055, 1455));
+  note->setGeometry(aboutplaces.note.pixels());
   note->setReadOnly(true);
   note->setFont(timesfont(12));
   QPalette notepalette = note->palette();
@@ -65,7 +64,7 @@ about::about(QWidget* parent) : QWidget(parent, Qt::Window) {
   note->setPalette(notepalette);
 
   button = new QPushButton(QStringLiteral("Close"), this);
-  button->setGeometry(twipsrect(2400, 5280, 1335, 600));
+  button->setGeometry(aboutplaces.close.pixels());
   button->setFont(seriffont(18));
   connect(button, &QPushButton::clicked, this, &QWidget::hide);
 }

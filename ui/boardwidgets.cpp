@@ -197,7 +197,7 @@ void paintnavy(QWidget* widget) {
   widget->setPalette(colours);
 }
 
-QLabel* makeheader(QWidget* parent, const QString& text, QRect place) {
+QLabel* makeheader(QWidget* parent, const QString& text, const twipsplace& place) {
   auto* header = new QLabel(text, parent);
   header->setFont(sansfont(8.25, true));
   header->setAlignment(Qt::AlignCenter);
@@ -207,11 +207,11 @@ QLabel* makeheader(QWidget* parent, const QString& text, QRect place) {
   colours.setColor(QPalette::Window, Qt::white);
   colours.setColor(QPalette::WindowText, Qt::black);
   header->setPalette(colours);
-  header->setGeometry(place);
+  header->setGeometry(place.pixels());
   return header;
 }
 
-QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QString& name, QRect place,
+QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QString& name, const twipsplace& place,
                            bool rightaligned) {
   auto* column = new boardcolumn(parent);
   column->setObjectName(objectname);
@@ -229,7 +229,7 @@ QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QStrin
     column->document()->setDefaultTextOption(option);
   }
   paintnavy(column);
-  column->setGeometry(place);
+  column->setGeometry(place.pixels());
   return column;
 }
 
@@ -268,7 +268,7 @@ void showcolumn(QPlainTextEdit* column, std::string_view text) {
     column->setTextCursor(QTextCursor(document));
 }
 
-QListWidget* makesymbollist(QWidget* parent, const QString& name, QRect place) {
+QListWidget* makesymbollist(QWidget* parent, const QString& name, const twipsplace& place) {
   auto* list = new QListWidget(parent);
   list->setAccessibleName(name);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -282,13 +282,13 @@ QListWidget* makesymbollist(QWidget* parent, const QString& name, QRect place) {
   const int rowheight = boardlinepitch(list->font());
   for (const stockinfo& row : stocktable) {
     auto* item = new QListWidgetItem(QString::fromLatin1(row.symbol), list);
-    item->setSizeHint(QSize(place.width(), rowheight));
+    item->setSizeHint(QSize(place.width.pixels(), rowheight));
   }
-  list->setGeometry(place);
+  list->setGeometry(place.pixels());
   return list;
 }
 
-QLabel* makestatus(QWidget* parent, const QString& text, QRect place, QColor colour, double points,
+QLabel* makestatus(QWidget* parent, const QString& text, const twipsplace& place, QColor colour, double points,
                    Qt::Alignment alignment) {
   auto* status = new QLabel(text, parent);
   status->setFont(sansfont(points));
@@ -297,12 +297,12 @@ QLabel* makestatus(QWidget* parent, const QString& text, QRect place, QColor col
   QPalette colours = status->palette();
   colours.setColor(QPalette::WindowText, colour);
   status->setPalette(colours);
-  status->setGeometry(place);
+  status->setGeometry(place.pixels());
   return status;
 }
 
-QLineEdit* makestatusvalue(QWidget* parent, const QString& caption, QRect place, QColor colour, double points,
-                           Qt::Alignment alignment) {
+QLineEdit* makestatusvalue(QWidget* parent, const QString& caption, const twipsplace& place, QColor colour,
+                           double points, Qt::Alignment alignment) {
   static const bool readable = (QAccessible::installFactory(readstatusvalue), true);
   (void)readable;
   auto* value = new statusvalue(parent);
@@ -322,7 +322,7 @@ QLineEdit* makestatusvalue(QWidget* parent, const QString& caption, QRect place,
   }
   value->setPalette(colours);
   value->setAutoFillBackground(false);
-  value->setGeometry(place);
+  value->setGeometry(place.pixels());
   return value;
 }
 

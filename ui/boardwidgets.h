@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QColor>
-#include <QRect>
 #include <QString>
 #include <string_view>
+
+#include "ui/twips.h"
 
 class QFont;
 class QLabel;
@@ -22,10 +23,10 @@ inline const QColor navy(0, 0, 128);
 void paintnavy(QWidget* widget);
 
 // A column header: white, boxed, bold and centred.
-QLabel* makeheader(QWidget* parent, const QString& text, QRect place);
+QLabel* makeheader(QWidget* parent, const QString& text, const twipsplace& place);
 
 // A read-only navy text column; the value columns are right-aligned.
-QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QString& name, QRect place,
+QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QString& name, const twipsplace& place,
                            bool rightaligned);
 
 // Shows a column text, lines ending in CR LF, as setPlainText would: caret at
@@ -34,16 +35,16 @@ QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QStrin
 void showcolumn(QPlainTextEdit* column, std::string_view text);
 
 // A navy single-selection list holding the thirty symbols in row order.
-QListWidget* makesymbollist(QWidget* parent, const QString& name, QRect place);
+QListWidget* makesymbollist(QWidget* parent, const QString& name, const twipsplace& place);
 
 // A status text on the teal background.
-QLabel* makestatus(QWidget* parent, const QString& text, QRect place, QColor colour, double points,
+QLabel* makestatus(QWidget* parent, const QString& text, const twipsplace& place, QColor colour, double points,
                    Qt::Alignment alignment);
 
 // A status value on the teal background, looking like a status text. It is
 // read-only and takes the focus by Tab, so that a screen reader announces it
 // as its caption (the accessible name) followed by the value it shows.
-QLineEdit* makestatusvalue(QWidget* parent, const QString& caption, QRect place, QColor colour, double points,
-                           Qt::Alignment alignment);
+QLineEdit* makestatusvalue(QWidget* parent, const QString& caption, const twipsplace& place, QColor colour,
+                           double points, Qt::Alignment alignment);
 
 }  // namespace cashvale::ui

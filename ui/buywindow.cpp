@@ -9,32 +9,32 @@
 #include <QPushButton>
 
 #include "market/numbers.h"
+#include "ui/buylayout.h"
 #include "ui/fonts.h"
 #include "ui/gamesession.h"
-#include "ui/twips.h"
 
 namespace cashvale::ui {
 namespace {
 
 const QColor lightgrey(224, 224, 224);
 
-QLabel* label(QWidget* parent, const QString& text, QRect place) {
+QLabel* label(QWidget* parent, const QString& text, const twipsplace& place) {
   auto* shown = new QLabel(text, parent);
   shown->setFont(sansfont(9.75));
-  shown->setGeometry(place);
+  shown->setGeometry(place.pixels());
   return shown;
 }
 
 // A label that grows to the right when its text is wider than its place.
-void settextkeepingplace(QLabel* shown, const QString& text, int placewidth) {
+void settextkeepingplace(QLabel* shown, const QString& text, const twipsplace& place) {
   shown->setText(text);
-  shown->resize(std::max(placewidth, shown->sizeHint().width()), shown->height());
+  shown->resize(std::max(place.width.pixels(), shown->sizeHint().width()), shown->height());
 }
 
-QPushButton* button(QWidget* parent, const QString& text, QRect place) {
+QPushButton* button(QWidget* parent, const QString& text, const twipsplace& place) {
   auto* pushed = new QPushButton(text, parent);
   pushed->setFont(sansfont(9.75));
-  pushed->setGeometry(place);
+  pushed->setGeometry(place.pixels());
   pushed->setAutoDefault(false);  // Enter in the quantity box buys once, through the box
   return pushed;
 }
@@ -53,32 +53,32 @@ buywindow::buywindow(gamesession& game, QWidget* parent)
   QPalette colours = palette();
   colours.setColor(QPalette::Window, lightgrey);
   setPalette(colours);
-  setFixedSize(px(3210), px(2550));
-  move(px(2955), px(2625));
+  setFixedSize(buyplaces.window.pixelsize());
+  move(buyplaces.window.pixelcorner());
 
-  label(this, "How many shares of ", twipsrect(360, 120, 2055, 255));
-  symbol_ = label(this, QString(), twipsrect(2400, 120, 495, 255));
+  label(this, "How many shares of ", buyplaces.question);
+  symbol_ = label(this, QString(), buyplaces.symbol);
   symbol_->setObjectName("whichone");
-  label(this, "at $", twipsrect(720, 480, 375, 255));
-  price_ = label(this, QString(), twipsrect(1200, 480, 375, 255));
+  label(this, "at $", buyplaces.at);
+  price_ = label(this, QString(), buyplaces.price);
   price_->setObjectName("a");
-  label(this, "each", twipsrect(1680, 480, 735, 255));
-  label(this, "do you wish to buy?   max.", twipsrect(360, 840, 2295, 255));
-  maxshares_ = label(this, QString(), twipsrect(2640, 840, 375, 255));
+  label(this, "each", buyplaces.each);
+  label(this, "do you wish to buy?   max.", buyplaces.maxcaption);
+  maxshares_ = label(this, QString(), buyplaces.maxshares);
   maxshares_->setObjectName("max1");
 
   quantity_ = new QLineEdit(this);
   quantity_->setObjectName("howmany");
   quantity_->setAccessibleName("How many shares");
-  quantity_->setGeometry(twipsrect(720, 1320, 1575, 375));
+  quantity_->setGeometry(buyplaces.quantity.pixels());
   quantity_->setAutoFillBackground(true);
   quantity_->setPalette(QApplication::palette(quantity_));  // the toolkit's own colours, not the dialog's grey
   connect(quantity_, &QLineEdit::returnPressed, this, &buywindow::buyshares);
 
-  QPushButton* ok = button(this, "Ok", twipsrect(600, 1920, 855, 495));
+  QPushButton* ok = button(this, "Ok", buyplaces.ok);
   ok->setObjectName("ok");
   connect(ok, &QPushButton::clicked, this, &buywindow::buyshares);
-  QPushButton* cancel = button(this, "Cancel", twipsrect(1560, 1920, 855, 495));
+  QPushButton* cancel = button(this, "Cancel", buyplaces.cancel);
   cancel->setObjectName("cancel");
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 
@@ -95,9 +95,9 @@ void buywindow::openbuy(int row) {
 }
 
 void buywindow::showlabels() {
-  settextkeepingplace(symbol_, QString::fromLatin1(offer_.symbol.c_str()), px(495));
-  settextkeepingplace(price_, QString::fromStdString(plainform(offer_.price)), px(375));
-  settextkeepingplace(maxshares_, QString::fromStdString(plainform(offer_.maxshares)), px(375));
+  settextkeepingplace(symbol_, QString::fromLatin1(offer_.symbol.c_str()), buyplaces.symbol);
+  settextkeepingplace(price_, QString::fromStdString(plainform(offer_.price)), buyplaces.price);
+  settextkeepingplace(maxshares_, QString::fromStdString(plainform(offer_.maxshares)), buyplaces.maxshares);
   // A screen reader reads a dialog's labels only when they have several words, so the
   // short symbol, price and maximum would go unsaid: the box carries the whole question.
   quantity_->setAccessibleDescription(QString("How many shares of %1 at $%2 each do you wish to buy? max. %3")

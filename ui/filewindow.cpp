@@ -73,17 +73,14 @@ class folderscolumn : public QSortFilterProxyModel {
 filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, Qt::WindowFlags flags, QWidget* parent)
     : QWidget(parent, flags), out_(out) {
   setWindowTitle(layout.title);
-  const QRect place = twipsrect(layout.window.x(), layout.window.y(), layout.window.width(), layout.window.height());
-  resize(place.size());
-  move(place.topLeft());
+  resize(layout.window.pixelsize());
+  move(layout.window.pixelcorner());
   QPalette background = palette();
   background.setColor(QPalette::Window, darkgreen);
   setPalette(background);
   setAutoFillBackground(true);
 
-  const auto placed = [](QWidget* widget, const QRect& r) {
-    widget->setGeometry(twipsrect(r.x(), r.y(), r.width(), r.height()));
-  };
+  const auto placed = [](QWidget* widget, const twipsplace& place) { widget->setGeometry(place.pixels()); };
 
   namebox_ = new QLineEdit(QStringLiteral("*.sve"), this);
   namebox_->setObjectName(layout.nameboxname);

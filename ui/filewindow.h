@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "market/messages.h"
+#include "ui/twips.h"
 
 class QFileSystemModel;
 class QLineEdit;
@@ -20,17 +21,17 @@ namespace cashvale::ui {
 
 class folderrows;
 
-// Title, names and places of one of the two windows; rectangles in twips.
+// Title, names and places of one of the two windows.
 struct filewindowlayout {
   const char* title;
-  QRect window;
+  twipsplace window;
   const char* nameboxname;  // "savefile" or "loadfile"
-  QRect namebox;
-  QRect dirlist;
-  QRect filelist;
+  twipsplace namebox;
+  twipsplace dirlist;
+  twipsplace filelist;
   const char* actiontext;  // "Save" or "Load"
-  QRect actionbutton;
-  QRect cancelbutton;
+  twipsplace actionbutton;
+  twipsplace cancelbutton;
 };
 
 class patternfilter;

@@ -9,21 +9,7 @@
 #include "ui/gamesession.h"
 
 namespace cashvale::ui {
-namespace {
-
-const filewindowlayout loadlayout{
-    "Load",
-    QRect(2760, 1575, 4665, 4125),
-    "loadfile",
-    QRect(240, 480, 4095, 375),
-    QRect(240, 1080, 1935, 2055),
-    QRect(2400, 1080, 1935, 2010),
-    "Load",
-    QRect(720, 3480, 975, 495),
-    QRect(2880, 3480, 975, 495),
-};
-
-}  // namespace
+namespace {}  // namespace
 
 loadwindow::loadwindow(gamesession& game, QWidget* parent)
     : filewindow(loadlayout, game.out(), Qt::Window, parent), game_(game) {

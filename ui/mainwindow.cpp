@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "ui/about.h"
+#include "ui/boardlayout.h"
 #include "ui/boardwidgets.h"
 #include "ui/buywindow.h"
 #include "ui/clickablepicture.h"
@@ -25,7 +26,6 @@
 #include "ui/pictures.h"
 #include "ui/pricehistorywindow.h"
 #include "ui/savewindow.h"
-#include "ui/twips.h"
 #include "ui/windowhints.h"
 
 namespace cashvale::ui {
@@ -37,9 +37,6 @@ QString fixedcolumn(std::string_view stockinfo::*field) {
   for (const stockinfo& row : stocktable) (text += row.*field) += "\r\n";
   return QString::fromLatin1(text);
 }
-
-// The board needs this much room; the window is never made smaller.
-const QSize boardsize(px(9615), px(6375));
 
 }  // namespace
 
@@ -61,9 +58,9 @@ void mainwindow::setnormalplace() {
   // before keeps its last frame (the maximised one) and the place the window manager last gave it,
   // so a game played again starts on a new native window.
   setWindowState(windowState() & ~Qt::WindowMaximized);
-  const QRect normal(QPoint(px(480), px(630)), QSize(px(8535), px(5880)).expandedTo(boardsize));
+  const twipsplace& normal = boardplaces.normalplace;
   if (testAttribute(Qt::WA_WState_Created)) destroy();
-  setGeometry(normal);
+  setGeometry(QRect(normal.pixelcorner(), normal.pixelsize().expandedTo(boardplaces.board.pixels())));
 }
 
 mainwindow::~mainwindow() = default;
@@ -78,33 +75,26 @@ void mainwindow::buildboard() {
   QPalette colours = board->palette();
   colours.setColor(QPalette::Window, teal);
   board->setPalette(colours);
-  board->setMinimumSize(boardsize);
+  board->setMinimumSize(boardplaces.board.pixels());
   setCentralWidget(board);
 
-  struct headerplace {
-    const char* text;
-    int left, width;
-  };
-  for (const headerplace& h :
-       {headerplace{"Symbol", 120, 855}, headerplace{"Company Name", 960, 2415}, headerplace{"Last", 3480, 855},
-        headerplace{"New", 4320, 855}, headerplace{"Change", 5160, 735}, headerplace{"Shares", 6000, 735},
-        headerplace{"Sell", 6840, 495}, headerplace{"Buy", 7320, 495}})
-    makeheader(board, h.text, twipsrect(h.left, 0, h.width, 255));
+  const boardlayout& at = boardplaces;
+  for (const boardheader& header : at.headers) makeheader(board, header.text, header.place);
 
-  symbols_ = makecolumn(board, "text1", "Symbol", twipsrect(120, 240, 855, 6135), false);
-  companies_ = makecolumn(board, "stock", "Company Name", twipsrect(960, 240, 2415, 6015), false);
-  lastprice_ = makecolumn(board, "lastprice", "Last", twipsrect(3480, 240, 855, 6015), true);
-  newprice_ = makecolumn(board, "newprice", "New", twipsrect(4320, 240, 855, 6015), true);
-  changeofprice_ = makecolumn(board, "changeofprice", "Change", twipsrect(5160, 240, 735, 6015), true);
-  numberofshares_ = makecolumn(board, "numberofshares", "Shares", twipsrect(6000, 240, 735, 6015), true);
+  symbols_ = makecolumn(board, "text1", "Symbol", at.symbols, false);
+  companies_ = makecolumn(board, "stock", "Company Name", at.companies, false);
+  lastprice_ = makecolumn(board, "lastprice", "Last", at.lastprice, true);
+  newprice_ = makecolumn(board, "newprice", "New", at.newprice, true);
+  changeofprice_ = makecolumn(board, "changeofprice", "Change", at.changeofprice, true);
+  numberofshares_ = makecolumn(board, "numberofshares", "Shares", at.numberofshares, true);
   symbols_->setPlainText(fixedcolumn(&stockinfo::symbol));
   companies_->setPlainText(fixedcolumn(&stockinfo::company));
   companies_->setToolTip("Double-click a company for its price history");
   for (QPlainTextEdit* column : {symbols_, companies_, lastprice_, newprice_, changeofprice_, numberofshares_})
     column->viewport()->installEventFilter(this);
 
-  selllist_ = makesymbollist(board, "Sell", twipsrect(6840, 240, 495, 5910));
-  buylist_ = makesymbollist(board, "Buy", twipsrect(7320, 240, 495, 5910));
+  selllist_ = makesymbollist(board, "Sell", at.selllist);
+  buylist_ = makesymbollist(board, "Buy", at.buylist);
   selllist_->setObjectName("List1");
   buylist_->setObjectName("List2");
   connect(new listselection(selllist_), &listselection::selected, this,
@@ -112,12 +102,12 @@ void mainwindow::buildboard() {
   connect(new listselection(buylist_), &listselection::selected, this, [this](int position) { openbuy(position + 1); });
 
   const QColor yellow(Qt::yellow), green(Qt::green), cyan(Qt::cyan), magenta(Qt::magenta);
-  makestatus(board, "CASH", twipsrect(8040, 240, 1455, 495), yellow, 13.5, Qt::AlignHCenter);
-  cash_ = makestatusvalue(board, "CASH", twipsrect(7920, 720, 1575, 375), green, 13.5, Qt::AlignRight);
-  makestatus(board, "STOCK VALUE", twipsrect(7920, 1320, 1695, 855), yellow, 13.5, Qt::AlignHCenter);
-  stockvalue_ = makestatusvalue(board, "STOCK VALUE", twipsrect(7920, 2280, 1575, 375), cyan, 13.5, Qt::AlignRight);
-  makestatus(board, "Days Left", twipsrect(8160, 2880, 1335, 375), yellow, 12, Qt::AlignHCenter);
-  daysleft_ = makestatusvalue(board, "Days Left", twipsrect(8520, 3240, 495, 375), magenta, 12, Qt::AlignHCenter);
+  makestatus(board, "CASH", at.cashcaption, yellow, 13.5, Qt::AlignHCenter);
+  cash_ = makestatusvalue(board, "CASH", at.cash, green, 13.5, Qt::AlignRight);
+  makestatus(board, "STOCK VALUE", at.stockvaluecaption, yellow, 13.5, Qt::AlignHCenter);
+  stockvalue_ = makestatusvalue(board, "STOCK VALUE", at.stockvalue, cyan, 13.5, Qt::AlignRight);
+  makestatus(board, "Days Left", at.daysleftcaption, yellow, 12, Qt::AlignHCenter);
+  daysleft_ = makestatusvalue(board, "Days Left", at.daysleft, magenta, 12, Qt::AlignHCenter);
   cash_->setObjectName("mon");
   stockvalue_->setObjectName("svalue");
   daysleft_->setObjectName("daysleft");
@@ -125,7 +115,7 @@ void mainwindow::buildboard() {
   daypicture_ = new clickablepicture(nextdaypicture, board);
   daypicture_->setObjectName("Image1");
   daypicture_->setAccessibleName("Next day");
-  daypicture_->setGeometry(twipsrect(8280, 4680, 1050, 945));
+  daypicture_->setGeometry(at.daypicture.pixels());
   connect(daypicture_, &clickablepicture::clicked, this, &mainwindow::nextday);
 
   // By Tab: the columns, the two lists, the picture, then the three values.

@@ -15,6 +15,7 @@
 #include "market/newgame.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
+#include "ui/buylayout.h"
 #include "ui/gamesession.h"
 #include "ui/mainwindow.h"
 #include "ui/windowtesting.h"
@@ -55,6 +56,19 @@ class BuyDialog : public ::testing::Test {
 };
 
 TEST_F(BuyDialog, LoadingPlaysTheMainTune) { EXPECT_EQ(out.mainplays, 1); }
+
+TEST_F(BuyDialog, EveryPieceStandsWhereTheTablePutsIt) {
+  EXPECT_EQ(dialog->size(), buyplaces.window.pixelsize());
+  EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+  struct placed {
+    const char* objectname;
+    const twipsplace& place;
+  };
+  for (const placed& each :
+       {placed{"whichone", buyplaces.symbol}, placed{"a", buyplaces.price}, placed{"max1", buyplaces.maxshares},
+        placed{"howmany", buyplaces.quantity}, placed{"ok", buyplaces.ok}, placed{"cancel", buyplaces.cancel}})
+    EXPECT_EQ(dialog->findChild<QWidget*>(each.objectname)->geometry(), each.place.pixels()) << each.objectname;
+}
 
 TEST_F(BuyDialog, ShowsTheRowAndTakesTheFocus) {
   state.cash = 1000;

@@ -358,13 +358,13 @@ TEST(StatusValueLook, DrawsLikeAStatusText) {
     colours.setColor(QPalette::Window, cashvale::ui::teal);
     board.setPalette(colours);
     board.resize(300, 60);
-    const QRect place(10, 10, 105, 25);
+    const cashvale::ui::twipsplace place(150, 150, 1575, 375);
     QLabel* label = cashvale::ui::makestatus(&board, look.text, place, Qt::green, look.points, look.alignment);
-    const QImage before = board.grab(place).toImage();
+    const QImage before = board.grab(place.pixels()).toImage();
     delete label;
     QLineEdit* value = cashvale::ui::makestatusvalue(&board, "CASH", place, Qt::green, look.points, look.alignment);
     value->setText(look.text);
-    const QImage after = board.grab(place).toImage();
+    const QImage after = board.grab(place.pixels()).toImage();
     EXPECT_EQ(inkof(before), inkof(after));
     if (look.samepixels) {
       EXPECT_TRUE(before == after);

@@ -16,6 +16,7 @@
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "ui/about.h"
+#include "ui/boardlayout.h"
 #include "ui/buywindow.h"
 #include "ui/clickablepicture.h"
 #include "ui/credits.h"
@@ -217,6 +218,29 @@ TEST_F(mainwindowtest, pictureIsDrawnForTheScreensPixelRatio) {
   EXPECT_EQ(picture->shown().devicePixelRatio(), ratio);
   EXPECT_EQ(picture->shown().size(), (QSizeF(66, 59) * ratio).toSize());
   EXPECT_TRUE(picture->contentsRect().width() >= 66 && picture->contentsRect().height() >= 59);
+}
+
+TEST_F(mainwindowtest, everyPieceOfTheBoardStandsWhereTheTablePutsIt) {
+  using cashvale::ui::boardplaces;
+  struct placed {
+    const char* objectname;
+    const cashvale::ui::twipsplace& place;
+  };
+  for (const placed& each :
+       {placed{"text1", boardplaces.symbols}, placed{"stock", boardplaces.companies},
+        placed{"lastprice", boardplaces.lastprice}, placed{"newprice", boardplaces.newprice},
+        placed{"changeofprice", boardplaces.changeofprice}, placed{"numberofshares", boardplaces.numberofshares},
+        placed{"List1", boardplaces.selllist}, placed{"List2", boardplaces.buylist}, placed{"mon", boardplaces.cash},
+        placed{"svalue", boardplaces.stockvalue}, placed{"daysleft", boardplaces.daysleft},
+        placed{"Image1", boardplaces.daypicture}})
+    EXPECT_EQ(child<QWidget>(each.objectname)->geometry(), each.place.pixels()) << each.objectname;
+  for (const cashvale::ui::boardheader& header : boardplaces.headers) {
+    const auto labels = window->findChildren<QLabel*>();
+    const auto found = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == header.text; });
+    ASSERT_NE(found, labels.end()) << header.text;
+    EXPECT_EQ((*found)->geometry(), header.place.pixels()) << header.text;
+  }
+  EXPECT_EQ(child<QWidget>("board")->minimumSize(), boardplaces.board.pixels());
 }
 
 TEST_F(mainwindowtest, listRowsLineUpWithTheColumns) {

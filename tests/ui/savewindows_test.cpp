@@ -111,17 +111,18 @@ class FileWindows : public ::testing::Test {
   gamestate& state = game.state();
 };
 
-struct placecase {
-  const char* objectname;
-  QRect twips;
-};
-
-void expectplaces(QWidget& window, std::initializer_list<placecase> places) {
-  for (const placecase& place : places) {
-    const auto* widget = window.findChild<QWidget*>(place.objectname);
-    ASSERT_NE(widget, nullptr) << place.objectname;
-    const QRect& t = place.twips;
-    EXPECT_EQ(widget->geometry(), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15)) << place.objectname;
+// Each widget stands where the window's table puts it.
+void expectplaces(QWidget& window, const cashvale::ui::filewindowlayout& layout) {
+  struct placed {
+    const char* objectname;
+    const cashvale::ui::twipsplace& place;
+  };
+  for (const placed& each :
+       {placed{layout.nameboxname, layout.namebox}, placed{"Dir1", layout.dirlist}, placed{"File1", layout.filelist},
+        placed{"actionbutton", layout.actionbutton}, placed{"cancelbutton", layout.cancelbutton}}) {
+    const auto* widget = window.findChild<QWidget*>(each.objectname);
+    ASSERT_NE(widget, nullptr) << each.objectname;
+    EXPECT_EQ(widget->geometry(), each.place.pixels()) << each.objectname;
   }
 }
 
@@ -136,11 +137,8 @@ TEST_F(FileWindows, SaveWindowIsAFixedToolWindowLaidOutInTwips) {
   EXPECT_EQ(save.maximumSize(), QSize(308, 270));
   EXPECT_EQ(save.pos(), QPoint(96, 50));
   EXPECT_EQ(save.palette().color(QPalette::Window), QColor(0, 128, 0));
-  expectplaces(save, {{"savefile", {240, 360, 4095, 375}},
-                      {"Dir1", {240, 1080, 1935, 1830}},
-                      {"File1", {2400, 1080, 1935, 1815}},
-                      {"actionbutton", {600, 3240, 1215, 495}},
-                      {"cancelbutton", {2760, 3240, 1215, 495}}});
+  EXPECT_EQ(save.minimumSize(), cashvale::ui::savelayout.window.pixelsize());
+  expectplaces(save, cashvale::ui::savelayout);
   const parts p(&save);
   EXPECT_EQ(p.namebox->text(), "*.sve");
   EXPECT_EQ(p.action->text(), "Save");
@@ -159,11 +157,8 @@ TEST_F(FileWindows, LoadWindowIsASizableWindowLaidOutInTwips) {
   EXPECT_NE(load.maximumSize(), load.size()) << "the border is sizable";
   EXPECT_EQ(load.pos(), QPoint(184, 105));
   EXPECT_EQ(load.palette().color(QPalette::Window), QColor(0, 128, 0));
-  expectplaces(load, {{"loadfile", {240, 480, 4095, 375}},
-                      {"Dir1", {240, 1080, 1935, 2055}},
-                      {"File1", {2400, 1080, 1935, 2010}},
-                      {"actionbutton", {720, 3480, 975, 495}},
-                      {"cancelbutton", {2880, 3480, 975, 495}}});
+  EXPECT_EQ(load.size(), cashvale::ui::loadlayout.window.pixelsize());
+  expectplaces(load, cashvale::ui::loadlayout);
   const parts p(&load);
   EXPECT_EQ(p.namebox->text(), "*.sve");
   EXPECT_EQ(p.action->text(), "Load");
