@@ -1,0 +1,115 @@
+// The high-score file: read without a lock (it is only ever replaced whole), recorded into under one.
+#include "savegame/scorefile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+#include "savegame/fileaccess.h"
+
+namespace cashvale {
+namespace {
+
+const char* const lockname = ".highscores.lock";
+
+// Holds the folder's lock file open and locked; both go with it.
+class folderlock {
+ public:
+  folderlock(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
+    fd_ = ::open((folder / lockname).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd_ < 0) return;
+    // Never wait without bound: a copy of the program stopped while holding the lock must not hold this one up.
+    const auto giveup = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        locked_ = true;
+        return;
+      }
+      if (errno != EWOULDBLOCK && errno != EINTR) return;
+      if (std::chrono::steady_clock::now() >= giveup) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  folderlock(const folderlock&) = delete;
+  folderlock& operator=(const folderlock&) = delete;
+  ~folderlock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool locked() const { return locked_; }
+
+ private:
+  int fd_ = -1;
+  bool locked_ = false;
+};
+
+// What the file gave: its table, or the error that kept it from being read.
+struct fileread {
+  readtable table;
+  std::optional<fileerror> error;
+};
+
+fileread readfile(const std::filesystem::path& file) {
+  fileread result;
+  bytes head;
+  if (auto error = readfilehead(file, largestscorefile + 1, head)) {
+    result.error = error;
+    return result;
+  }
+  const bool cutshort = head.size() > largestscorefile;
+  if (cutshort) head.resize(largestscorefile);
+  result.table = readscoretext(std::string_view(reinterpret_cast<const char*>(head.data()), head.size()), cutshort);
+  return result;
+}
+
+// A name beside the file that nothing has yet: the damaged file goes there.
+std::optional<std::filesystem::path> asidename(const std::filesystem::path& file) {
+  for (int n = 1; n <= 100; ++n) {
+    std::filesystem::path aside = file;
+    aside += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
+    struct stat info;
+    if (::lstat(aside.c_str(), &info) != 0 && errno == ENOENT) return aside;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+readtable readscorefile(const std::filesystem::path& folder) {
+  fileread read = readfile(folder / scorefilename);
+  if (read.error && read.error->errnum != ENOENT) read.table.damaged = true;
+  return std::move(read.table);
+}
+
+recorded recordscore(const std::filesystem::path& folder, const scoreentry& entry, std::chrono::milliseconds wait) {
+  recorded result;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const folderlock lock(folder, wait);
+  if (!lock.locked()) return result;
+
+  const std::filesystem::path file = folder / scorefilename;
+  fileread read = readfile(file);
+  const bool foreign = read.error && (read.error->notregular || read.error->errnum == EISDIR);
+  // A file that is there but cannot be read may still hold good entries: it is left alone.
+  if (read.error && read.error->errnum != ENOENT && !foreign) return result;
+  if (foreign || read.table.damaged) {
+    // Kept for the player to look at; the new file starts from what could be read.
+    const auto aside = asidename(file);
+    if (!aside || ::rename(file.c_str(), aside->c_str()) != 0) return result;
+    result.damagedfile = aside;
+  }
+
+  std::vector<scoreentry> entries = std::move(read.table.entries);
+  entries.push_back(entry);
+  const std::string text = scoretext(besttable(std::move(entries)));
+  const auto error = replacefile(file, largestscorefile, [&text](bytes) { return bytes(text.begin(), text.end()); });
+  result.kept = !error;
+  return result;
+}
+
+}  // namespace cashvale

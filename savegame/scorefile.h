@@ -1,0 +1,34 @@
+// The high-score file in its folder: read for showing, and recorded into under a lock.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "savegame/highscores.h"
+
+namespace cashvale {
+
+inline constexpr const char* scorefilename = "highscores.txt";
+// A longer file is not one the game wrote: only its start is read.
+inline constexpr std::size_t largestscorefile = 64 * 1024;
+
+// The table as the folder's file holds it. A missing file is an empty table;
+// one that cannot be read at all is an empty, damaged table.
+readtable readscorefile(const std::filesystem::path& folder);
+
+struct recorded {
+  bool kept = false;  // the entry went into the file (or did not rank among the best)
+  // Where a damaged file was put aside before the new one was written.
+  std::optional<std::filesystem::path> damagedfile;
+};
+
+// Merges the entry into the folder's table and writes the file anew, holding
+// the folder's lock file all the while so that games ending at once in other
+// copies of the program keep their entries too. The folder is made if it is
+// missing. Waits at most wait for the lock. A file that is damaged is renamed
+// aside first, and what could be read of it is kept in the new table.
+recorded recordscore(const std::filesystem::path& folder, const scoreentry& entry,
+                     std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
+
+}  // namespace cashvale

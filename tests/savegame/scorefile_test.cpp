@@ -1,0 +1,243 @@
+// The high-score file in its folder: recorded and read back, damaged files put aside, two programs at once.
+#include "savegame/scorefile.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "savegame/records.h"
+#include "support/tempfolder.h"
+#include "support/unprivileged.h"
+
+namespace cashvale {
+namespace {
+
+using cashvale::testing::contentof;
+using cashvale::testing::tempfolder;
+using cashvale::testing::writecontent;
+namespace fs = std::filesystem;
+
+constexpr std::int64_t noon = 1797782400;  // 2026-12-20 16:00:00 UTC
+
+scoreentry game(double cash, std::int64_t when = noon, bool won = false) {
+  return scoreentry{"Ann Other", won, won ? 3 : 1, cash, 100, when, false};
+}
+
+bytes textbytes(const std::string& text) { return bytes(text.begin(), text.end()); }
+
+class ScoreFile : public ::testing::Test {
+ protected:
+  tempfolder folder;
+  fs::path scores = folder / "cashvale";
+  fs::path file = scores / scorefilename;
+};
+
+TEST_F(ScoreFile, ANewFolderAndFileHoldTheEntry) {
+  const recorded result = recordscore(scores, game(1999));
+  EXPECT_TRUE(result.kept);
+  EXPECT_FALSE(result.damagedfile);
+  const readtable table = readscorefile(scores);
+  EXPECT_FALSE(table.damaged);
+  EXPECT_EQ(table.entries, std::vector<scoreentry>{game(1999)});
+}
+
+TEST_F(ScoreFile, EntriesMergeInRankOrderAndOnlyTheTenBestStay) {
+  for (int i = 1; i <= 12; ++i) ASSERT_TRUE(recordscore(scores, game(i * 10, noon + i)).kept);
+  ASSERT_TRUE(recordscore(scores, game(60000, noon + 20, true)).kept);
+  const readtable table = readscorefile(scores);
+  ASSERT_EQ(table.entries.size(), tablelength);
+  EXPECT_TRUE(table.entries[0].won);
+  EXPECT_EQ(table.entries[1].cash, 120);
+  EXPECT_EQ(table.entries[9].cash, 40);
+  // Nothing but the table and its lock is left in the folder.
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(scores)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".highscores.lock", scorefilename}));
+}
+
+TEST_F(ScoreFile, AMissingFileIsAnEmptyTable) {
+  const readtable table = readscorefile(scores);
+  EXPECT_FALSE(table.damaged);
+  EXPECT_TRUE(table.entries.empty());
+}
+
+struct damagedfile {
+  const char* what;
+  std::function<bytes()> content;
+  std::size_t readable;  // entries that can still be read
+};
+
+bytes twogoodgames() { return textbytes(scoretext({game(60000, noon, true), game(1999)})); }
+
+bytes truncated() {
+  bytes content = twogoodgames();
+  content.resize(content.size() - 5);
+  return content;
+}
+
+bytes randombytes() {
+  std::mt19937 generator(24);
+  bytes content(4096);
+  for (auto& b : content) b = std::uint8_t(generator());
+  return content;
+}
+
+bytes withlonglinefirst() {
+  std::string text = scoretext({game(60000, noon, true)});
+  text += "Objective 1\t5\t1\t2026-12-20 16:00:00\tnew\t" + std::string(5000, 'x') + "\n";
+  text += "Objective 1\t6\t1\t2026-12-20 16:00:00\tnew\tBo\n";
+  return textbytes(text);
+}
+
+bytes tenmegabytes() {
+  bytes content = twogoodgames();
+  const std::string filler = "# " + std::string(97, 'z') + "\n";
+  while (content.size() < 10 * 1024 * 1024) content.insert(content.end(), filler.begin(), filler.end());
+  return content;
+}
+
+bytes fieldoutofrange() {
+  std::string text = scoretext({game(1999)});
+  text += "Objective 9\t5\t1\t2026-12-20 16:00:00\tnew\tBo\n";
+  return textbytes(text);
+}
+
+class DamagedScoreFile : public ScoreFile, public ::testing::WithParamInterface<damagedfile> {};
+
+// What can be read is shown and kept; the file itself goes aside untouched, and the new one is whole.
+TEST_P(DamagedScoreFile, IsReadAsFarAsItGoesThenPutAside) {
+  fs::create_directories(scores);
+  const bytes content = GetParam().content();
+  writecontent(file, content);
+
+  const readtable shown = readscorefile(scores);
+  EXPECT_TRUE(shown.damaged);
+  EXPECT_EQ(shown.entries.size(), GetParam().readable);
+
+  const recorded result = recordscore(scores, game(7, noon + 60));
+  EXPECT_TRUE(result.kept);
+  ASSERT_TRUE(result.damagedfile);
+  EXPECT_EQ(*result.damagedfile, scores / "highscores.txt.damaged");
+  EXPECT_EQ(contentof(*result.damagedfile), content);
+
+  const readtable after = readscorefile(scores);
+  EXPECT_FALSE(after.damaged);
+  EXPECT_EQ(after.entries.size(), GetParam().readable + 1);
+  EXPECT_LE(fs::file_size(file), largestscorefile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedScoreFile,
+                         ::testing::Values(damagedfile{"truncated", truncated, 1},
+                                           damagedfile{"random bytes", randombytes, 0},
+                                           damagedfile{"a line too long", withlonglinefirst, 2},
+                                           damagedfile{"10 MB", tenmegabytes, 2},
+                                           damagedfile{"a field out of range", fieldoutofrange, 1}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(ScoreFile, ASecondDamagedFileDoesNotReplaceTheFirstPutAside) {
+  fs::create_directories(scores);
+  writecontent(file, textbytes("first damage\n"));
+  ASSERT_TRUE(recordscore(scores, game(1)).kept);
+  writecontent(file, textbytes("second damage\n"));
+  const recorded result = recordscore(scores, game(2));
+  ASSERT_TRUE(result.damagedfile);
+  EXPECT_EQ(*result.damagedfile, scores / "highscores.txt.damaged-2");
+  EXPECT_EQ(contentof(scores / "highscores.txt.damaged"), textbytes("first damage\n"));
+  EXPECT_EQ(readscorefile(scores).entries.size(), 1u);  // the first entry went with the second damage
+}
+
+TEST_F(ScoreFile, AFolderInPlaceOfTheFileIsPutAside) {
+  fs::create_directories(file);
+  EXPECT_TRUE(readscorefile(scores).damaged);
+  const recorded result = recordscore(scores, game(5));
+  EXPECT_TRUE(result.kept);
+  EXPECT_TRUE(fs::is_directory(scores / "highscores.txt.damaged"));
+  EXPECT_EQ(readscorefile(scores).entries.size(), 1u);
+}
+
+TEST_F(ScoreFile, APipeInPlaceOfTheFileNeverHoldsTheGameUp) {
+  fs::create_directories(scores);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  EXPECT_TRUE(readscorefile(scores).damaged);
+  EXPECT_TRUE(recordscore(scores, game(5)).kept);
+  EXPECT_EQ(readscorefile(scores).entries.size(), 1u);
+}
+
+TEST_F(ScoreFile, NoPlaceToKeepItIsToldAndNothingElseHappens) {
+  // A plain file where the folder should be.
+  writecontent(folder / "blocked", textbytes("x"));
+  EXPECT_FALSE(recordscore(folder / "blocked", game(5)).kept);
+  EXPECT_FALSE(recordscore(folder / "blocked" / "deeper", game(5)).kept);
+}
+
+TEST_F(ScoreFile, AReadOnlyFolderKeepsNothingAndChangesNothing) {
+  ASSERT_TRUE(recordscore(scores, game(5)).kept);
+  const bytes before = contentof(file);
+  fs::remove(scores / ".highscores.lock");
+  // Readable and searchable by all, written by none (but root, who runs nothing of it).
+  fs::permissions(scores, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  cashvale::testing::asunprivileged(folder.path(), [&] {
+    EXPECT_FALSE(recordscore(scores, game(6)).kept);
+    EXPECT_EQ(readscorefile(scores).entries.size(), 1u);
+  });
+  fs::permissions(scores, fs::perms::owner_all);
+  EXPECT_EQ(contentof(file), before);
+}
+
+TEST_F(ScoreFile, ALockHeldTooLongKeepsNothingButReturns) {
+  fs::create_directories(scores);
+  const int held = ::open((scores / ".highscores.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  // The lock is per open file, so this process's own second open waits as another program would.
+  EXPECT_FALSE(recordscore(scores, game(5), std::chrono::milliseconds(50)).kept);
+  ::close(held);
+  EXPECT_TRUE(recordscore(scores, game(5), std::chrono::milliseconds(50)).kept);
+}
+
+TEST_F(ScoreFile, TwoProgramsRecordingAtOnceBothKeepEveryEntry) {
+  fs::create_directories(scores);
+  constexpr int perprogram = 5;
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  pid_t children[2];
+  for (int program = 0; program < 2; ++program) {
+    children[program] = ::fork();
+    ASSERT_GE(children[program], 0);
+    if (children[program] == 0) {
+      // Both start once the pipe is closed, so their records overlap.
+      ::close(go[1]);
+      char byte;
+      while (::read(go[0], &byte, 1) > 0) {
+      }
+      bool allkept = true;
+      for (int i = 0; i < perprogram; ++i)
+        allkept &= recordscore(scores, game(program * 100 + i, noon + i), std::chrono::milliseconds(20000)).kept;
+      ::_exit(allkept ? 0 : 1);
+    }
+  }
+  ::close(go[0]);
+  ::close(go[1]);
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const readtable table = readscorefile(scores);
+  EXPECT_FALSE(table.damaged);
+  ASSERT_EQ(table.entries.size(), std::size_t(2 * perprogram));
+  std::vector<double> cash;
+  for (const scoreentry& entry : table.entries) cash.push_back(entry.cash);
+  EXPECT_EQ(cash, (std::vector<double>{104, 103, 102, 101, 100, 4, 3, 2, 1, 0}));
+}
+
+}  // namespace
+}  // namespace cashvale
