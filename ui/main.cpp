@@ -28,6 +28,7 @@ int main(int argc, char* argv[]) {
   cashvale::ui::programend end(endprogram);
   cashvale::ui::mainwindow window(out, music, random, endprogram);
   out.setmainwindow(&window);
+  window.keepscoresin(cashvale::ui::scorefolder());
   music.startafterfirstpaint(&window);
   window.open();
   return app.exec();

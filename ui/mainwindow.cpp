@@ -20,6 +20,7 @@
 #include "ui/clickablepicture.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"
+#include "ui/highscoreswindow.h"
 #include "ui/listselection.h"
 #include "ui/loadwindow.h"
 #include "ui/messageboxes.h"
@@ -138,7 +139,10 @@ void mainwindow::buildmenus() {
     showsidewindow(savewindow_);
   });
   connect(load, &QAction::triggered, this, [this] {
-    if (!loadwindow_) loadwindow_ = std::make_unique<loadwindow>(game_);
+    if (!loadwindow_) {
+      loadwindow_ = std::make_unique<loadwindow>(game_);
+      connect(loadwindow_.get(), &loadwindow::gameloaded, this, [this] { scores_.gameloaded(); });
+    }
     showsidewindow(loadwindow_.get());
   });
   file->addSeparator();
@@ -151,6 +155,15 @@ void mainwindow::buildmenus() {
   QAction* goal = view->addAction("&Objective");
   goal->setObjectName("objective");
   connect(goal, &QAction::triggered, &game_, &gamesession::tellobjective);
+  QAction* highscores = view->addAction(tr("&High Scores"));
+  highscores->setObjectName("highscores");
+  connect(highscores, &QAction::triggered, this, [this] {
+    if (!scoreswindow_) {
+      scoreswindow_ = new highscoreswindow(scores_.folder().value_or(std::filesystem::path()), this);
+      scoreswindow_->installEventFilter(this);
+    }
+    scoreswindow_->showtable();
+  });
 
   QMenu* bank = menuBar()->addMenu("&Bank");
   QAction* borrow = bank->addAction("&Get Loan");
@@ -179,6 +192,7 @@ void mainwindow::open() {
   if (!isVisible()) setnormalplace();
   leaveoutoftaskbar(this);
   showMaximized();
+  scores_.newgame();
   game_.newgame();
 }
 
@@ -231,16 +245,26 @@ void mainwindow::handlestep(nextstep step) {
     case nextstep::showcredits:
       cashvale::ui::showcredits(game_.music());
       game_.announcevictory();
+      recordend(true);
       close();
       return;
     case nextstep::playagain:
+      recordend(false);
       close();
       open();
       return;
     case nextstep::endprogram:
+      recordend(false);
       endprogram_();
       return;
   }
+}
+
+// Each game that ends goes on the high-score table; when it cannot, the
+// player is told once, after the game's last box.
+void mainwindow::recordend(bool won) {
+  if (!scores_.recordend(game_.state(), won))
+    game_.out().shownote(tr("Your score could not be kept in the high-score table.").toLatin1().toStdString());
 }
 
 void mainwindow::sellall(int row) { game_.sellall(row); }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ui/gamesession.h"
+#include "ui/scorekeeping.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,7 @@ class loadwindow;
 class savewindow;
 class clickablepicture;
 class pricehistorywindow;
+class highscoreswindow;
 
 class mainwindow : public QMainWindow {
   Q_OBJECT
@@ -47,6 +49,11 @@ class mainwindow : public QMainWindow {
   // The price history window, once a company has been double-clicked.
   pricehistorywindow* historywindow() const { return history_; }
 
+  // Records every game that ends in this folder's high-score table, and shows it from there.
+  void keepscoresin(std::filesystem::path folder) { scores_.keepin(std::move(folder)); }
+  // The high-score window, once View, High Scores has opened it.
+  highscoreswindow* scoreswindow() const { return scoreswindow_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,6 +67,7 @@ class mainwindow : public QMainWindow {
   void exitgame();
   void showsidewindow(QWidget* window);
   void handlestep(nextstep step);
+  void recordend(bool won);
 
   gamesession game_;
   std::function<void()> endprogram_;
@@ -81,6 +89,8 @@ class mainwindow : public QMainWindow {
   about* about_ = nullptr;
   savewindow* savewindow_ = nullptr;
   pricehistorywindow* history_ = nullptr;
+  highscoreswindow* scoreswindow_ = nullptr;
+  scorekeeping scores_;
   std::unique_ptr<loadwindow> loadwindow_;  // has no parent, so it gets a task-bar entry of its own
 };
 

@@ -1,0 +1,252 @@
+// The high-score window alone and from the main window: ranked rows, the newest highlighted, read by a screen reader.
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QAction>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "savegame/records.h"
+#include "savegame/scorefile.h"
+#include "savegame/writegame.h"
+#include "support/recordingnotices.h"
+#include "support/scriptedrandom.h"
+#include "support/tempfolder.h"
+#include "ui/clickablepicture.h"
+#include "ui/highscoreswindow.h"
+#include "ui/loadwindow.h"
+#include "ui/mainwindow.h"
+#include "windowtesting.h"
+
+namespace {
+
+using cashvale::readscorefile;
+using cashvale::readtable;
+using cashvale::scoreentry;
+using cashvale::testing::recordingnotices;
+using cashvale::testing::scriptedrandom;
+using cashvale::testing::tempfolder;
+using cashvale::ui::highscoreswindow;
+namespace fs = std::filesystem;
+
+constexpr std::int64_t noon = 1797782400;  // 2026-12-20 16:00:00 UTC
+
+void writetable(const fs::path& folder, const std::vector<scoreentry>& entries, const std::string& extra = {}) {
+  fs::create_directories(folder);
+  const std::string text = cashvale::scoretext(entries) + extra;
+  cashvale::testing::writecontent(folder / cashvale::scorefilename, cashvale::bytes(text.begin(), text.end()));
+}
+
+QStringList rowtexts(const QTableWidget* table, int row) {
+  QStringList texts;
+  for (int column = 0; column < table->columnCount(); ++column) texts << table->item(row, column)->text();
+  return texts;
+}
+
+QString localdate(std::int64_t when) {
+  return QDateTime::fromSecsSinceEpoch(when).toLocalTime().toString("yyyy-MM-dd hh:mm");
+}
+
+class scoreswindowtest : public ::testing::Test {
+ protected:
+  tempfolder folder;
+  fs::path scores = folder / "cashvale";
+  // Written out of rank order; the game over at objective 2 ended last.
+  std::vector<scoreentry> entries = {
+      {"Bo", false, 1, 1999, 1, noon + 60, true},
+      {"Ann Other", true, 3, 60000, 450, noon, false},
+      {"Cy", false, 2, 300, 250, noon + 3600, false},
+  };
+};
+
+TEST_F(scoreswindowtest, showsTheEntriesRankedAndHighlightsTheNewest) {
+  writetable(scores, entries);
+  highscoreswindow window(scores);
+  window.showtable();
+  EXPECT_EQ(window.windowTitle(), QString("High Scores"));
+  EXPECT_TRUE(!window.isModal());
+  const QTableWidget* table = window.table();
+  QStringList headers;
+  for (int column = 0; column < table->columnCount(); ++column) headers << table->horizontalHeaderItem(column)->text();
+  EXPECT_EQ(headers, QStringList({"Rank", "Name", "Result", "Cash", "Days", "Date", "Game"}));
+  ASSERT_EQ(table->rowCount(), 3);
+  EXPECT_EQ(rowtexts(table, 0), QStringList({"1", "Ann Other", "Won", "60000", "450", localdate(noon), "New"}));
+  EXPECT_EQ(rowtexts(table, 1), QStringList({"2", "Cy", "Objective 2", "300", "250", localdate(noon + 3600), "New"}));
+  EXPECT_EQ(rowtexts(table, 2), QStringList({"3", "Bo", "Objective 1", "1999", "1", localdate(noon + 60), "Loaded"}));
+  EXPECT_EQ(window.newestrow(), 1);
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < table->columnCount(); ++column)
+      EXPECT_EQ(table->item(row, column)->background().color() == QColor(Qt::yellow), row == 1) << row << column;
+  EXPECT_EQ(table->currentRow(), 1);
+  EXPECT_TRUE(!window.damagenote()->isVisible());
+}
+
+TEST_F(scoreswindowtest, everyTextFitsItsCellAndNothingScrolls) {
+  entries.push_back({std::string(60, 'W'), false, 1, 9007199254740992.0, 123456789, noon, false});
+  writetable(scores, entries);
+  highscoreswindow window(scores);
+  window.showtable();
+  const QTableWidget* table = window.table();
+  for (int row = 0; row < table->rowCount(); ++row)
+    for (int column = 0; column < table->columnCount(); ++column) {
+      const QTableWidgetItem* item = table->item(row, column);
+      EXPECT_GE(table->columnWidth(column), QFontMetrics(item->font()).horizontalAdvance(item->text()))
+          << row << " " << column;
+    }
+  EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+  EXPECT_LE(table->verticalHeader()->defaultSectionSize() * int(cashvale::tablelength), table->viewport()->height());
+  // Drawn for the screen's pixel ratio, so text stays sharp at 1.5 and 2.
+  EXPECT_EQ(window.grab().devicePixelRatio(), window.devicePixelRatioF());
+}
+
+TEST_F(scoreswindowtest, escapeAndCloseHideItAndShowingAgainReadsTheFileAfresh) {
+  writetable(scores, {entries[0]});
+  highscoreswindow window(scores);
+  window.showtable();
+  QTest::keyClick(window.table(), Qt::Key_Escape);
+  EXPECT_TRUE(!window.isVisible());
+  writetable(scores, entries);
+  window.showtable();
+  EXPECT_EQ(window.table()->rowCount(), 3);
+  cashvale::testing::namedchild<QPushButton>(window, "closescores")->click();
+  EXPECT_TRUE(!window.isVisible());
+}
+
+TEST_F(scoreswindowtest, aDamagedFileShowsWhatCanBeReadAndSaysSoInOneLine) {
+  writetable(scores, entries, "Objective 7\t5\t1\t2026-12-20 16:00:00\tnew\tX\n");
+  highscoreswindow window(scores);
+  window.showtable();
+  EXPECT_EQ(window.table()->rowCount(), 3);
+  ASSERT_TRUE(window.damagenote()->isVisible());
+  EXPECT_EQ(window.damagenote()->text(),
+            QString("Part of the high-score file could not be read; only what could is shown."));
+}
+
+TEST_F(scoreswindowtest, theAccessibleTableReadsTheRowsInRankOrder) {
+  writetable(scores, entries);
+  highscoreswindow window(scores);
+  window.showtable();
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(window.table());
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->role(), QAccessible::Table);
+  EXPECT_EQ(grid->text(QAccessible::Name), QString("High scores"));
+  EXPECT_EQ(grid->text(QAccessible::Description), QString("The newest game is in row 2."));
+  QAccessibleTableInterface* cells = grid->tableInterface();
+  ASSERT_TRUE(cells);
+  ASSERT_EQ(cells->rowCount(), 3);
+  ASSERT_EQ(cells->columnCount(), 7);
+  const QStringList names = {"Ann Other", "Cy", "Bo"};
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(cells->cellAt(row, 0)->text(QAccessible::Name), QString::number(row + 1));
+    EXPECT_EQ(cells->cellAt(row, 1)->text(QAccessible::Name), names[row]);
+  }
+  EXPECT_EQ(cells->cellAt(1, 2)->text(QAccessible::Description), QString("the newest game"));
+  EXPECT_EQ(cells->columnDescription(3), QString("Cash"));
+}
+
+// The main window records each game that ends, and opens the table from View.
+class recordingtest : public ::testing::Test {
+ protected:
+  tempfolder folder;
+  fs::path scores = folder / "cashvale";
+  recordingnotices out;
+  scriptedrandom random{0.9f};
+  int ended = 0;
+  std::unique_ptr<cashvale::ui::mainwindow> window;
+
+  void SetUp() override {
+    window = std::make_unique<cashvale::ui::mainwindow>(out, out, random, [this] { ++ended; });
+    window->keepscoresin(scores);
+    window->open();
+    out.notes.clear();
+  }
+  void endperiod() {
+    window->state().daysleft = 1;
+    QTest::mouseClick(cashvale::testing::namedchild<cashvale::ui::clickablepicture>(*window, "Image1"), Qt::LeftButton);
+  }
+  void trigger(const char* action) { cashvale::testing::namedchild<QAction>(*window, action)->trigger(); }
+};
+
+TEST_F(recordingtest, theViewMenuHasHighScoresAfterTheObjective) {
+  QMenu* view = nullptr;
+  for (QAction* entry : window->menuBar()->actions())
+    if (entry->text() == "&View ") view = entry->menu();
+  ASSERT_TRUE(view);
+  QStringList entries;
+  for (QAction* entry : view->actions()) entries << entry->text();
+  EXPECT_EQ(entries.indexOf("&High Scores"), entries.indexOf("&Objective") + 1);
+}
+
+TEST_F(recordingtest, aGameOverIsRecordedWhateverTheAnswerAndShownHighlighted) {
+  window->state().cash = 1999;
+  out.answers = {true};  // play again
+  endperiod();
+  ASSERT_EQ(out.questions.size(), 1u);
+  window->state().level = 2;
+  window->state().cash = 50;
+  out.answers = {false};  // then stop
+  endperiod();
+  EXPECT_EQ(ended, 1);
+  const readtable table = readscorefile(scores);
+  ASSERT_EQ(table.entries.size(), 2u);
+  EXPECT_EQ(table.entries[0].objective, 2);
+  EXPECT_EQ(table.entries[1].objective, 1);
+  EXPECT_EQ(table.entries[1].cash, 1999);
+  EXPECT_EQ(table.entries[1].days, 1);
+  EXPECT_FALSE(table.entries[1].loaded);
+  EXPECT_FALSE(table.entries[1].name.empty());
+  // Nothing new was said at the end of either game: only the welcome of the game played again.
+  ASSERT_EQ(out.notes.size(), 1u);
+  EXPECT_NE(out.notes[0].find("Welcome"), std::string::npos);
+
+  trigger("highscores");
+  highscoreswindow* shown = window->scoreswindow();
+  ASSERT_TRUE(shown && shown->isVisible());
+  EXPECT_EQ(shown->table()->rowCount(), 2);
+  EXPECT_EQ(shown->newestrow(), 0);
+}
+
+TEST_F(recordingtest, aWinFromALoadedGameIsRecordedAsLoaded) {
+  cashvale::gamestate saved = window->state();
+  saved.level = 3;
+  saved.cash = 60000;
+  saved.daysleft = 1;
+  const fs::path file = folder / "win.sve";
+  ASSERT_TRUE(cashvale::writegame(saved, file, out));
+  trigger("load");
+  auto* load = cashvale::testing::visiblewindow<cashvale::ui::loadwindow>();
+  ASSERT_TRUE(load);
+  load->findChild<QLineEdit*>()->setText(QString::fromStdString(file.string()));
+  QTest::mouseClick(load->findChild<QPushButton*>("actionbutton"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !load->isVisible(); }, 5000));
+  QTest::mouseClick(cashvale::testing::namedchild<cashvale::ui::clickablepicture>(*window, "Image1"), Qt::LeftButton);
+  const readtable table = readscorefile(scores);
+  ASSERT_EQ(table.entries.size(), 1u);
+  EXPECT_TRUE(table.entries[0].won);
+  EXPECT_EQ(table.entries[0].cash, 60000);
+  EXPECT_TRUE(table.entries[0].loaded);
+  ASSERT_FALSE(out.notes.empty());
+  EXPECT_EQ(out.notes.back().rfind("Congratualtions", 0), 0u);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "credits") top->close();
+}
+
+TEST_F(recordingtest, aScoreThatCannotBeKeptIsToldOnceAfterTheLastBox) {
+  cashvale::testing::writecontent(folder / "file", {'x'});
+  window->keepscoresin(folder / "file" / "cashvale");  // no folder can be made there
+  window->state().cash = 1999;
+  out.answers = {false};
+  endperiod();
+  EXPECT_EQ(ended, 1);
+  ASSERT_EQ(out.questions.size(), 1u);
+  EXPECT_EQ(out.notes, std::vector<std::string>{"Your score could not be kept in the high-score table."});
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// The "High Scores" window: the ten best games, the newest highlighted.
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+
+#include "savegame/highscores.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace cashvale::ui {
+
+// Not modal. It reads the folder's table each time it is shown, so a game
+// that another copy of the program recorded meanwhile is there too. Escape
+// or Close hides it.
+class highscoreswindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit highscoreswindow(std::filesystem::path folder, QWidget* parent = nullptr);
+
+  // Reads the table again and shows it, brought to the front.
+  void showtable();
+  // Reads the table again.
+  void refresh();
+
+  QTableWidget* table() const { return table_; }
+  QLabel* damagenote() const { return damaged_; }
+  // The row of the newest entry; -1 while the table is empty.
+  int newestrow() const { return newest_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void fill(const std::vector<scoreentry>& entries);
+  void fittocontents();
+
+  std::filesystem::path folder_;
+  QLabel* title_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QLabel* empty_ = nullptr;
+  QLabel* damaged_ = nullptr;
+  QPushButton* close_ = nullptr;
+  int newest_ = -1;
+};
+
+}  // namespace cashvale::ui
