@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# A loaded game that ends goes on the high-score table, and a new start shows it under
+# View, High Scores: first a game over at objective 1 with 1999 in cash (answered No, so
+# the program ends), then a win from objective 3 with 60000. The scores live in a private
+# data folder, never the user's own.
+# Usage: [CASHVALE_TEST_WM=openbox|none] highscores_test.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xsession.sh"
+start_x
+
+work=$(mktemp -d)
+trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/run" HOME="$work" XDG_DATA_HOME="$work/data"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cd "$work"
+
+dbus-run-session -- bash -c '
+  set -euo pipefail
+  program=$1 here=$2
+  scores=$XDG_DATA_HOME/cashvale/highscores.txt
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  launcher=$!
+  app=
+  trap '"'"'kill $app $launcher 2>/dev/null || true'"'"' EXIT
+
+  start() {
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" >>program.log 2>&1 &
+    app=$!
+  }
+  # The program ends by itself within a bound, and cleanly.
+  ended() {
+    timeout 20 tail --pid="$app" -f /dev/null || { echo "FAIL: the program did not end"; cat program.log; exit 1; }
+    wait "$app" || { echo "FAIL: the program ended with status $?"; cat program.log; exit 1; }
+  }
+  # Waits up to 20 seconds for a line of the score file that starts so.
+  recorded() {
+    for _ in $(seq 200); do
+      grep -q "^$1" "$scores" 2>/dev/null && return 0
+      sleep 0.1
+    done
+    echo "FAIL: no line \"$1\" in the score file:"; cat "$scores" 2>/dev/null || true
+    exit 1
+  }
+
+  # A game over: No to playing again ends the program, and the game is on the table.
+  /usr/bin/python3 "$here/lastday.py" over.sve 1999 1
+  start
+  timeout 60 /usr/bin/python3 "$here/highscores.py" end over.sve over
+  ended
+  recorded "Objective 1	1999	1	[0-9: -]*	loaded	."
+  start
+  timeout 60 /usr/bin/python3 "$here/highscores.py" show "Objective 1" 1999
+  ended
+
+  # A win: the credits roll stays open, and the entry is there before it closes.
+  /usr/bin/python3 "$here/lastday.py" won.sve 60000 3
+  start
+  timeout 60 /usr/bin/python3 "$here/highscores.py" end won.sve won
+  recorded "Won	60000	1	[0-9: -]*	loaded	."
+  kill "$app"
+  wait "$app" || true
+  start
+  timeout 60 /usr/bin/python3 "$here/highscores.py" show Won 60000
+  ended
+  [ "$(grep -c "	loaded	" "$scores")" -eq 2 ] || { echo "FAIL: not two loaded games:"; cat "$scores"; exit 1; }
+  echo "ok both games are on the table"
+' bash "$program" "$here"
