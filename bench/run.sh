@@ -12,6 +12,11 @@ echo "== rules"
   --benchmark_filter='nextday|readnumber|plainform|columnform|writegame|readgame' 2>/dev/null |
   awk '/_median/ { sub("_median", "", $1); printf "%s %s %s\n", $1, $2, $3 }'
 
+echo "== high scores"
+XDG_RUNTIME_DIR=$(mktemp -d) "$build/bench/highscores_bench" --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true 2>/dev/null |
+  awk '/_median/ { sub("_median", "", $1); printf "%s %s %s\n", $1, $2, $3 }'
+
 echo "== start-up and memory"
 "$here/startup.sh" "$build" 20 2>/dev/null
 
