@@ -11,6 +11,7 @@
 
 #include "market/numbers.h"
 #include "savegame/scorefile.h"
+#include "ui/aboutlayout.h"
 #include "ui/boardwidgets.h"
 #include "ui/fonts.h"
 
@@ -47,6 +48,7 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, QWidget* parent
   colours.setColor(QPalette::Window, teal);
   setPalette(colours);
   setAutoFillBackground(true);
+  move(aboutplaces.window.pixelcorner());  // where the about window opens, over the board
 
   title_ = makelabel(this, sansfont(13.5, true), Qt::yellow);
   title_->setText(tr("The ten best games"));
@@ -133,7 +135,7 @@ void highscoreswindow::fill(const std::vector<scoreentry>& entries) {
     for (int column = 0; column < columns; ++column) {
       auto* item = new QTableWidgetItem(texts[column]);
       const bool number = column == rankcolumn || column == cashcolumn || column == dayscolumn;
-      item->setTextAlignment(int(number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      item->setTextAlignment(Qt::Alignment(number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       if (row == newest_) {
         // Yellow on the navy, like the board's captions on its teal.
         item->setBackground(QColor(Qt::yellow));
