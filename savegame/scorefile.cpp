@@ -91,6 +91,9 @@ recorded recordscore(const std::filesystem::path& folder, const scoreentry& entr
   std::filesystem::create_directories(folder, ignored);
   const folderlock lock(folder, wait);
   if (!lock.locked()) return result;
+  // A folder that takes no new file would have the file written over in place, which is not
+  // atomic and would leave the old file's tail behind a shorter table.
+  if (::access(folder.c_str(), W_OK) != 0) return result;
 
   const std::filesystem::path file = folder / scorefilename;
   fileread read = readfile(file);

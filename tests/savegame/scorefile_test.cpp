@@ -177,13 +177,21 @@ TEST_F(ScoreFile, NoPlaceToKeepItIsToldAndNothingElseHappens) {
   EXPECT_FALSE(recordscore(folder / "blocked" / "deeper", game(5)).kept);
 }
 
-TEST_F(ScoreFile, AReadOnlyFolderKeepsNothingAndChangesNothing) {
+class ReadOnlyScoreFolder : public ScoreFile, public ::testing::WithParamInterface<bool> {};
+
+// With its lock file left from before, the folder still takes no new file: nothing is written in place.
+TEST_P(ReadOnlyScoreFolder, KeepsNothingAndChangesNothing) {
   ASSERT_TRUE(recordscore(scores, game(5)).kept);
   const bytes before = contentof(file);
-  fs::remove(scores / ".highscores.lock");
+  const bool lockfilethere = GetParam();
+  if (lockfilethere)
+    fs::permissions(scores / ".highscores.lock", fs::perms::all, fs::perm_options::add);
+  else
+    fs::remove(scores / ".highscores.lock");
   // Readable and searchable by all, written by none (but root, who runs nothing of it).
   fs::permissions(scores, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(file, fs::perms::all, fs::perm_options::add);  // the file itself could be written
   cashvale::testing::asunprivileged(folder.path(), [&] {
     EXPECT_FALSE(recordscore(scores, game(6)).kept);
     EXPECT_EQ(readscorefile(scores).entries.size(), 1u);
@@ -191,6 +199,8 @@ TEST_F(ScoreFile, AReadOnlyFolderKeepsNothingAndChangesNothing) {
   fs::permissions(scores, fs::perms::owner_all);
   EXPECT_EQ(contentof(file), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(LockFile, ReadOnlyScoreFolder, ::testing::Bool());
 
 TEST_F(ScoreFile, ALockHeldTooLongKeepsNothingButReturns) {
   fs::create_directories(scores);
