@@ -263,8 +263,9 @@ void mainwindow::handlestep(nextstep step) {
 // Each game that ends goes on the high-score table; when it cannot, the
 // player is told once, after the game's last box.
 void mainwindow::recordend(bool won) {
-  if (!scores_.recordend(game_.state(), won))
-    game_.out().shownote(tr("Your score could not be kept in the high-score table.").toLatin1().toStdString());
+  const bool kept = scores_.recordend(game_.state(), won);
+  if (scoreswindow_ && scoreswindow_->isVisible()) scoreswindow_->refresh();
+  if (!kept) game_.out().shownote(tr("Your score could not be kept in the high-score table.").toLatin1().toStdString());
 }
 
 void mainwindow::sellall(int row) { game_.sellall(row); }

@@ -6,7 +6,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -175,6 +177,24 @@ TEST_F(ScoreFile, NoPlaceToKeepItIsToldAndNothingElseHappens) {
   writecontent(folder / "blocked", textbytes("x"));
   EXPECT_FALSE(recordscore(folder / "blocked", game(5)).kept);
   EXPECT_FALSE(recordscore(folder / "blocked" / "deeper", game(5)).kept);
+}
+
+// A write that fails part-way, as on a full disk: here files may not grow past a few bytes.
+TEST_F(ScoreFile, AFailedWriteKeepsNothingAndLeavesTheOldTableWhole) {
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(recordscore(scores, game(i, noon + i)).kept);
+  const bytes before = contentof(file);
+  const auto oldhandler = ::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 100;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const bool kept = recordscore(scores, game(99, noon + 99)).kept;
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, oldhandler);
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(contentof(file), before);
+  EXPECT_EQ(readscorefile(scores).entries.size(), 5u);
 }
 
 class ReadOnlyScoreFolder : public ScoreFile, public ::testing::WithParamInterface<bool> {};

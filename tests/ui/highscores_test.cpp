@@ -213,6 +213,18 @@ TEST_F(recordingtest, aGameOverIsRecordedWhateverTheAnswerAndShownHighlighted) {
   EXPECT_EQ(shown->newestrow(), 0);
 }
 
+TEST_F(recordingtest, anOpenTableShowsTheGameThatJustEnded) {
+  trigger("highscores");
+  highscoreswindow* shown = window->scoreswindow();
+  ASSERT_TRUE(shown && shown->isVisible());
+  EXPECT_EQ(shown->table()->rowCount(), 0);
+  window->state().cash = 1999;
+  out.answers = {true};
+  endperiod();
+  ASSERT_EQ(shown->table()->rowCount(), 1);
+  EXPECT_EQ(shown->table()->item(0, 3)->text(), QString("1999"));
+}
+
 TEST_F(recordingtest, aWinFromALoadedGameIsRecordedAsLoaded) {
   cashvale::gamestate saved = window->state();
   saved.level = 3;
