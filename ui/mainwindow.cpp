@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -27,6 +28,7 @@
 #include "ui/pictures.h"
 #include "ui/pricehistorywindow.h"
 #include "ui/savewindow.h"
+#include "ui/sideplace.h"
 #include "ui/windowhints.h"
 
 namespace cashvale::ui {
@@ -37,6 +39,17 @@ QString fixedcolumn(std::string_view stockinfo::*field) {
   std::string text;
   for (const stockinfo& row : stocktable) (text += row.*field) += "\r\n";
   return QString::fromLatin1(text);
+}
+
+// The headers and columns, "Symbol" to "Buy", on the board.
+QRect boardcolumns() {
+  const boardlayout& at = boardplaces;
+  QRect columns;
+  for (const boardheader& header : at.headers) columns |= header.place.pixels();
+  for (const twipsplace& column : {at.symbols, at.companies, at.lastprice, at.newprice, at.changeofprice,
+                                   at.numberofshares, at.selllist, at.buylist})
+    columns |= column.pixels();
+  return columns;
 }
 
 }  // namespace
@@ -228,12 +241,27 @@ bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick && watched == companies_->viewport()) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const int row = companies_->cursorForPosition(mouse->position().toPoint()).blockNumber() + 1;
-    if (mouse->button() == Qt::LeftButton && row <= rowcount) {
-      if (!history_) history_ = new pricehistorywindow(game_.state(), this);
-      history_->showrow(row);
-    }
+    if (mouse->button() == Qt::LeftButton && row <= rowcount) showhistory(row);
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void mainwindow::showhistory(int row) {
+  if (!history_) {
+    history_ = new pricehistorywindow(game_.state(), this);
+    history_->installEventFilter(this);  // gives the focus back when it closes
+  }
+  // Opened afresh, beside the board where it hides none of the columns.
+  if (!history_->isVisible()) {
+    const QWidget* board = centralWidget();
+    const QPoint origin = board->mapToGlobal(QPoint(0, 0));
+    const boardonscreen shown{boardcolumns().translated(origin), QRect(origin, boardplaces.board.pixels())};
+    // Before its first showing the window manager's frame is not known yet: allow for a usual one.
+    QSize frame = history_->frameGeometry().size();
+    if (frame == history_->size()) frame += QSize(8, 32);
+    history_->move(besideboard(shown, frame, screen()->availableGeometry()));
+  }
+  history_->showrow(row);
 }
 
 void mainwindow::nextday() { handlestep(game_.nextday()); }

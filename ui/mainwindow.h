@@ -66,6 +66,7 @@ class mainwindow : public QMainWindow {
   void openbuy(int row);
   void exitgame();
   void showsidewindow(QWidget* window);
+  void showhistory(int row);
   void handlestep(nextstep step);
   void recordend(bool won);
 
