@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
@@ -79,15 +80,29 @@ class boardcolumn : public QPlainTextEdit {
 
 // A status value: Tab leaves its text unselected, so a screen reader reads the
 // caption and the whole value together, and a focus frame shows where the keys are.
+// To the mouse it is a label: no press, drag or double-click selects any of it,
+// and nothing else selects it either.
 class statusvalue : public QLineEdit {
  public:
-  using QLineEdit::QLineEdit;
+  explicit statusvalue(QWidget* parent) : QLineEdit(parent) {
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::ArrowCursor);
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+      if (hasSelectedText()) deselect();
+    });
+  }
 
  protected:
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
     deselect();
   }
+
+  // Passed on to the board behind, as a label's would be.
+  void mousePressEvent(QMouseEvent* event) override { event->ignore(); }
+  void mouseMoveEvent(QMouseEvent* event) override { event->ignore(); }
+  void mouseReleaseEvent(QMouseEvent* event) override { event->ignore(); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { event->ignore(); }
 
   void paintEvent(QPaintEvent* event) override {
     QLineEdit::paintEvent(event);

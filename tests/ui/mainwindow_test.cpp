@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -349,5 +350,63 @@ TEST_F(mainwindowtest, promotionKeepsPlaying) {
   EXPECT_EQ(text("daysleft"), QString("150"));
   EXPECT_TRUE(out->notes.back().rfind("Congratulations you have met objective #1", 0) == 0);
 }
+
+// The status values are labels to the mouse: no drag, double-click or click after them selects or highlights any
+// part of them, so the board looks the same pixel for pixel.
+struct mousegesture {
+  const char* name;
+  void (*perform)(QWidget* value);
+};
+
+void press(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+  QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+const mousegesture gestures[] = {
+    {"drag",
+     [](QWidget* value) {
+       const int middle = value->height() / 2;
+       press(value, QEvent::MouseButtonPress, QPoint(1, middle), Qt::LeftButton);
+       for (int x = 4; x < value->width(); x += 4) press(value, QEvent::MouseMove, QPoint(x, middle), Qt::LeftButton);
+       press(value, QEvent::MouseButtonRelease, QPoint(value->width() - 1, middle), Qt::NoButton);
+     }},
+    {"doubleclick",
+     [](QWidget* value) {
+       const QPoint at = value->rect().center();
+       press(value, QEvent::MouseButtonPress, at, Qt::LeftButton);
+       press(value, QEvent::MouseButtonRelease, at, Qt::NoButton);
+       press(value, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+       press(value, QEvent::MouseButtonRelease, at, Qt::NoButton);
+     }},
+};
+
+class statusvaluemouse : public mainwindowtest,
+                         public ::testing::WithParamInterface<std::tuple<const char*, mousegesture>> {};
+
+TEST_P(statusvaluemouse, changesNoPixel) {
+  const auto& [name, gesture] = GetParam();
+  window->state().cash = 123456;
+  window->state().stockvalue = 7890;
+  window->showstate();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QWidget* board = window->centralWidget();
+  const QImage before = board->grab().toImage();
+  gesture.perform(child<QWidget>(name));
+  EXPECT_EQ(board->grab().toImage(), before);
+  EXPECT_FALSE(child<QLineEdit>(name)->hasSelectedText());
+  // A click on the background afterwards leaves the board as it was too.
+  QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(board->width() - 5, board->height() - 5));
+  EXPECT_EQ(board->grab().toImage(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(mainwindow, statusvaluemouse,
+                         ::testing::Combine(::testing::Values("mon", "svalue", "daysleft"),
+                                            ::testing::ValuesIn(gestures)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
