@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -87,6 +88,8 @@ void credits::closeEvent(QCloseEvent* event) {
 credits* showcredits(tunes& music) {
   auto* window = new credits(music);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  // Without a window manager nothing maximises it: it covers the screen, and the board, by itself.
+  window->setGeometry(window->screen()->availableGeometry());
   window->showMaximized();
   return window;
 }

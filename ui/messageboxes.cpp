@@ -22,8 +22,8 @@ QMessageBox::StandardButton runbox(QWidget* parent, std::string_view text, QMess
   box.setTextFormat(Qt::PlainText);  // "$" and "&" are the game's own characters, not markup
   box.setDefaultButton(defaultbutton);
   // Some window managers (openbox) focus nothing when a box closes: give the
-  // focus back to the window that had it.
-  const QPointer<QWidget> before = QApplication::activeWindow() ? QApplication::activeWindow() : parent;
+  // focus back to the window it stands over, or else the one that had it.
+  const QPointer<QWidget> before = parent ? parent : QApplication::activeWindow();
   const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
   box.hide();
   givefocusback(before);

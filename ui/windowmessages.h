@@ -1,4 +1,4 @@
-// The messages of the running program: real message boxes over the active window.
+// The messages of the running program: real message boxes over the active window, or over the credits roll.
 #pragma once
 
 #include <QPointer>

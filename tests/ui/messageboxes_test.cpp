@@ -11,8 +11,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "ui/credits.h"
 #include "ui/gamestyle.h"
 #include "ui/programend.h"
+#include "ui/windowmessages.h"
 
 using namespace cashvale::ui;
 
@@ -149,3 +151,37 @@ TEST(MessageBoxes, ClosingAndReopeningAWindowDoesNotEndTheProgram) {
   main.close();
   EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }));
 }
+
+namespace {
+
+// Stands in for the tunes the credits roll asks for.
+struct notunes : cashvale::tunes {
+  void playmain() override {}
+  void playvictory() override {}
+};
+
+// The victory note is answered while the roll is up: it stands over the roll, not the board, so that no window
+// manager raises the board in front of the roll with it. Without the roll, a note stands over the active window.
+TEST(windowmessages, aNoteWhileTheCreditsRollStandsOverTheRoll) {
+  QWidget board;
+  board.show();
+  QApplication::setActiveWindow(&board);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+  windowmessages out;
+  out.setmainwindow(&board);
+  QWidget* parent = nullptr;
+  const auto keepparent = [&parent](QMessageBox* box) { parent = box->parentWidget(); };
+
+  whenboxopens(keepparent, QMessageBox::Ok);
+  out.shownote("a day passes");
+  EXPECT_EQ(parent, &board);
+
+  notunes music;
+  credits roll(music);
+  roll.show();
+  whenboxopens(keepparent, QMessageBox::Ok);
+  out.shownote("Congratualtions");
+  EXPECT_EQ(parent, &roll);
+}
+
+}  // namespace
