@@ -67,14 +67,21 @@ mainwindow::mainwindow(messages& out, tunes& music, randomsource& random, std::f
 }
 
 void mainwindow::setnormalplace() {
-  // The place is the frame's and the size the inside's. A window not yet created has no frame, so
-  // Qt hands the place to the window manager as it stands, and the frame goes there. A window shown
-  // before keeps its last frame (the maximised one) and the place the window manager last gave it,
-  // so a game played again starts on a new native window.
+  // The place is the frame's top left, the size the inside's. move() hands Qt a place that includes
+  // the frame, which Qt asks the window manager to keep (north-west gravity) while it knows no frame
+  // of the window's own; setGeometry() would put the inside there instead, as would a change of size
+  // after the window is made (static gravity). So the inside gets its whole size first: the board
+  // with the menu bar above it. A window shown before keeps the place the window manager last gave it
+  // and the frame it had (the maximised one, which Qt would take for the frame to come): a game
+  // played again starts on a new native window with no frame known.
   setWindowState(windowState() & ~Qt::WindowMaximized);
   const twipsplace& normal = boardplaces.normalplace;
-  if (testAttribute(Qt::WA_WState_Created)) destroy();
-  setGeometry(QRect(normal.pixelcorner(), normal.pixelsize().expandedTo(boardplaces.board.pixels())));
+  if (testAttribute(Qt::WA_WState_Created)) {
+    destroy();
+    setParent(parentWidget(), windowFlags());  // forgets the old frame
+  }
+  resize(normal.pixelsize().expandedTo(minimumSizeHint()));
+  move(normal.pixelcorner());
 }
 
 mainwindow::~mainwindow() = default;

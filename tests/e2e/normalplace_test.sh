@@ -10,6 +10,7 @@ program=$(realpath "$1")
 manager=${CASHVALE_TEST_WM:-none}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh"
+. "$here/windowstack.sh"
 start_x
 work=$(mktemp -d)
 trap 'kill ${app:-} "$XVFB_PID" 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"' EXIT
@@ -38,35 +39,30 @@ maximised() { xprop -id "$1" _NET_WM_STATE | grep -q MAXIMIZED; }
 # Un-maximises the board if a window manager maximised it, and checks its frame's place and its
 # inside size.
 checknormal() {
-  local main place
+  local main place left top inside
   main=$(wait_window 'Ca$hvale') || { echo "no main window"; exit 1; }
   if [ "$manager" = openbox ]; then
     wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
     for _ in $(seq 100); do maximised "$main" || break; sleep 0.1; done
   fi
+  # The frame is the window manager's window around the board (the board itself with none), read from the X
+  # server; the inside is the board's own window.
   for _ in $(seq 100); do
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    local left=0 top=0
-    if [ "$manager" = openbox ]; then
-      IFS=', ' read -r left _ top _ <<<"$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //')"
-    fi
-    place="$((X - left)),$((Y - top)) ${WIDTH}x$HEIGHT"
+    IFS='x+' read -r _ _ left top <<<"$(frame_geometry "$main")"
+    inside=$(xwininfo -id "$main" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }')
+    place="$left,$top $inside"
     [ "$place" = "32,42 641x444" ] && { echo "$1: frame at 32,42, inside 641x444"; return 0; }
     sleep 0.1
   done
-  echo "$1: frame and inside at $place; expected 32,42 641x444"
+  echo "$1: frame at ${place% *}, inside ${place#* }; expected the frame at 32,42, the inside 641x444"
   exit 1
 }
 
 # Loads the game with one day left and advances it; Yes on the end of the period plays again.
 playagain() {
-  local main load
+  local main
   main=$(wait_window 'Ca$hvale')
-  xdotool windowfocus --sync "$main" key ctrl+l
-  load=$(wait_window 'Load') || { echo "no load window"; exit 1; }
-  xdotool windowfocus --sync "$load" key ctrl+a type last.sve
-  xdotool key Return
-  wait_gone 'Load' || { echo "the load window stayed"; exit 1; }
+  load_game "$main" last.sve || exit 1
   # The next-day picture: 8280, 4680 twips on the board, below the 19-pixel menu bar.
   xdotool mousemove --window "$main" 587 362 click 1
   answer "end of the period"
