@@ -25,6 +25,7 @@
 #include "ui/listselection.h"
 #include "ui/loadwindow.h"
 #include "ui/messageboxes.h"
+#include "ui/minimising.h"
 #include "ui/pictures.h"
 #include "ui/pricehistorywindow.h"
 #include "ui/savewindow.h"
@@ -64,6 +65,7 @@ mainwindow::mainwindow(messages& out, tunes& music, randomsource& random, std::f
   buildboard();
   buildmenus();
   setnormalplace();
+  listwhileminimised(this);
 }
 
 void mainwindow::setnormalplace() {
@@ -181,6 +183,7 @@ void mainwindow::buildmenus() {
     if (!scoreswindow_) {
       scoreswindow_ = new highscoreswindow(scores_.folder().value_or(std::filesystem::path()), this);
       scoreswindow_->installEventFilter(this);
+      refuseminimising(scoreswindow_);
     }
     scoreswindow_->showtable();
   });
@@ -229,9 +232,11 @@ void mainwindow::showstate() {
 }
 
 bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+  if (event->type() == QEvent::Hide && !event->spontaneous() && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow()) {
     // A side window or the buy dialog closing: some window managers (openbox)
-    // focus nothing then, so the board takes the focus back.
+    // focus nothing then, so the board takes the focus back. Minimised by the
+    // window manager (a hide of its own), it is not closing.
     QWidget* active = QApplication::activeWindow();
     if (!active || active == watched) QTimer::singleShot(0, this, [this] { givefocusback(this); });
     return QMainWindow::eventFilter(watched, event);
@@ -257,16 +262,18 @@ void mainwindow::showhistory(int row) {
   if (!history_) {
     history_ = new pricehistorywindow(game_.state(), this);
     history_->installEventFilter(this);  // gives the focus back when it closes
+    refuseminimising(history_);
   }
   // Opened afresh, beside the board where it hides none of the columns.
   if (!history_->isVisible()) {
     const QWidget* board = centralWidget();
     const QPoint origin = board->mapToGlobal(QPoint(0, 0));
     const boardonscreen shown{boardcolumns().translated(origin), QRect(origin, boardplaces.board.pixels())};
-    // Before its first showing the window manager's frame is not known yet: allow for a usual one.
-    QSize frame = history_->frameGeometry().size();
-    if (frame == history_->size()) frame += QSize(8, 32);
-    history_->move(besideboard(shown, frame, screen()->availableGeometry()));
+    // Until the window manager has framed it once, its frame is not known: allow for a usual one.
+    const QRect inside = history_->geometry(), frame = history_->frameGeometry();
+    QSize framesize = frame.size().expandedTo(inside.size());
+    if (frame.top() >= inside.top()) framesize += QSize(8, 32);
+    history_->move(besideboard(shown, framesize, screen()->availableGeometry()));
   }
   history_->showrow(row);
 }
@@ -310,6 +317,7 @@ void mainwindow::openbuy(int row) {
   if (!buywindow_ || buywindow_->isclosed()) {
     buywindow_ = new buywindow(game_, this);
     buywindow_->installEventFilter(this);
+    refuseminimising(buywindow_);
   }
   buywindow_->openbuy(row);
 }
@@ -317,6 +325,7 @@ void mainwindow::openbuy(int row) {
 void mainwindow::showsidewindow(QWidget* window) {
   window->removeEventFilter(this);
   window->installEventFilter(this);
+  refuseminimising(window);
   window->show();
   window->raise();
   window->activateWindow();

@@ -1,4 +1,4 @@
-// _NET_WM_STATE_SKIP_TASKBAR, set through the X connection Qt already has open.
+// _NET_WM_STATE_SKIP_TASKBAR, set and cleared through the X connection Qt already has open.
 #include "ui/windowhints.h"
 
 #include <QGuiApplication>
@@ -22,7 +22,9 @@ xcb_window_t rootof(xcb_connection_t* connection, xcb_window_t window) {
 
 }  // namespace
 
-bool leaveoutoftaskbar(QWidget* window) {
+bool leaveoutoftaskbar(QWidget* window) { return settaskbarentry(window, false); }
+
+bool settaskbarentry(QWidget* window, bool listed) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !window) return false;
   xcb_connection_t* connection = x11->connection();
@@ -33,19 +35,19 @@ bool leaveoutoftaskbar(QWidget* window) {
   if (state == XCB_ATOM_NONE || skiptaskbar == XCB_ATOM_NONE) return false;
 
   if (window->isVisible()) {
-    // A mapped window asks the window manager, as the EWMH prescribes.
+    // A window on screen or minimised asks the window manager, as the EWMH prescribes.
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
     message.type = state;
-    message.data.data32[0] = 1;  // _NET_WM_STATE_ADD
+    message.data.data32[0] = listed ? 0 : 1;  // _NET_WM_STATE_REMOVE or _NET_WM_STATE_ADD
     message.data.data32[1] = skiptaskbar;
     message.data.data32[3] = 1;  // from a normal application
     xcb_send_event(connection, 0, rootof(connection, id),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
-  } else {
+  } else if (!listed) {
     // An unmapped window carries the state itself; Qt keeps it when it maps the window.
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skiptaskbar);
   }

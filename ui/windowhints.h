@@ -9,4 +9,7 @@ namespace cashvale::ui {
 // X11 with an EWMH window manager; returns false where it cannot be asked.
 bool leaveoutoftaskbar(QWidget* window);
 
+// Lists the window in the task bar or leaves it out, the same way.
+bool settaskbarentry(QWidget* window, bool listed);
+
 }  // namespace cashvale::ui

@@ -1,4 +1,4 @@
-// The task-bar hint is an X11 request: on any other platform it is skipped, saying nothing.
+// The task-bar hints are X11 requests: on any other platform they are skipped, saying nothing.
 #include "ui/windowhints.h"
 
 #include <QApplication>
@@ -27,8 +27,10 @@ TEST_P(skippedwithoutx, asksnothingandsaysnothing) {
   }
   const QtMessageHandler previous = qInstallMessageHandler(keepmessage);
   const bool asked = leaveoutoftaskbar(&window);
+  const bool listed = settaskbarentry(&window, true);
   qInstallMessageHandler(previous);
   EXPECT_FALSE(asked);
+  EXPECT_FALSE(listed);
   EXPECT_EQ(messages, QStringList());
 }
 
@@ -37,6 +39,9 @@ INSTANTIATE_TEST_SUITE_P(windowhints, skippedwithoutx, ::testing::Values(false, 
                            return info.param ? "whileonscreen" : "beforeshown";
                          });
 
-TEST(windowhints, nowindow) { EXPECT_FALSE(leaveoutoftaskbar(nullptr)); }
+TEST(windowhints, nowindow) {
+  EXPECT_FALSE(leaveoutoftaskbar(nullptr));
+  EXPECT_FALSE(settaskbarentry(nullptr, true));
+}
 
 }  // namespace

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The side windows as a player meets them. The price history opens beside the board's columns and on the screen,
+# and once it is closed, by Escape or by its close box, the board has the keys again: Ctrl+S opens the save window
+# with no click. The buy dialog minimised through the window manager takes nothing away for good: either it comes
+# back by itself, or the board went with it and is listed in the task bar, and Alt+Tab brings both back; the
+# purchase then goes through. With no window manager nothing minimises and there is no close box.
+# Usage: [CASHVALE_TEST_WM=openbox|none] sidewindows_test.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+manager=${CASHVALE_TEST_WM:-none}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xsession.sh"
+. "$here/windowstack.sh"
+start_x
+work=$(mktemp -d)
+trap 'kill ${app:-} "$XVFB_PID" 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"' EXIT
+
+/usr/bin/python3 "$here/lastday.py" "$work/cash.sve" 1000
+(cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
+app=$!
+wait_welcome
+xdotool windowfocus --sync "$NOTE_WINDOW" key Return
+wait_gone 'ca$hvale' || { echo "the welcome note stayed"; exit 1; }
+load_game "$MAIN_WINDOW" cash.sve
+
+# Waits until the board has the keyboard focus, with nothing clicked or focused by the test.
+wait_board_focus() {
+  for _ in $(seq 100); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN_WINDOW" ] && return 0; sleep 0.1; done
+  echo "$1: the board has no keyboard focus (it is with $(xdotool getwindowfocus))"
+  exit 1
+}
+
+# Ctrl+S, pressed wherever the focus is, opens the save window; its Cancel button closes it again.
+save_opens() {
+  local save
+  xdotool key ctrl+s
+  save=$(wait_window 'Save') || { echo "$1: Ctrl+S opened no save window"; exit 1; }
+  # Cancel: 2760, 3240 twips in the save window, 1215 by 495.
+  xdotool mousemove --window "$save" 224 232 click 1
+  wait_gone 'Save' || { echo "$1: the save window stayed"; exit 1; }
+  wait_board_focus "$1: after the save window"
+  echo "$1: the board has the keys, and Ctrl+S opens the save window"
+}
+
+# Double-clicks Caterpillar Inc., row 6 of the company column, and checks where its price history opens.
+open_history() {
+  local history inside_x inside_y fw fh fx fy
+  xdotool mousemove --window "$MAIN_WINDOW" 100 $((19 + 16 + 13 * 5 + 6)) click --repeat 2 --delay 80 1
+  history=$(wait_window 'Price History: Caterpillar Inc.') || { echo "no price history"; exit 1; }
+  IFS='x+' read -r fw fh fx fy <<<"$(frame_geometry "$history")"
+  eval "$(xwininfo -id "$MAIN_WINDOW" | awk '/Absolute upper-left X:/ { print "inside_x=" $4 } /Absolute upper-left Y:/ { print "inside_y=" $4 }')"
+  # The columns: 120 to 7815 twips across the board, 6375 down, under the 19-pixel menu bar.
+  local left=$((inside_x + 8)) right=$((inside_x + 521)) top=$((inside_y + 19)) bottom=$((inside_y + 19 + 425))
+  if ((fx < right && fx + fw > left && fy < bottom && fy + fh > top)); then
+    echo "the price history at ${fw}x$fh+$fx+$fy covers the columns at $left..$right, $top..$bottom"
+    exit 1
+  fi
+  if ((fx < 0 || fy < 0 || fx + fw > 1280 || fy + fh > 1024)); then
+    echo "the price history at ${fw}x$fh+$fx+$fy is off the screen"
+    exit 1
+  fi
+  echo "the price history opens at ${fw}x$fh+$fx+$fy, clear of the columns"
+  HISTORY=$history
+}
+
+open_history
+xdotool windowfocus --sync "$HISTORY" key Escape
+wait_gone 'Price History: Caterpillar Inc.' || { echo "Escape left the price history open"; exit 1; }
+wait_board_focus "the price history closed by Escape"
+save_opens "the price history closed by Escape"
+if [ "$manager" != none ]; then
+  open_history
+  IFS='x+' read -r fw _ fx fy <<<"$(frame_geometry "$HISTORY")"
+  xdotool mousemove $((fx + fw - 10)) $((fy + 10)) click 1  # the close box, at the frame's top right
+  wait_gone 'Price History: Caterpillar Inc.' || { echo "the close box left the price history open"; exit 1; }
+  wait_board_focus "the price history closed by its close box"
+  save_opens "the price history closed by its close box"
+fi
+
+# The buy list's first row, Allied-Signal at 42: the dialog opens for it.
+xdotool mousemove --window "$MAIN_WINDOW" 504 43 click 1
+dialog=$(wait_window 'How Many Shares?') || { echo "no buy dialog"; exit 1; }
+xdotool windowminimize "$dialog"
+if [ "$manager" != none ]; then
+  iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+  # Either the dialog comes back by itself, or the board went with it.
+  for _ in $(seq 100); do
+    { iconic "$MAIN_WINDOW" || viewable "$dialog"; } && ! iconic "$dialog" && break
+    iconic "$MAIN_WINDOW" && break
+    sleep 0.1
+  done
+  if iconic "$MAIN_WINDOW"; then
+    xprop -id "$MAIN_WINDOW" _NET_WM_STATE | grep -q SKIP_TASKBAR && { echo "the minimised board is not in the task bar"; exit 1; }
+    echo "the board went with the dialog and is listed in the task bar; Alt+Tab brings it back"
+    xdotool key alt+Tab
+  fi
+fi
+for _ in $(seq 100); do viewable "$dialog" && viewable "$MAIN_WINDOW" && break; sleep 0.1; done
+viewable "$dialog" && viewable "$MAIN_WINDOW" || { echo "the game did not come back"; exit 1; }
+if [ "$manager" != none ]; then
+  for _ in $(seq 100); do xprop -id "$MAIN_WINDOW" _NET_WM_STATE | grep -q SKIP_TASKBAR && break; sleep 0.1; done
+  xprop -id "$MAIN_WINDOW" _NET_WM_STATE | grep -q SKIP_TASKBAR || { echo "the board stays in the task bar"; exit 1; }
+fi
+# Back on screen, the game has the keys; the player clicks the quantity box (720, 1320 twips in the dialog), buys
+# 10 and saves the game.
+has_focus() {
+  local focused
+  focused=$(xdotool getwindowfocus 2>/dev/null) || return 1
+  for window in "$@"; do [ "$focused" = "$window" ] && return 0; done
+  return 1
+}
+for _ in $(seq 100); do has_focus "$MAIN_WINDOW" "$dialog" && break; sleep 0.1; done
+has_focus "$MAIN_WINDOW" "$dialog" || { echo "the game came back without the keyboard focus"; exit 1; }
+xdotool mousemove --window "$dialog" 100 100 click 1
+for _ in $(seq 100); do has_focus "$dialog" && break; sleep 0.1; done
+has_focus "$dialog" || { echo "a click on the buy dialog does not give it the keys"; exit 1; }
+xdotool type 10
+xdotool key Return
+wait_gone 'How Many Shares?' || { echo "the purchase did not go through"; exit 1; }
+wait_board_focus "after the purchase"
+xdotool key ctrl+s
+save=$(wait_window 'Save') || { echo "no save window after the purchase"; exit 1; }
+# The name box: 240, 360 twips in the save window.
+xdotool mousemove --window "$save" 150 36 click 1
+for _ in $(seq 100); do has_focus "$save" && break; sleep 0.1; done
+xdotool key ctrl+a type bought.sve
+xdotool key Return
+wait_gone 'Save' || { echo "the save window stayed"; exit 1; }
+bought=$(/usr/bin/python3 - "$work/bought.sve" <<'PYTHON'
+import struct
+import sys
+
+data = open(sys.argv[1], "rb").read()
+
+def text(record):
+    code, length = struct.unpack_from("<HH", data, (record - 1) * 128)
+    return data[(record - 1) * 128 + 4:(record - 1) * 128 + 4 + length].decode()
+
+print(f"cash {text(1)}, {text(2)} shares")
+PYTHON
+)
+[ "$bought" = "cash 580, 10 shares" ] || { echo "saved after the purchase: $bought; expected cash 580, 10 shares"; exit 1; }
+echo "the purchase went through: $bought"
