@@ -111,8 +111,11 @@ has_focus() {
 }
 for _ in $(seq 100); do has_focus "$MAIN_WINDOW" "$dialog" && break; sleep 0.1; done
 has_focus "$MAIN_WINDOW" "$dialog" || { echo "the game came back without the keyboard focus"; exit 1; }
-xdotool mousemove --window "$dialog" 100 100 click 1
-for _ in $(seq 100); do has_focus "$dialog" && break; sleep 0.1; done
+# A click while the window manager still ends its Alt+Tab can be lost: the player clicks again.
+for _ in $(seq 5); do
+  xdotool mousemove --window "$dialog" 100 100 click 1
+  for _ in $(seq 20); do has_focus "$dialog" && break 2; sleep 0.1; done
+done
 has_focus "$dialog" || { echo "a click on the buy dialog does not give it the keys"; exit 1; }
 xdotool type 10
 xdotool key Return
