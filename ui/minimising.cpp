@@ -13,15 +13,17 @@ namespace {
 
 class minimiserefusal : public QObject {
  public:
-  explicit minimiserefusal(QWidget* window) : QObject(window), window_(window) {
+  explicit minimiserefusal(QWidget* window)
+      : QObject(window), window_(window), owner_(window->parentWidget()->window()) {
     setObjectName(name);
     window->installEventFilter(this);
+    owner_->installEventFilter(this);  // back from minimised, it brings the window back too
   }
   static constexpr const char* name = "minimiserefusal";
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::WindowStateChange && minimisedalone())
+    if ((watched == window_ || watched == owner_) && event->type() == QEvent::WindowStateChange && minimisedalone())
       // Once the window manager is done minimising: asked at once, it may take the window away after.
       QTimer::singleShot(0, this, [this] {
         if (!minimisedalone()) return;
@@ -33,13 +35,10 @@ class minimiserefusal : public QObject {
   }
 
  private:
-  bool minimisedalone() const {
-    if (!window_ || !window_->isMinimized()) return false;
-    const QWidget* owner = window_->parentWidget();
-    return !owner || !owner->window()->isMinimized();
-  }
+  bool minimisedalone() const { return window_ && window_->isMinimized() && owner_ && !owner_->isMinimized(); }
 
   QPointer<QWidget> window_;
+  QPointer<QWidget> owner_;
 };
 
 class taskbarwhileminimised : public QObject {

@@ -1,4 +1,4 @@
-// A window of the board minimised alone comes back at once; minimised with the board, it waits for the board.
+// A window of the board minimised alone comes back at once; minimised with the board, it comes back with the board.
 #include "ui/minimising.h"
 
 #include <QApplication>
@@ -37,11 +37,11 @@ TEST_P(minimising, comesBackUnlessTheBoardWentWithIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isMinimized(); }, 2000));
     EXPECT_TRUE(dialog.isVisible());
   }
-  // Brought back with the board, it stays back.
+  // The board back from minimised brings back the windows it owns.
   board.setWindowState(Qt::WindowNoState);
-  dialog.setWindowState(Qt::WindowNoState);
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(dialog.isMinimized());
+  if (c.owned) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isMinimized(); }, 2000));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(refuseminimising, minimising,
