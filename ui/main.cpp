@@ -9,9 +9,12 @@
 #include "ui/pictures.h"
 #include "ui/programend.h"
 #include "ui/soundsetup.h"
+#include "ui/standardstreams.h"
 #include "ui/windowmessages.h"
 
 int main(int argc, char* argv[]) {
+  // Before the X connection or any file takes descriptor 0, 1 or 2.
+  cashvale::ui::openclosedstandardstreams();
   QApplication app(argc, argv);
   QApplication::setApplicationName("cashvale");
   QGuiApplication::setDesktopFileName("org.cashvale.Cashvale");

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Starts the real program with each of its standard descriptors closed in turn:
+# it greets, plays a day, saves it and ends cleanly. A closed descriptor would
+# otherwise become the X connection, and the program's lines would go into it.
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xsession.sh"
+. "$here/playsteps.sh"
+start_x
+
+work=$(mktemp -d)
+trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+
+for closed in 0 1 2; do
+  rm -f played.sve
+  case $closed in
+    0) "$program" <&- >log 2>&1 & ;;
+    1) "$program" >&- 2>log & ;;
+    2) "$program" >log 2>&- & ;;
+  esac
+  app=$!
+  wait_welcome || exit 1
+  xdotool windowfocus --sync "$NOTE_WINDOW" key Return
+  wait_gone 'ca$hvale' || { echo "descriptor $closed closed: the welcome note did not close"; exit 1; }
+  click_picture
+  save_as played || exit 1
+  for _ in $(seq 100); do [ -s played.sve ] && break; sleep 0.1; done
+  days=$(saved_days played.sve)
+  [ "$days" = "99 1" ] || { echo "descriptor $closed closed: saved day count and objective '$days', not '99 1'"; exit 1; }
+  xdotool windowfocus --sync "$MAIN_WINDOW" key ctrl+x
+  question=$(wait_window 'ca$hvale') || { echo "descriptor $closed closed: no quit question"; exit 1; }
+  xdotool windowfocus --sync "$question" key Return
+  timeout 20 tail --pid="$app" -f /dev/null || { echo "descriptor $closed closed: the program did not end"; exit 1; }
+  status=0
+  wait "$app" || status=$?
+  [ "$status" -eq 0 ] || { echo "descriptor $closed closed: exit status $status"; cat log; exit 1; }
+  echo "descriptor $closed closed: greeted, played a day and ended cleanly"
+done

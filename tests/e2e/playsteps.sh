@@ -1,0 +1,43 @@
+# Steps of play by the X server's input alone, for end-to-end tests; sourced
+# after xsession.sh, with MAIN_WINDOW set by wait_welcome.
+
+# The next-day picture's middle, in the main window's pixels, below the menu bar.
+PICTURE_X=587
+PICTURE_Y=362
+
+# Clicks the next-day picture, which also gives it the focus.
+click_picture() {
+  xdotool windowfocus --sync "$MAIN_WINDOW" mousemove --window "$MAIN_WINDOW" "$PICTURE_X" "$PICTURE_Y" click 1
+}
+
+# Saves the game through the save window under the name given, in the
+# program's current folder, and waits for the file.
+save_as() {
+  local window
+  xdotool windowfocus --sync "$MAIN_WINDOW" key ctrl+s || return 1
+  window=$(wait_window Save) || { echo "no save window"; return 1; }
+  xdotool windowfocus --sync "$window" key ctrl+a type "$1"
+  xdotool key Return
+  wait_gone Save || { echo "the save window stayed open"; return 1; }
+}
+
+# Loads the game from the file named, in the program's current folder.
+load_from() {
+  local window
+  xdotool windowfocus --sync "$MAIN_WINDOW" key ctrl+l || return 1
+  window=$(wait_window Load) || { echo "no load window"; return 1; }
+  xdotool windowfocus --sync "$window" key ctrl+a type "$1"
+  xdotool key Return
+  wait_gone Load || { echo "the load window stayed open"; return 1; }
+}
+
+# The day count and the objective kept in a saved game.
+saved_days() {
+  python3 - "$1" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+code, length = struct.unpack_from("<HH", data, 61 * 128)
+level, = struct.unpack_from("<h", data, 62 * 128 + 2)
+print(data[61 * 128 + 4:61 * 128 + 4 + length].decode(), level)
+PY
+}
