@@ -1,6 +1,7 @@
 // The leading-number rule, the plain form and the column form.
 #include "market/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -183,16 +184,18 @@ bool iswhollynumeric(std::string_view text) {
   return !text.empty() && decimalprefix(text) == text.size();
 }
 
-bool iswholenumbertext(std::string_view text) {
+wholetext classifywholetext(std::string_view text) {
   if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-  // Sixteen digits reach 2^53, the largest whole magnitude up to which every whole number is a double.
-  if (text.empty() || text.size() > 16) return false;
+  if (text.empty()) return wholetext::notwhole;
+  for (char c : text)
+    if (!isdigit(c)) return wholetext::notwhole;
+  // Leading zeros add nothing; sixteen digits reach 2^53.
+  const std::size_t first = std::min(text.find_first_not_of('0'), text.size());
+  const std::string_view significant = text.substr(first);
+  if (significant.size() > 16) return wholetext::toolarge;
   std::uint64_t value = 0;
-  for (char c : text) {
-    if (!isdigit(c)) return false;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return value <= std::uint64_t{1} << 53;
+  for (char c : significant) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  return value <= std::uint64_t{1} << 53 ? wholetext::whole : wholetext::toolarge;
 }
 
 }  // namespace cashvale

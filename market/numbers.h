@@ -75,9 +75,17 @@ inline char* writecolumnform(char* out, double value) {
 // "1,000" or "1 000".
 bool iswhollynumeric(std::string_view text);
 
-// True when the text is exactly a whole number in plain form, optionally signed
-// ("0", "-12"), with nothing around it and no larger than 2^53 in magnitude:
-// every whole value the plain form writes as digits. Used to check numbers read from files.
-bool iswholenumbertext(std::string_view text);
+// What a text read from a file is as a whole number: digits, optionally signed
+// ("0", "-12", "0042"), with nothing around them.
+enum class wholetext {
+  whole,     // no larger than 2^53 in magnitude, where a double holds every whole number
+  toolarge,  // digits past 2^53, which a double could not keep exactly
+  notwhole,  // anything else: blanks, a fraction, an exponent, letters, no digits
+};
+wholetext classifywholetext(std::string_view text);
+
+// True when the text is a whole number that a double holds exactly: every
+// whole value the plain form writes as digits.
+inline bool iswholenumbertext(std::string_view text) { return classifywholetext(text) == wholetext::whole; }
 
 }  // namespace cashvale

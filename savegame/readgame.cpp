@@ -21,6 +21,8 @@ std::string describe(const gamefault& fault) {
       return "the value in " + record + " is cut off";
     case gameproblem::notanumber:
       return record + " does not hold a whole number";
+    case gameproblem::toolargenumber:
+      return record + " holds a whole number too large to load exactly";
     case gameproblem::negativeholding:
       return record + " holds fewer than 0 shares";
     case gameproblem::nodaysleft:

@@ -50,7 +50,14 @@ std::optional<gamefault> readnumberrecord(savedgame& game, int record, const tag
     game.cash.reset();
     return std::nullopt;
   }
-  if (!iswholenumbertext(text)) return faultin(record, gameproblem::notanumber);
+  switch (classifywholetext(text)) {
+    case wholetext::whole:
+      break;
+    case wholetext::toolarge:
+      return faultin(record, gameproblem::toolargenumber);
+    case wholetext::notwhole:
+      return faultin(record, gameproblem::notanumber);
+  }
   const double number = readnumber(text);
   if (record == cashrecord) {
     game.cash = number;

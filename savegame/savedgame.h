@@ -61,6 +61,7 @@ enum class gameproblem {
   unknowntype,      // a type code other than 0, 2 and 8
   cutoff,           // a value runs past the end of its record or of the file
   notanumber,       // no whole number where one belongs
+  toolargenumber,   // a whole number past 2^53, which could not be loaded exactly
   negativeholding,  // a holding below 0
   nodaysleft,       // a day count below 1
 };

@@ -108,24 +108,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, WhollyNumeric,
 
 struct wholecase {
   const char* text;
-  bool whole;
+  wholetext kind;
 };
 
 class WholeNumberText : public ::testing::TestWithParam<wholecase> {};
 
-TEST_P(WholeNumberText, AcceptsOnlyPlainWholeNumbers) {
-  EXPECT_EQ(iswholenumbertext(GetParam().text), GetParam().whole) << '"' << GetParam().text << '"';
+TEST_P(WholeNumberText, TellsWholeNumbersFromTooLargeAndOtherTexts) {
+  EXPECT_EQ(classifywholetext(GetParam().text), GetParam().kind) << '"' << GetParam().text << '"';
+  EXPECT_EQ(iswholenumbertext(GetParam().text), GetParam().kind == wholetext::whole) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WholeNumberText,
-                         ::testing::Values(wholecase{"0", true}, wholecase{"42", true}, wholecase{"-3", true},
-                                           wholecase{"", false}, wholecase{"-", false}, wholecase{" 5", false},
-                                           wholecase{"5 ", false}, wholecase{"2.5", false}, wholecase{"1E3", false},
-                                           wholecase{"+5", false}, wholecase{"12abc", false},
-                                           wholecase{"1234567890123456", true}, wholecase{"9007199254740992", true},
-                                           wholecase{"-9007199254740992", true}, wholecase{"9007199254740993", false},
-                                           wholecase{"-9007199254740993", false}, wholecase{"99999999999999999", false},
-                                           wholecase{"18446744073709551617", false}));
+constexpr auto whole = wholetext::whole;
+constexpr auto toolarge = wholetext::toolarge;
+constexpr auto notwhole = wholetext::notwhole;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WholeNumberText,
+    ::testing::Values(wholecase{"0", whole}, wholecase{"42", whole}, wholecase{"-3", whole}, wholecase{"0042", whole},
+                      wholecase{"-007", whole}, wholecase{"000", whole}, wholecase{"00000000000000000042", whole},
+                      wholecase{"", notwhole}, wholecase{"-", notwhole}, wholecase{" 5", notwhole},
+                      wholecase{"5 ", notwhole}, wholecase{"2.5", notwhole}, wholecase{"1E3", notwhole},
+                      wholecase{"+5", notwhole}, wholecase{"12abc", notwhole}, wholecase{"--5", notwhole},
+                      wholecase{"1234567890123456", whole}, wholecase{"9007199254740992", whole},
+                      wholecase{"-9007199254740992", whole}, wholecase{"0009007199254740992", whole},
+                      wholecase{"9007199254740993", toolarge}, wholecase{"-9007199254740993", toolarge},
+                      wholecase{"99999999999999999", toolarge}, wholecase{"18446744073709551617", toolarge},
+                      wholecase{"123456789012345678901234567890", toolarge}, wholecase{"9007199254740993x", notwhole}));
 
 }  // namespace
 }  // namespace cashvale

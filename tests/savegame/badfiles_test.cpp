@@ -160,6 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "record 2 holds fewer than 0 shares"},
         badfile{"NegativeHoldingAsInteger", [](bytes& f) { setrecord(f, 17, integervalue(-3)); },
                 "record 17 holds fewer than 0 shares"},
+        badfile{"PricePast2To53", [](bytes& f) { setrecord(f, 40, textvalue("9007199254740993")); },
+                "record 40 holds a whole number too large to load exactly"},
+        badfile{"SeventeenDigitHolding", [](bytes& f) { setrecord(f, 9, textvalue("12345678901234567")); },
+                "record 9 holds a whole number too large to load exactly"},
         badfile{"NoDaysLeft", [](bytes& f) { setrecord(f, 62, textvalue("0")); }, "the day count is below 1"},
         badfile{"NegativeDays", [](bytes& f) { setrecord(f, 62, textvalue("-5")); }, "the day count is below 1"},
         // The records are checked in the order they are written: cash, then row 1's holding and price, ...
@@ -212,7 +216,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 EXPECT_FALSE(s.hasloan());
                               }},
                       oddfile{"FifteenDigits", [](bytes& f) { setrecord(f, 2, textvalue(std::string(15, '0'))); },
-                              [](const gamestate& s) { EXPECT_EQ(s.shares[0], 0); }}),
+                              [](const gamestate& s) { EXPECT_EQ(s.shares[0], 0); }},
+                      oddfile{"PriceWithLeadingZeros", [](bytes& f) { setrecord(f, 33, textvalue("0042")); },
+                              [](const gamestate& s) { EXPECT_EQ(s.prices[1], 42); }},
+                      oddfile{"TwentyDigitsMostlyZeros",
+                              [](bytes& f) { setrecord(f, 1, textvalue("-0000000000000001500")); },
+                              [](const gamestate& s) { EXPECT_EQ(s.cash, -1500); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -121,10 +121,17 @@ TEST(LargeValueLoad, ReadsWholeNumbersUpTo2To53) {
   const auto read = withcash("-9007199254740992");
   ASSERT_TRUE(std::holds_alternative<savedgame>(read));
   EXPECT_EQ(std::get<savedgame>(read).cash, -9007199254740992.0);
-  for (const char* text : {"9007199254740993", "10000000000000000", "1e+15", "2.5"}) {
+  const auto leadingzeros = withcash("00000000000000000042");
+  ASSERT_TRUE(std::holds_alternative<savedgame>(leadingzeros));
+  EXPECT_EQ(std::get<savedgame>(leadingzeros).cash, 42.0);
+  for (const auto& [text, problem] :
+       {std::pair{"9007199254740993", gameproblem::toolargenumber},
+        std::pair{"10000000000000000", gameproblem::toolargenumber},
+        std::pair{"-00099999999999999999", gameproblem::toolargenumber}, std::pair{"1e+15", gameproblem::notanumber},
+        std::pair{"2.5", gameproblem::notanumber}}) {
     const auto refused = withcash(text);
     ASSERT_TRUE(std::holds_alternative<gamefault>(refused)) << text;
-    EXPECT_EQ(std::get<gamefault>(refused).problem, gameproblem::notanumber) << text;
+    EXPECT_EQ(std::get<gamefault>(refused).problem, problem) << text;
     EXPECT_EQ(std::get<gamefault>(refused).record, cashrecord) << text;
   }
 }
