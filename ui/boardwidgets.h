@@ -47,4 +47,8 @@ QLabel* makestatus(QWidget* parent, const QString& text, const twipsplace& place
 QLineEdit* makestatusvalue(QWidget* parent, const QString& caption, const twipsplace& place, QColor colour,
                            double points, Qt::Alignment alignment);
 
+// Shows the text in a centred status value, which grows about its middle as
+// far as the whole text needs and goes back to its own place when it fits.
+void showcentredstatus(QLineEdit* value, const QString& text);
+
 }  // namespace cashvale::ui

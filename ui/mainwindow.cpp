@@ -227,7 +227,7 @@ void mainwindow::showstate() {
   showcolumn(numberofshares_, state.board.numberofshares);
   cash_->setText(QString::fromStdString(cashdisplay(state)));
   stockvalue_->setText(QString::fromStdString(stockvaluedisplay(state)));
-  daysleft_->setText(QString::fromStdString(daysleftdisplay(state)));
+  showcentredstatus(daysleft_, QString::fromStdString(daysleftdisplay(state)));
   if (history_ && history_->isVisible()) history_->refresh();
 }
 

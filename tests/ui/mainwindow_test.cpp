@@ -266,6 +266,24 @@ TEST_F(mainwindowtest, lastDayWarnsAndDayZeroEndsThePeriod) {
   EXPECT_EQ(ended, 1);
 }
 
+// A long day count widens Days Left about its middle instead of losing its first digits.
+TEST_F(mainwindowtest, daysLeftShowsEveryDigitOfItsCount) {
+  auto* daysleft = child<QLineEdit>("daysleft");
+  const QRect own = daysleft->geometry();
+  for (const auto& [before, shown] : {std::pair{17000.0, "16999"}, std::pair{1000000.0, "999999"},
+                                      std::pair{100.0, "99"}, std::pair{17000.0, "16999"}, std::pair{3.0, "2"}}) {
+    window->state().daysleft = before;
+    clickpicture();
+    ASSERT_EQ(text("daysleft"), QString(shown));
+    const int textwidth = daysleft->fontMetrics().horizontalAdvance(shown);
+    EXPECT_GE(daysleft->width(), textwidth) << shown;
+    EXPECT_EQ(daysleft->geometry().center().x(), own.center().x()) << shown;
+    if (textwidth + 6 <= own.width()) {
+      EXPECT_EQ(daysleft->geometry(), own) << shown;
+    }
+  }
+}
+
 TEST_F(mainwindowtest, playAgainReopensTheWindowOnAFreshGame) {
   window->state().daysleft = 1;
   window->state().factors.group1 = 7.0f;
