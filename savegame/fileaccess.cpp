@@ -4,14 +4,17 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -51,10 +54,19 @@ class descriptor {
 
 fileerror lasterror() { return fileerror{errno}; }
 
+fileerror refusal(fileerror::refusal why, const std::filesystem::path& about = {}) {
+  fileerror error;
+  error.refused = why;
+  error.about = about;
+  return error;
+}
+
 // Opens an existing file for reading; O_NONBLOCK keeps a named pipe from
-// holding the program up, and does nothing to a regular file.
-std::optional<fileerror> openregular(const std::filesystem::path& name, descriptor& fd, struct stat& info) {
-  descriptor opened(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+// holding the program up, and does nothing to a regular file. With nofollow, a
+// link at the name itself is not followed.
+std::optional<fileerror> openregular(const std::filesystem::path& name, descriptor& fd, struct stat& info,
+                                     bool nofollow = false) {
+  descriptor opened(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (nofollow ? O_NOFOLLOW : 0)));
   if (!opened.isopen()) return lasterror();
   if (::fstat(opened.get(), &info) != 0) return lasterror();
   if (S_ISDIR(info.st_mode)) return fileerror{EISDIR};
@@ -156,11 +168,29 @@ std::optional<fileerror> copytail(int from, off_t tailstart, off_t tailend, cons
   return std::nullopt;
 }
 
+// The folder that holds the file; a bare name is in the current folder.
+std::filesystem::path folderof(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+// The kernel's rule for links in shared folders (fs.protected_symlinks): in a
+// sticky folder that anyone may write, only a link of this user or of the
+// folder's owner is followed. The game follows links itself, where the kernel
+// never sees them, so it keeps the rule whatever the kernel is set to.
+bool mayfollow(const std::filesystem::path& link, const struct stat& linkinfo) {
+  if (linkinfo.st_uid == ::geteuid()) return true;
+  struct stat folder;
+  if (::stat(folderof(link).c_str(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  return !shared || linkinfo.st_uid == folder.st_uid;
+}
+
 // Where a chain of symbolic links ends; the end need not exist yet.
 std::optional<fileerror> followlinks(std::filesystem::path& name) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat info;
     if (::lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return std::nullopt;
+    if (!mayfollow(name, info)) return refusal(fileerror::refusal::foreignlink, name);
     std::error_code error;
     const std::filesystem::path target = std::filesystem::read_symlink(name, error);
     if (error) return fileerror{error.value()};
@@ -180,11 +210,6 @@ std::uint64_t namehash(const std::string& name) {
   std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
   for (const unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
   return hash;
-}
-
-// The folder that holds the file; a bare name is in the current folder.
-std::filesystem::path folderof(const std::filesystem::path& file) {
-  return file.has_parent_path() ? file.parent_path() : ".";
 }
 
 const std::string temporarysuffix = ".cashvale.tmp";
@@ -211,24 +236,34 @@ std::filesystem::path temporaryname(const std::filesystem::path& target) {
 // for as long as it lives, and the lock goes with the process. Anything else
 // stays where it is, and the save is refused.
 std::optional<fileerror> removestale(const std::filesystem::path& temporary) {
+  using why = fileerror::refusal;
   descriptor fd(::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!fd.isopen()) {
     if (errno == ENOENT) return std::nullopt;
-    return errno == ELOOP ? fileerror{EEXIST} : lasterror();
+    return errno == ELOOP ? refusal(why::oddtemporary, temporary) : lasterror();
   }
   struct stat info;
   if (::fstat(fd.get(), &info) != 0) return lasterror();
-  if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_nlink != 1) return fileerror{EEXIST};
-  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? fileerror{EBUSY} : lasterror();
+  if (!S_ISREG(info.st_mode)) return refusal(why::oddtemporary, temporary);
+  if (info.st_uid != ::geteuid()) return refusal(why::foreigntemporary, temporary);
+  if (info.st_nlink != 1) return refusal(why::linkedtemporary, temporary);
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? refusal(why::anothersave) : lasterror();
   if (!samefile(fd.get(), temporary)) return std::nullopt;  // gone or replaced meanwhile: look again
   if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return lasterror();
   return std::nullopt;
 }
 
+// How long a save waits for another copy of the game that saves the same file.
+constexpr auto othersavewait = std::chrono::milliseconds(1500);
+constexpr auto othersavepoll = std::chrono::milliseconds(10);
+
 // The temporary file, new and locked. It is created with mode 0666 so that a
-// brand-new save gets the permissions the umask gives.
+// brand-new save gets the permissions the umask gives. While another save
+// holds the name, this one waits for it, a while at most.
 std::optional<fileerror> createtemporary(const std::filesystem::path& temporary, descriptor& fd) {
-  for (int attempt = 0; attempt < 10; ++attempt) {
+  const auto giveup = std::chrono::steady_clock::now() + othersavewait;
+  for (int attempt = 0;; ++attempt) {
+    if (attempt >= 10 && std::chrono::steady_clock::now() >= giveup) return refusal(fileerror::refusal::anothersave);
     descriptor made(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (made.isopen()) {
       if (::flock(made.get(), LOCK_EX) != 0) return lasterror();
@@ -240,9 +275,12 @@ std::optional<fileerror> createtemporary(const std::filesystem::path& temporary,
       continue;
     }
     if (errno != EEXIST) return lasterror();
-    if (auto error = removestale(temporary)) return error;
+    if (auto error = removestale(temporary)) {
+      if (error->refused != fileerror::refusal::anothersave) return error;
+      if (std::chrono::steady_clock::now() >= giveup) return error;
+      std::this_thread::sleep_for(othersavepoll);
+    }
   }
-  return fileerror{EEXIST};
 }
 
 // Where the folder takes no new file: the head is written over the file's
@@ -291,6 +329,23 @@ void flushfolder(const std::filesystem::path& target) {
 }  // namespace
 
 std::string fileerror::describe() const {
+  const std::string named = "\"" + about.string() + "\"";
+  switch (refused) {
+    case refusal::none:
+      break;
+    case refusal::foreignlink:
+      return named + " is a link that another user made in a shared folder, and it is not followed";
+    case refusal::foreigntemporary:
+      return "its temporary file " + named + " belongs to another user";
+    case refusal::oddtemporary:
+      return "its temporary file's name " + named + " is taken by something that is not a regular file";
+    case refusal::linkedtemporary:
+      return "its temporary file " + named + " has another name too";
+    case refusal::anothersave:
+      return "another copy of the game is saving it";
+    case refusal::nofolder:
+      return "the folder does not exist";
+  }
   if (notregular) return "it is not a regular file";
   std::string text = std::generic_category().message(errnum);
   if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = char(text[0] - 'A' + 'a');
@@ -312,7 +367,8 @@ std::optional<fileerror> replacefile(const std::filesystem::path& name, std::siz
   descriptor old;
   struct stat oldinfo {};
   bytes head;
-  if (auto error = openregular(target, old, oldinfo)) {
+  // The links are followed by now: one that appears meanwhile is not.
+  if (auto error = openregular(target, old, oldinfo, true)) {
     if (error->errnum != ENOENT) return error;
   } else {
     // The old file is written over in spirit: one that may not be written stays.
@@ -326,6 +382,10 @@ std::optional<fileerror> replacefile(const std::filesystem::path& name, std::siz
   if (auto error = createtemporary(temporary, fd)) {
     // A folder that takes no new file may still hold a file that can be written.
     if ((error->errnum == EACCES || error->errnum == EPERM) && old.isopen()) return writeinplace(target, newhead);
+    // No such name may also come from a folder that exists, as in /proc.
+    struct stat folder;
+    if (error->errnum == ENOENT && ::stat(folderof(target).c_str(), &folder) != 0 && errno == ENOENT)
+      return refusal(fileerror::refusal::nofolder);
     return error;
   }
   std::optional<fileerror> error;
@@ -344,6 +404,18 @@ std::optional<fileerror> replacefile(const std::filesystem::path& name, std::siz
   }
   flushfolder(target);
   return std::nullopt;
+}
+
+void removestaletemporaries(const std::filesystem::path& folder) {
+  DIR* listing = ::opendir(folder.c_str());
+  if (!listing) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() <= 1 + temporarysuffix.size() || name.front() != '.' || !name.ends_with(temporarysuffix)) continue;
+    if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
+    removestale(folder / std::string(name));  // anything that is not a left-over stays
+  }
+  ::closedir(listing);
 }
 
 }  // namespace cashvale

@@ -13,8 +13,23 @@ namespace cashvale {
 
 // Why a file could not be read or written.
 struct fileerror {
+  fileerror(int errnum = 0, bool notregular = false) : errnum(errnum), notregular(notregular) {}
+
   int errnum = 0;           // errno of the call that failed
   bool notregular = false;  // the name is a device, a pipe or the like
+
+  // The save's own refusals, where no call failed or errno alone would mislead.
+  enum class refusal {
+    none,
+    foreignlink,       // a link that another user made in a shared folder
+    foreigntemporary,  // the temporary name holds another user's file
+    oddtemporary,      // the temporary name holds a link, a folder or the like
+    linkedtemporary,   // the temporary name holds a file with other names too
+    anothersave,       // another copy of the game is saving the same file
+    nofolder,          // the folder the file would go in does not exist
+  };
+  refusal refused = refusal::none;
+  std::filesystem::path about;  // the link or temporary file the refusal names
 
   // For a note: "permission denied", "it is not a regular file".
   std::string describe() const;
@@ -40,9 +55,19 @@ std::optional<fileerror> readfilehead(const std::filesystem::path& name, std::si
 // middle of it can leave a mix of old and new records.
 //
 // The old file's permission bits are kept. A symbolic link is followed, and
-// the file it points to is replaced. Only a regular file that may be written
-// is replaced.
+// the file it points to is replaced, but only where the kernel's protection of
+// shared folders would follow it too: a link in a sticky folder that anyone may
+// write, made by neither this user nor the folder's owner, is refused. Only a
+// regular file that may be written is replaced.
+//
+// While another copy of the game is saving the same file, the save waits for
+// it a moment and is refused if it is still busy then.
 std::optional<fileerror> replacefile(const std::filesystem::path& name, std::size_t headlength,
                                      const std::function<bytes(bytes)>& rewrite);
+
+// Removes the temporary files that saves cut short left in the folder: names of
+// the form ".NAME.cashvale.tmp" holding a regular file of this user with no other
+// name that no save is writing, just as a save of NAME would.
+void removestaletemporaries(const std::filesystem::path& folder);
 
 }  // namespace cashvale

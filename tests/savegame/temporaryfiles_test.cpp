@@ -1,6 +1,7 @@
 // Saves that are cut short, long names, and old files with a huge tail that is mostly a hole.
 #include <algorithm>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <sched.h>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "savegame/fileaccess.h"
 #include "savegame/readgame.h"
 #include "savegame/records.h"
 #include "savegame/writegame.h"
@@ -79,6 +81,7 @@ TEST_F(SaveFiles, WhatTheGameDidNotMakeUnderTheTemporaryNameStays) {
   const fs::path name = folder / "game.sve";
   ASSERT_TRUE(writegame(state, name, out));
   const fs::path temporary = folder / ".game.sve.cashvale.tmp";
+  const std::string cannot = "Cannot save \"" + name.string() + "\": its temporary file";
   fs::create_symlink("game.sve", temporary);
   EXPECT_FALSE(writegame(state, name, out));
   EXPECT_TRUE(fs::is_symlink(temporary));
@@ -93,11 +96,25 @@ TEST_F(SaveFiles, WhatTheGameDidNotMakeUnderTheTemporaryNameStays) {
   fs::create_directory(temporary);
   EXPECT_FALSE(writegame(state, name, out));
   EXPECT_TRUE(fs::is_directory(temporary));
+  fs::remove(temporary);
   ASSERT_EQ(out.notes.size(), 3u);
-  EXPECT_EQ(out.notes[0], "Cannot save \"" + name.string() + "\": file exists.");
+  const std::string quoted = "\"" + temporary.string() + "\"";
+  EXPECT_EQ(out.notes[0], cannot + "'s name " + quoted + " is taken by something that is not a regular file.");
+  EXPECT_EQ(out.notes[1], cannot + " " + quoted + " has another name too.");
+  EXPECT_EQ(out.notes[2], out.notes[0]);
+
+  // Another user's file, in a folder both may write: root is the one user who can give it away.
+  if (::geteuid() == 0) {
+    writecontent(temporary, {'y'});
+    ASSERT_EQ(::chown(temporary.c_str(), 4202, 4202), 0);
+    EXPECT_FALSE(writegame(state, name, out));
+    ASSERT_EQ(out.notes.size(), 4u);
+    EXPECT_EQ(out.notes[3], cannot + " " + quoted + " belongs to another user.");
+    EXPECT_EQ(contentof(temporary), bytes{'y'});
+  }
 }
 
-// A save in progress holds its temporary file; a second save of the same file then waits its turn.
+// A save in progress holds its temporary file; a second save of the same file waits its turn a while.
 TEST_F(SaveFiles, ASecondSaveDoesNotTakeALiveTemporaryFile) {
   const fs::path name = folder / "game.sve";
   ASSERT_TRUE(writegame(state, name, out));
@@ -107,11 +124,116 @@ TEST_F(SaveFiles, ASecondSaveDoesNotTakeALiveTemporaryFile) {
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   EXPECT_FALSE(writegame(state, name, out));
+  ASSERT_EQ(out.notes.size(), 1u);
+  EXPECT_EQ(out.notes[0], "Cannot save \"" + name.string() + "\": another copy of the game is saving it.");
   EXPECT_EQ(contentof(temporary), bytes{'t'});
   ::close(held);
   EXPECT_TRUE(writegame(state, name, out)) << "once nobody holds it, it is a left-over";
   EXPECT_FALSE(fs::exists(temporary));
 }
+
+// Another copy of the game that ends its save soon: this one waits, then saves.
+TEST_F(SaveFiles, ASaveWaitsForAnotherCopyThatIsSavingTheSameFile) {
+  const fs::path name = folder / "game.sve";
+  ASSERT_TRUE(writegame(state, name, out));
+  const fs::path temporary = folder / ".game.sve.cashvale.tmp";
+  writecontent(temporary, {'t'});
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    const int held = ::open(temporary.c_str(), O_RDONLY);
+    if (held < 0 || ::flock(held, LOCK_EX) != 0) ::_exit(1);
+    if (::write(ready[1], "x", 1) != 1) ::_exit(1);
+    ::usleep(100000);
+    ::unlink(temporary.c_str());  // as its rename would
+    ::_exit(0);
+  }
+  char got = 0;
+  ASSERT_EQ(::read(ready[0], &got, 1), 1);
+  state.cash = 999;
+  EXPECT_TRUE(writegame(state, name, out));
+  EXPECT_TRUE(out.notes.empty());
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  gamestate loaded;
+  ASSERT_TRUE(readgame(loaded, name, out));
+  EXPECT_EQ(loaded.cash, 999);
+}
+
+// What a folder holds when the save or load window opens on it, and whether it is the game's left-over.
+struct strayfile {
+  const char* name;
+  std::function<void(const fs::path& folder)> make;
+  const char* filename;
+  bool removed;
+};
+
+class StrayTemporaries : public SaveFiles, public ::testing::WithParamInterface<strayfile> {};
+
+TEST_P(StrayTemporaries, OnlyTheGamesOwnLeftOversAreRemoved) {
+  const strayfile& c = GetParam();
+  c.make(folder.path());
+  int held = -1;
+  if (std::string(c.name) == "LockedByALiveSave") {
+    held = ::open((folder / c.filename).c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  }
+  removestaletemporaries(folder.path());
+  if (held >= 0) ::close(held);
+  EXPECT_EQ(fs::exists(fs::symlink_status(folder / c.filename)), !c.removed);
+  EXPECT_TRUE(fs::exists(folder / "game.sve")) << "the saves stay";
+}
+
+const auto plainfile = [](const char* name) {
+  return [name](const fs::path& folder) {
+    writecontent(folder / "game.sve", {'g'});
+    writecontent(folder / name, bytes(4096, 0x11));
+  };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrayTemporaries,
+    ::testing::Values(
+        strayfile{"LeftOver", plainfile(".game.sve.cashvale.tmp"), ".game.sve.cashvale.tmp", true},
+        strayfile{"LeftOverOfALongName", plainfile(".gamegamegame~0123456789abcdef.cashvale.tmp"),
+                  ".gamegamegame~0123456789abcdef.cashvale.tmp", true},
+        strayfile{"LockedByALiveSave", plainfile(".game.sve.cashvale.tmp"), ".game.sve.cashvale.tmp", false},
+        strayfile{"NoDotInFront", plainfile("game.sve.cashvale.tmp"), "game.sve.cashvale.tmp", false},
+        strayfile{"SuffixAlone", plainfile(".cashvale.tmp"), ".cashvale.tmp", false},
+        strayfile{"OtherEnding", plainfile(".game.sve.cashvale.tmp.bak"), ".game.sve.cashvale.tmp.bak", false},
+        strayfile{"AnotherName",
+                  [](const fs::path& folder) {
+                    plainfile(".game.sve.cashvale.tmp")(folder);
+                    fs::create_hard_link(folder / ".game.sve.cashvale.tmp", folder / "kept");
+                  },
+                  ".game.sve.cashvale.tmp", false},
+        strayfile{"ALink",
+                  [](const fs::path& folder) {
+                    writecontent(folder / "game.sve", {'g'});
+                    fs::create_symlink("game.sve", folder / ".game.sve.cashvale.tmp");
+                  },
+                  ".game.sve.cashvale.tmp", false},
+        strayfile{"AFolder",
+                  [](const fs::path& folder) {
+                    writecontent(folder / "game.sve", {'g'});
+                    fs::create_directory(folder / ".game.sve.cashvale.tmp");
+                  },
+                  ".game.sve.cashvale.tmp", false},
+        strayfile{"AnotherUsers",
+                  [](const fs::path& folder) {
+                    plainfile(".game.sve.cashvale.tmp")(folder);
+                    // Only root can give a file away; as anyone else the case is the plain left-over's.
+                    if (::geteuid() == 0) {
+                      ASSERT_EQ(::chown((folder / ".game.sve.cashvale.tmp").c_str(), 4202, 4202), 0);
+                    }
+                  },
+                  ".game.sve.cashvale.tmp", ::geteuid() != 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class LongNames : public SaveFiles, public ::testing::WithParamInterface<std::size_t> {};
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include "savegame/readgame.h"
@@ -17,6 +18,7 @@ namespace cashvale {
 namespace {
 
 using cashvale::testing::asunprivileged;
+using cashvale::testing::asuser;
 using cashvale::testing::canmakefilein;
 using cashvale::testing::contentof;
 using cashvale::testing::writecontent;
@@ -236,6 +238,93 @@ TEST_F(SaveReplaces, ANameWithoutAFolderGoesToTheCurrentOne) {
   ASSERT_TRUE(saved);
   EXPECT_EQ(folder.names(), std::vector<std::string>{"here.sve"});
   EXPECT_TRUE(out.notes.empty());
+}
+
+// Links at the save's name in shared folders, with two users who need no
+// accounts: the player and another user who may have made the link.
+enum class who { root, player, other };
+
+struct sharedlinkcase {
+  const char* name;
+  who folderowner;
+  fs::perms foldermode;
+  who linkmaker;
+  who saver;  // the player, or root saving through the link
+  bool followed;
+};
+
+class SharedFolderLinks : public SaveRefused, public ::testing::WithParamInterface<sharedlinkcase> {
+ protected:
+  static uid_t uidof(who user) { return user == who::root ? 0 : user == who::player ? 4201 : 4202; }
+};
+
+TEST_P(SharedFolderLinks, AreFollowedOnlyWhereTheKernelWouldFollowThem) {
+  if (::geteuid() != 0) GTEST_SKIP() << "two users are needed, and only root can be them";
+  const sharedlinkcase& c = GetParam();
+  const uid_t saver = uidof(c.saver);
+  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  // The saver's private file, which the link points to.
+  const fs::path home = folder / "home";
+  fs::create_directory(home);
+  const fs::path target = home / "private.sve";
+  const bytes old = oldsave(target);
+  ASSERT_EQ(::chown(home.c_str(), saver, saver), 0);
+  ASSERT_EQ(::chown(target.c_str(), saver, saver), 0);
+  fs::permissions(home, fs::perms::owner_all | fs::perms::others_exec);
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+
+  const fs::path shared = folder / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chown(shared.c_str(), uidof(c.folderowner), uidof(c.folderowner)), 0);
+  fs::permissions(shared, c.foldermode);
+  const fs::path link = shared / "game.sve";
+  asuser(uidof(c.linkmaker), uidof(c.linkmaker), [&] { fs::create_symlink(target, link); });
+  ASSERT_TRUE(fs::is_symlink(link));
+
+  asuser(saver, saver, [&] {
+    if (c.followed) {
+      EXPECT_TRUE(writegame(state, link, out));
+      EXPECT_TRUE(out.notes.empty());
+      gamestate loaded;
+      ASSERT_TRUE(readgame(loaded, target, out));
+      EXPECT_EQ(loaded.cash, 4321);
+    } else {
+      EXPECT_FALSE(writegame(state, link, out));
+      expectnote(link, "\"" + link.string() +
+                           "\" is a link that another user made in a shared folder, and it is not followed");
+      EXPECT_EQ(contentof(target), old);
+    }
+  });
+  EXPECT_TRUE(fs::is_symlink(link));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(shared)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"game.sve"}) << "nothing else is made in the shared folder";
+}
+
+constexpr auto stickyforall = fs::perms::all | fs::perms::sticky_bit;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SharedFolderLinks,
+    ::testing::Values(
+        sharedlinkcase{"AnotherUsersLinkInAStickyFolder", who::root, stickyforall, who::other, who::player, false},
+        sharedlinkcase{"AnotherUsersLinkSavedByRoot", who::root, stickyforall, who::other, who::root, false},
+        sharedlinkcase{"OwnLinkInAStickyFolder", who::root, stickyforall, who::player, who::player, true},
+        sharedlinkcase{"TheFolderOwnersLink", who::other, stickyforall, who::other, who::player, true},
+        sharedlinkcase{"AnotherUsersLinkInAFolderWithoutTheStickyBit", who::root, fs::perms::all, who::other,
+                       who::player, true},
+        sharedlinkcase{"OwnLinkAtHome", who::player, fs::perms::owner_all, who::player, who::player, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A name the folder's file system does not have, in a folder that is there.
+TEST_F(SaveRefused, NoSuchNameInAFolderThatExists) {
+  const fs::path name = "/proc/self/game.sve";
+  EXPECT_FALSE(writegame(state, name, out));
+  expectnote(name, "no such file or directory");
+  const fs::path link = folder / "link.sve";
+  fs::create_symlink(name, link);
+  out.notes.clear();
+  EXPECT_FALSE(writegame(state, link, out));
+  expectnote(link, "no such file or directory");
 }
 
 }  // namespace
