@@ -406,15 +406,18 @@ std::optional<fileerror> replacefile(const std::filesystem::path& name, std::siz
   return std::nullopt;
 }
 
+bool istemporaryname(std::string_view name) {
+  return name.size() > 1 + temporarysuffix.size() && name.front() == '.' && name.ends_with(temporarysuffix);
+}
+
+void removeifstale(const std::filesystem::path& temporary) { removestale(temporary); }
+
 void removestaletemporaries(const std::filesystem::path& folder) {
   DIR* listing = ::opendir(folder.c_str());
   if (!listing) return;
-  while (const dirent* entry = ::readdir(listing)) {
-    const std::string_view name = entry->d_name;
-    if (name.size() <= 1 + temporarysuffix.size() || name.front() != '.' || !name.ends_with(temporarysuffix)) continue;
-    if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
-    removestale(folder / std::string(name));  // anything that is not a left-over stays
-  }
+  while (const dirent* entry = ::readdir(listing))
+    if (istemporaryname(entry->d_name) && (entry->d_type == DT_REG || entry->d_type == DT_UNKNOWN))
+      removeifstale(folder / entry->d_name);
   ::closedir(listing);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "savegame/records.h"
 
@@ -65,9 +66,15 @@ std::optional<fileerror> readfilehead(const std::filesystem::path& name, std::si
 std::optional<fileerror> replacefile(const std::filesystem::path& name, std::size_t headlength,
                                      const std::function<bytes(bytes)>& rewrite);
 
-// Removes the temporary files that saves cut short left in the folder: names of
-// the form ".NAME.cashvale.tmp" holding a regular file of this user with no other
-// name that no save is writing, just as a save of NAME would.
+// Whether the name has the form of a save's temporary file, ".NAME.cashvale.tmp".
+bool istemporaryname(std::string_view name);
+
+// Removes the file under a temporary name if a save cut short left it there: a
+// regular file of this user with no other name that no save is writing, just
+// as a save of NAME would. Anything else stays.
+void removeifstale(const std::filesystem::path& temporary);
+
+// The same for every temporary name in the folder.
 void removestaletemporaries(const std::filesystem::path& folder);
 
 }  // namespace cashvale

@@ -9,13 +9,13 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSortFilterProxyModel>
 #include <QTimer>
 #include <QTreeView>
 
 #include "savegame/checkname.h"
-#include "savegame/filepattern.h"
-#include "ui/folderrows.h"
+#include "ui/folderfiles.h"
 #include "ui/twips.h"
 
 namespace cashvale::ui {
@@ -33,31 +33,6 @@ QStringList patternsof(const QString& text) {
 }
 
 }  // namespace
-
-// The files of the folder shown that match the patterns; the folders above it
-// pass, so that the folder itself can be shown.
-class patternfilter : public QSortFilterProxyModel {
- public:
-  using QSortFilterProxyModel::QSortFilterProxyModel;
-
-  QString patterns() const { return patterns_; }
-  void setpatterns(const QString& text) {
-    patterns_ = text;
-    encoded_ = QFile::encodeName(text).toStdString();
-    invalidateFilter();
-  }
-
- protected:
-  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-    const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
-    const QModelIndex index = files->index(row, 0, parent);
-    return files->isDir(index) || matchespatterns(QFile::encodeName(files->fileName(index)).toStdString(), encoded_);
-  }
-
- private:
-  QString patterns_;
-  std::string encoded_;
-};
 
 // The folder tree's names alone. A tree view that hides the model's other
 // columns still offers them to screen readers, which then ask for cells that
@@ -100,17 +75,14 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   dirlist_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   placed(dirlist_, layout.dirlist);
 
-  // File1: the matching files of that folder only.
-  files_ = new QFileSystemModel(this);
-  // Hidden files too: an empty name box saves as ".sve", which must be listed.
-  files_->setFilter(QDir::Files | QDir::Hidden);
-  filter_ = new patternfilter(this);
-  filter_->setSourceModel(files_);
-  filter_->setpatterns(startpattern);
+  // File1: the matching files of that folder only, hidden ones too: an empty
+  // name box saves as ".sve", which must be listed.
+  files_ = new folderfiles(this);
+  files_->setpatterns(startpattern);
   filelist_ = new QListView(this);
   filelist_->setObjectName("File1");
-  filerows_ = new folderrows(filter_, this);
-  filelist_->setModel(filerows_);
+  filelist_->setUniformItemSizes(true);  // a long list is laid out without measuring every row
+  filelist_->setModel(files_);
   filelist_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   placed(filelist_, layout.filelist);
 
@@ -149,15 +121,21 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   connect(cancelbutton_, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-QStringList filewindow::pattern() const { return patternsof(filter_->patterns()); }
+QStringList filewindow::pattern() const { return patternsof(files_->patterns()); }
+
+void filewindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownbefore_) files_->reopen();
+  shownbefore_ = true;
+}
 
 void filewindow::showdirectory(const QString& path) {
   directory_ = path;
-  filerows_->setfolder(filter_->mapFromSource(files_->setRootPath(path)));
+  files_->setfolder(path);
 }
 
 void filewindow::pickfile(const QModelIndex& index) {
-  if (index.isValid()) namebox_->setText(files_->fileName(filter_->mapToSource(filerows_->mapToSource(index))));
+  if (index.isValid()) namebox_->setText(files_->filename(index));
 }
 
 std::filesystem::path filewindow::pathof(const QString& name) const {
@@ -168,7 +146,7 @@ std::filesystem::path filewindow::pathof(const QString& name) const {
 void filewindow::takename() {
   const namecheck check = checkname(namebox_->text().toStdString());
   if (const auto* filter = std::get_if<setfilter>(&check)) {
-    filter_->setpatterns(QString::fromStdString(filter->pattern));
+    files_->setpatterns(QString::fromStdString(filter->pattern));
     return;
   }
   if (std::holds_alternative<invalidname>(check)) {

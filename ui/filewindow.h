@@ -19,7 +19,7 @@ class QTreeView;
 
 namespace cashvale::ui {
 
-class folderrows;
+class folderfiles;
 
 // Title, names and places of one of the two windows.
 struct filewindowlayout {
@@ -34,7 +34,6 @@ struct filewindowlayout {
   twipsplace cancelbutton;
 };
 
-class patternfilter;
 class folderscolumn;
 
 class filewindow : public QWidget {
@@ -57,6 +56,9 @@ class filewindow : public QWidget {
   QPushButton* actionbutton() const { return actionbutton_; }
   QPushButton* cancelbutton() const { return cancelbutton_; }
 
+  // Shown again, the window reads its folder afresh.
+  void showEvent(QShowEvent* event) override;
+
  protected:
   cashvale::messages& out_;
 
@@ -73,13 +75,12 @@ class filewindow : public QWidget {
   QFileSystemModel* folders_;
   folderscolumn* folderscolumn_;  // the tree shows the folders' names alone
   QTreeView* dirlist_;
-  QFileSystemModel* files_;
-  patternfilter* filter_;
-  folderrows* filerows_;  // the shown folder's files as top rows, as screen readers count them
+  folderfiles* files_;  // the shown folder's files as top rows, as screen readers count them
   QListView* filelist_;
   QPushButton* actionbutton_;
   QPushButton* cancelbutton_;
   bool keepstartinview_ = true;
+  bool shownbefore_ = false;
 };
 
 }  // namespace cashvale::ui
