@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPalette>
@@ -16,6 +15,7 @@
 
 #include "savegame/checkname.h"
 #include "ui/folderfiles.h"
+#include "ui/foldertree.h"
 #include "ui/twips.h"
 
 namespace cashvale::ui {
@@ -62,9 +62,7 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   placed(namebox_, layout.namebox);
 
   // Dir1: the folder tree from the root down, opened as far as the folder shown.
-  folders_ = new QFileSystemModel(this);
-  folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  folders_->setRootPath(QDir::rootPath());
+  folders_ = new foldertree(this);
   dirlist_ = new QTreeView(this);
   dirlist_->setObjectName("Dir1");
   folderscolumn_ = new folderscolumn(this);
@@ -98,9 +96,8 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   for (QModelIndex open = startindex; open.isValid(); open = open.parent()) dirlist_->expand(open);
   dirlist_->setCurrentIndex(startindex);
   showdirectory(start);
-  // The tree fills in a thread, in batches of folders that are sorted
-  // afterwards, and each moves the start folder down: keep it in view until
-  // the player picks a folder or scrolls.
+  // The tree fills in as its open folders are read, and each moves the start
+  // folder down: keep it in view until the player picks a folder or scrolls.
   const auto keepinview = [this, start] {
     QTimer::singleShot(0, dirlist_, [this, start] {
       if (keepstartinview_)

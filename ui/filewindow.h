@@ -10,7 +10,6 @@
 #include "market/messages.h"
 #include "ui/twips.h"
 
-class QFileSystemModel;
 class QLineEdit;
 class QListView;
 class QModelIndex;
@@ -20,6 +19,7 @@ class QTreeView;
 namespace cashvale::ui {
 
 class folderfiles;
+class foldertree;
 
 // Title, names and places of one of the two windows.
 struct filewindowlayout {
@@ -72,7 +72,7 @@ class filewindow : public QWidget {
 
   QString directory_;
   QLineEdit* namebox_;
-  QFileSystemModel* folders_;
+  foldertree* folders_;
   folderscolumn* folderscolumn_;  // the tree shows the folders' names alone
   QTreeView* dirlist_;
   folderfiles* files_;  // the shown folder's files as top rows, as screen readers count them

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "support/tempfolder.h"
+#include "ui/foldertree.h"
 #include "ui/gamesession.h"
 #include "ui/loadwindow.h"
 #include "ui/savewindow.h"
@@ -46,7 +46,9 @@ struct parts {
 
   // The folder tree shows its model's names through a one-column view of it.
   const QAbstractProxyModel* treeview() const { return qobject_cast<const QAbstractProxyModel*>(dirlist->model()); }
-  QFileSystemModel* folders() const { return qobject_cast<QFileSystemModel*>(treeview()->sourceModel()); }
+  cashvale::ui::foldertree* folders() const {
+    return qobject_cast<cashvale::ui::foldertree*>(treeview()->sourceModel());
+  }
 
   // The names the file list shows, sorted.
   QStringList shownfiles() const {
