@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "market/newgame.h"
@@ -17,6 +18,7 @@
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "support/tempfolder.h"
+#include "ui/folderfiles.h"
 #include "ui/foldertree.h"
 #include "ui/gamesession.h"
 #include "ui/loadwindow.h"
@@ -380,6 +382,56 @@ TEST_F(FileWindows, ScreenReaderReachesEveryListedFileInOrderAndTheOpenFolder) {
   const QStringList tree = rowsread(p.dirlist);
   EXPECT_LT(tree.indexOf(shown), tree.indexOf("inner"));
   EXPECT_GE(tree.indexOf(shown), 0);
+}
+
+// Saves cut short leave hidden temporary files; a window opening on the folder
+// removes those of the game's own, and leaves what only looks like one.
+TEST_F(FileWindows, OpeningOnAFolderRemovesTheLeftOversOfSavesCutShort) {
+  fs::create_directory(folder / "other");
+  for (const fs::path& where : {folder.path(), folder / "other"}) {
+    savegamewith(1, where / "game.sve");
+    cashvale::testing::writecontent(where / ".game.sve.cashvale.tmp", {'t'});
+    cashvale::testing::writecontent(where / ".kept.sve.cashvale.tmp", {'k'});
+    fs::create_hard_link(where / ".kept.sve.cashvale.tmp", where / "kept");
+  }
+  loadwindow load(game);
+  show(load);
+  const parts p(&load);
+  ASSERT_TRUE(p.waitforfiles({"game.sve"}));
+  EXPECT_FALSE(fs::exists(folder / ".game.sve.cashvale.tmp"));
+  EXPECT_TRUE(fs::exists(folder / ".kept.sve.cashvale.tmp")) << "it has another name";
+  EXPECT_TRUE(fs::exists(folder / "other" / ".game.sve.cashvale.tmp")) << "a folder not opened is left alone";
+
+  // Another folder picked, and the first one again after a new left-over.
+  load.hide();
+  cashvale::testing::writecontent(folder / ".game.sve.cashvale.tmp", {'t'});
+  show(load);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !fs::exists(folder / ".game.sve.cashvale.tmp"); }, 10000))
+      << "shown again, the window opens on its folder again";
+  const auto other = [&] { return p.treeview()->mapFromSource(p.folders()->index(qpath(folder / "other"))); };
+  p.dirlist->setCurrentIndex(other());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !fs::exists(folder / "other" / ".game.sve.cashvale.tmp"); }, 10000));
+  EXPECT_TRUE(fs::exists(folder / "other" / ".kept.sve.cashvale.tmp"));
+}
+
+// A folder of more files than the list keeps: the first names, in order, and the game goes on answering.
+TEST_F(FileWindows, AHugeFolderListsItsFirstNamesUpToTheLimit) {
+  const std::size_t limit = cashvale::ui::folderfiles::rowlimit;
+  for (std::size_t i = 0; i < limit + 50; ++i) {
+    const std::string name = QString::asprintf("g%06zu.sve", i).toStdString();
+    std::fclose(std::fopen((folder / name).c_str(), "w"));
+  }
+  loadwindow load(game);
+  show(load);
+  const parts p(&load);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return p.filelist->model()->rowCount(p.filelist->rootIndex()) > 0; }, 20000));
+  const QAbstractItemModel* rows = p.filelist->model();
+  EXPECT_EQ(rows->rowCount(), int(limit));
+  EXPECT_EQ(rows->index(0, 0).data().toString(), "g000000.sve");
+  EXPECT_EQ(rows->index(int(limit) - 1, 0).data().toString(), QString::asprintf("g%06zu.sve", limit - 1));
+  p.type("g020010");
+  QTest::keyClick(p.namebox, Qt::Key_Return);
+  EXPECT_FALSE(out.notes.empty()) << "an empty file past the limit is still loaded by name, and refused as too short";
 }
 
 TEST_F(FileWindows, LoadingANameWithoutAFileIsRefused) {
