@@ -2,6 +2,7 @@
 #include "ui/soundsetup.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 
 #include "sound/soundmodule.h"
 #include "ui/datapaths.h"
+#include "ui/sounddigest.h"
 
 namespace cashvale::ui {
 namespace {
@@ -59,13 +61,20 @@ bool wholemodule(const QString& path) {
   return true;
 }
 
+bool builtmodule(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  return digest.addData(&file) && digest.result().toHex() == QByteArray(soundmoduledigest);
+}
+
 std::unique_ptr<cashvale::tunes> loadtuneplayer() { return loadtuneplayer(soundmodulepath()); }
 
 std::unique_ptr<cashvale::tunes> loadtuneplayer(const QString& modulepath) {
   // Never unloaded: the player it makes runs code of the module until the program ends.
   static QLibrary module;
   cashvale_sound_open_function open = nullptr;
-  if (wholemodule(modulepath)) {
+  if (wholemodule(modulepath) && builtmodule(modulepath)) {
     module.setFileName(modulepath);
     open = reinterpret_cast<cashvale_sound_open_function>(module.resolve("cashvale_sound_open"));
   }

@@ -20,9 +20,13 @@ QString soundmodulepath();
 // first touch of a missing page.
 bool wholemodule(const QString& path);
 
+// Whether the file holds the very bytes of the module this build made.
+bool builtmodule(const QString& path);
+
 // Loads the sound module (by default the one soundmodulepath() names) and makes a
 // player that starts loading at once; call after the application object exists.
-// Without a whole module the game is silent, and says so in one line.
+// Without a whole module, the one the build made, the game is silent, and says
+// so in one line.
 std::unique_ptr<cashvale::tunes> loadtuneplayer();
 std::unique_ptr<cashvale::tunes> loadtuneplayer(const QString& modulepath);
 

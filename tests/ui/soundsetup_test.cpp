@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <elf.h>
@@ -49,31 +50,44 @@ TEST(SoundSetup, TheSoundModuleLoadsFromBesideTheProgram) {
 }
 
 // A module cut short maps without complaint and crashes at the first touch of a
-// missing page; damaged ones are refused with the one line, and the game is silent.
+// missing page, and one of the right length with a zeroed tail crashes in the
+// loader; damaged ones are refused with the one line, and the game is silent.
 TEST(SoundSetup, ADamagedSoundModuleIsRefusedBeforeItIsLoaded) {
   QFile real(soundmodulepath());
   ASSERT_TRUE(real.open(QIODevice::ReadOnly));
   const QByteArray whole = real.readAll();
-  ASSERT_GT(whole.size(), 20480);
+  ASSERT_GT(whole.size(), 45000);
   EXPECT_TRUE(wholemodule(soundmodulepath()));
+  EXPECT_TRUE(builtmodule(soundmodulepath()));
 
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   struct damage {
     const char* name;
     QByteArray bytes;
+    bool lookswhole;  // its headers name nothing past its end
   };
   QByteArray nosections = whole;
   reinterpret_cast<Elf64_Ehdr*>(nosections.data())->e_shoff = quint64(whole.size());  // table past the end
-  for (const damage& c : {damage{"first 20 KB", whole.left(20480)}, damage{"all but the last byte", whole.chopped(1)},
-                          damage{"section table past the end", nosections}, damage{"empty", QByteArray()},
-                          damage{"not ELF", QByteArray("just some words, not a library")}}) {
+  const auto zeroedfrom = [&](qsizetype at) { return whole.left(at) + QByteArray(whole.size() - at, '\0'); };
+  QByteArray flipped = whole;
+  flipped[whole.size() / 2] = char(~flipped[whole.size() / 2]);
+  QFile other(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/libz.so.1");
+  ASSERT_TRUE(other.open(QIODevice::ReadOnly)) << other.fileName().toStdString();
+  for (const damage& c :
+       {damage{"first 20 KB", whole.left(20480), false}, damage{"all but the last byte", whole.chopped(1), false},
+        damage{"section table past the end", nosections, false}, damage{"empty", QByteArray(), false},
+        damage{"not ELF", QByteArray("just some words, not a library"), false},
+        damage{"zeroed from 4096", zeroedfrom(4096), true}, damage{"zeroed from 20000", zeroedfrom(20000), true},
+        damage{"zeroed from 30000", zeroedfrom(30000), true}, damage{"zeroed from 45000", zeroedfrom(45000), true},
+        damage{"one byte flipped", flipped, true}, damage{"another library", other.readAll(), true}}) {
     const QString path = folder.filePath(QStringLiteral("libcashvale_sound.so"));
     QFile copy(path);
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
     copy.write(c.bytes);
     copy.close();
-    EXPECT_FALSE(wholemodule(path)) << c.name;
+    EXPECT_EQ(wholemodule(path), c.lookswhole) << c.name;
+    EXPECT_FALSE(builtmodule(path)) << c.name;
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(loadtuneplayer(path)) << c.name;
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
