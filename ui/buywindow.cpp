@@ -11,6 +11,7 @@
 #include "market/numbers.h"
 #include "ui/buylayout.h"
 #include "ui/fonts.h"
+#include "ui/freshkeys.h"
 #include "ui/gamesession.h"
 
 namespace cashvale::ui {
@@ -49,6 +50,7 @@ buywindow::buywindow(gamesession& game, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowTitle("How Many Shares?");
+  answerfreshkeysonly(this);  // Enter held on the buy list does not buy unseen
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, lightgrey);

@@ -16,6 +16,7 @@
 #include "savegame/checkname.h"
 #include "ui/folderfiles.h"
 #include "ui/foldertree.h"
+#include "ui/freshkeys.h"
 #include "ui/twips.h"
 
 namespace cashvale::ui {
@@ -48,6 +49,7 @@ class folderscolumn : public QSortFilterProxyModel {
 filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, Qt::WindowFlags flags, QWidget* parent)
     : QWidget(parent, flags), out_(out) {
   setWindowTitle(layout.title);
+  answerfreshkeysonly(this);
   resize(layout.window.pixelsize());
   move(layout.window.pixelcorner());
   QPalette background = palette();

@@ -14,6 +14,7 @@
 #include "market/numbers.h"
 #include "ui/boardwidgets.h"
 #include "ui/fonts.h"
+#include "ui/freshkeys.h"
 #include "ui/pricechart.h"
 
 namespace cashvale::ui {
@@ -75,6 +76,7 @@ QLabel* makelabel(QWidget* parent, const QFont& font, const QColor& colour) {
 pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state) {
   setObjectName("pricehistory");
+  answerfreshkeysonly(this);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, teal);
   setPalette(colours);

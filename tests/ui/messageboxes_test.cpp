@@ -2,6 +2,7 @@
 #include "ui/messageboxes.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "ui/credits.h"
 #include "ui/gamestyle.h"
@@ -185,3 +187,52 @@ TEST(windowmessages, aNoteWhileTheCreditsRollStandsOverTheRoll) {
 }
 
 }  // namespace
+
+// Keys that reach an open question: a key still held from the board repeats
+// without a fresh press, and must not answer it.
+struct keyrun {
+  const char* name;
+  std::vector<std::pair<int, bool>> keys;  // key, auto-repeated
+  bool answered;                           // the box closed on these keys
+  bool answer;                             // what it said then
+};
+
+class HeldKeys : public ::testing::TestWithParam<keyrun> {};
+
+TEST_P(HeldKeys, AnswerOnlyAFreshPress) {
+  const keyrun& run = GetParam();
+  bool openafter = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) qFatal("no message box is open");
+    for (const auto& [key, repeated] : run.keys) {
+      QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+      const QString text = key == Qt::Key_Return ? "\r" : key == Qt::Key_Escape ? "\x1b" : "";
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, repeated);
+      QApplication::sendEvent(target, &press);
+      if (!box->isVisible()) break;
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, repeated);
+      QApplication::sendEvent(target, &release);
+    }
+    openafter = box->isVisible();
+    if (openafter) box->button(QMessageBox::No)->click();
+  });
+  const bool answer = askyesnobox(nullptr, "Do you wish to play again?");
+  EXPECT_EQ(!openafter, run.answered);
+  if (run.answered) {
+    EXPECT_EQ(answer, run.answer);
+  }
+}
+
+constexpr int enter = Qt::Key_Return;
+constexpr int escape = Qt::Key_Escape;
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, HeldKeys,
+    ::testing::Values(keyrun{"HeldEnter", {{enter, true}, {enter, true}, {enter, true}}, false, false},
+                      keyrun{"HeldEscape", {{escape, true}, {escape, true}}, false, false},
+                      keyrun{"FreshEnter", {{enter, false}}, true, true},
+                      keyrun{"FreshEscape", {{escape, false}}, true, false},
+                      keyrun{"HeldEnterThenAFreshPress", {{enter, true}, {enter, true}, {enter, false}}, true, true},
+                      keyrun{"HeldEnterThenFreshEscape", {{enter, true}, {escape, false}}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
