@@ -2,6 +2,7 @@
 #include "ui/freshkeys.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QSet>
 #include <QWidget>
@@ -19,7 +20,10 @@ class freshkeyfilter : public QObject {
       case QEvent::Show:
       case QEvent::WindowActivate:
         // Whatever is held down now was pressed somewhere else.
-        if (watched == window_) pressedhere_.clear();
+        if (watched == window_) {
+          pressedhere_.clear();
+          releasedat_.clear();
+        }
         return false;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
@@ -29,17 +33,45 @@ class freshkeyfilter : public QObject {
         return false;
     }
     if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->isAutoRepeat()) return !pressedhere_.contains(key->key());
-    // The same event comes once for each widget it travels up through; that changes nothing here.
-    if (event->type() == QEvent::KeyPress) pressedhere_.insert(key->key());
-    if (event->type() == QEvent::KeyRelease) pressedhere_.remove(key->key());
-    return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    // An event not taken comes again for each widget it travels up through: judge it once.
+    const seen now{event, event->type(), key->key(), key->timestamp()};
+    if (now == last_) return lastverdict_;
+    last_ = now;
+    lastverdict_ = drops(*key);
+    return lastverdict_;
   }
 
  private:
+  bool drops(const QKeyEvent& key) {
+    if (key.type() == QEvent::KeyRelease) {
+      if (pressedhere_.remove(key.key())) return false;
+      // Not pressed here. The X server repeats a held key as a release and a press
+      // at the same moment; the toolkit sometimes takes such a pair for a real one.
+      releasedat_.insert(key.key(), key.timestamp());
+      return true;
+    }
+    if (key.isAutoRepeat()) return !pressedhere_.contains(key.key());
+    if (pressedhere_.contains(key.key())) return false;
+    const auto released = releasedat_.constFind(key.key());
+    if (released != releasedat_.constEnd() && *released == key.timestamp()) return true;
+    pressedhere_.insert(key.key());
+    return false;
+  }
+
+  struct seen {
+    const QEvent* event = nullptr;
+    QEvent::Type type = QEvent::None;
+    int key = 0;
+    quint64 time = 0;
+    bool operator==(const seen&) const = default;
+  };
+
   QWidget* window_;
-  QSet<int> pressedhere_;  // keys pressed afresh in the window and not let go yet
+  QSet<int> pressedhere_;           // keys pressed afresh in the window and not let go yet
+  QHash<int, quint64> releasedat_;  // when keys held from elsewhere were last let go
+  seen last_;
+  bool lastverdict_ = false;
 };
 
 }  // namespace

@@ -190,11 +190,18 @@ TEST(windowmessages, aNoteWhileTheCreditsRollStandsOverTheRoll) {
 
 // Keys that reach an open question: a key still held from the board repeats
 // without a fresh press, and must not answer it.
+struct keyevent {
+  QEvent::Type type;
+  int key;
+  bool repeated;
+  quint64 time;  // in milliseconds, as the window system stamps it
+};
+
 struct keyrun {
   const char* name;
-  std::vector<std::pair<int, bool>> keys;  // key, auto-repeated
-  bool answered;                           // the box closed on these keys
-  bool answer;                             // what it said then
+  std::vector<keyevent> keys;
+  bool answered;  // the box closed on these keys
+  bool answer;    // what it said then
 };
 
 class HeldKeys : public ::testing::TestWithParam<keyrun> {};
@@ -205,14 +212,13 @@ TEST_P(HeldKeys, AnswerOnlyAFreshPress) {
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) qFatal("no message box is open");
-    for (const auto& [key, repeated] : run.keys) {
+    for (const keyevent& k : run.keys) {
       QWidget* target = box->focusWidget() ? box->focusWidget() : box;
-      const QString text = key == Qt::Key_Return ? "\r" : key == Qt::Key_Escape ? "\x1b" : "";
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, repeated);
-      QApplication::sendEvent(target, &press);
+      const QString text = k.key == Qt::Key_Return ? "\r" : k.key == Qt::Key_Escape ? "\x1b" : "";
+      QKeyEvent event(k.type, k.key, Qt::NoModifier, text, k.repeated);
+      event.setTimestamp(k.time);
+      QApplication::sendEvent(target, &event);
       if (!box->isVisible()) break;
-      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, repeated);
-      QApplication::sendEvent(target, &release);
     }
     openafter = box->isVisible();
     if (openafter) box->button(QMessageBox::No)->click();
@@ -226,13 +232,37 @@ TEST_P(HeldKeys, AnswerOnlyAFreshPress) {
 
 constexpr int enter = Qt::Key_Return;
 constexpr int escape = Qt::Key_Escape;
+constexpr auto press = QEvent::KeyPress;
+constexpr auto release = QEvent::KeyRelease;
+
+// The X server repeats a held key as a release and a press stamped alike.
+std::vector<keyevent> held(int key, quint64 from, int repeats) {
+  std::vector<keyevent> events;
+  for (int i = 0; i < repeats; ++i) {
+    const quint64 at = from + quint64(i) * 33;
+    events.push_back({release, key, true, at});
+    events.push_back({press, key, true, at});
+  }
+  return events;
+}
+
+std::vector<keyevent> then(std::vector<keyevent> first, const std::vector<keyevent>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, HeldKeys,
-    ::testing::Values(keyrun{"HeldEnter", {{enter, true}, {enter, true}, {enter, true}}, false, false},
-                      keyrun{"HeldEscape", {{escape, true}, {escape, true}}, false, false},
-                      keyrun{"FreshEnter", {{enter, false}}, true, true},
-                      keyrun{"FreshEscape", {{escape, false}}, true, false},
-                      keyrun{"HeldEnterThenAFreshPress", {{enter, true}, {enter, true}, {enter, false}}, true, true},
-                      keyrun{"HeldEnterThenFreshEscape", {{enter, true}, {escape, false}}, true, false}),
+    ::testing::Values(
+        keyrun{"HeldEnter", held(enter, 100, 5), false, false},
+        keyrun{"HeldEscape", held(escape, 100, 3), false, false},
+        // A repeat the toolkit took for a real release and press: the two are stamped alike.
+        keyrun{"HeldEnterSeenAsAReleaseAndAPress",
+               then(held(enter, 100, 2), {{release, enter, false, 200}, {press, enter, false, 200}}), false, false},
+        keyrun{"HeldEnterLetGo", then(held(enter, 100, 2), {{release, enter, false, 400}}), false, false},
+        keyrun{"FreshEnter", {{press, enter, false, 100}}, true, true},
+        keyrun{"FreshEscape", {{press, escape, false, 100}}, true, false},
+        keyrun{"HeldEnterLetGoThenPressedAgain",
+               then(held(enter, 100, 3), {{release, enter, false, 400}, {press, enter, false, 520}}), true, true},
+        keyrun{"HeldEnterThenFreshEscape", then(held(enter, 100, 2), {{press, escape, false, 300}}), true, false}),
     [](const auto& info) { return std::string(info.param.name); });
