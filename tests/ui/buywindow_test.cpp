@@ -117,6 +117,27 @@ TEST_F(BuyDialog, OkBuysAndCloses) {
   EXPECT_TRUE(waitfordeletion());
 }
 
+// Enter held down on the buy list opens the dialog and goes on repeating: the
+// repeats buy nothing, and a fresh press does.
+TEST_F(BuyDialog, EnterHeldFromTheBoardDoesNotBuy) {
+  state.cash = 1000;
+  dialog->openbuy(1);
+  QTest::keyClicks(quantity(), "2");
+  for (int i = 0; i < 5; ++i) {
+    for (const auto type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+      QKeyEvent repeat(type, Qt::Key_Return, Qt::NoModifier, "\r", true);
+      repeat.setTimestamp(quint64(1000 + 33 * i));
+      QApplication::sendEvent(quantity(), &repeat);
+    }
+  }
+  EXPECT_EQ(state.shares[0], 0.0);
+  ASSERT_FALSE(dialog.isNull());
+  EXPECT_TRUE(dialog->isVisible());
+  QTest::keyClick(quantity(), Qt::Key_Return);
+  EXPECT_EQ(state.shares[0], 2.0);
+  EXPECT_TRUE(waitfordeletion());
+}
+
 TEST_F(BuyDialog, CancelClosesWithNoChange) {
   state.cash = 1000;
   dialog->openbuy(1);
