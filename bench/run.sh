@@ -25,6 +25,10 @@ echo "== start-up and memory"
 echo "== start-up and memory, sound playing into a null sink"
 "$here/nullsink.sh" "$here/startup.sh" "$build" 20 2>/dev/null
 
+echo "== load window on a big folder"
+"$build/bench/loadwindowfolder" 10000 0 2>/dev/null
+"$build/bench/loadwindowfolder" 100000 50000 2>/dev/null
+
 echo "== credits roll"
 (
   . "$here/../tests/e2e/xsession.sh"
