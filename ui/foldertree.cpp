@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileIconProvider>
+#include <QFileSystemWatcher>
 #include <QTimer>
 #include <algorithm>
 #include <dirent.h>
@@ -37,7 +38,8 @@ foldertree::foldertree(QObject* parent)
     : QAbstractItemModel(parent),
       top_(std::make_unique<node>()),
       slices_(new QTimer(this)),
-      foldericon_(QFileIconProvider().icon(QFileIconProvider::Folder)) {
+      foldericon_(QFileIconProvider().icon(QFileIconProvider::Folder)),
+      watcher_(new QFileSystemWatcher(this)) {
   top_->read = true;
   auto root = std::make_unique<node>();
   root->name = root->key = "/";
@@ -45,6 +47,31 @@ foldertree::foldertree(QObject* parent)
   top_->children.push_back(std::move(root));
   slices_->setInterval(0);
   connect(slices_, &QTimer::timeout, this, &foldertree::readslice);
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
+    if (node* folder = known(QFile::encodeName(path).toStdString())) queue(folder);
+  });
+}
+
+foldertree::node* foldertree::known(const std::string& path) const {
+  node* folder = top_->children.front().get();
+  std::size_t at = 0;
+  while (folder && at < path.size()) {
+    const std::size_t slash = path.find('/', at);
+    const std::string part = path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+    at = slash == std::string::npos ? path.size() : slash + 1;
+    if (part.empty()) continue;
+    const auto& children = folder->children;
+    const auto child = std::find_if(children.begin(), children.end(), [&](const auto& n) { return n->name == part; });
+    folder = child == children.end() ? nullptr : child->get();
+  }
+  return folder;
+}
+
+void foldertree::queue(node* folder) {
+  if (folder->queued) return;
+  folder->queued = true;
+  queue_.push_back(folder);
+  if (!stream_) readnext();
 }
 
 foldertree::~foldertree() {
@@ -131,10 +158,7 @@ bool foldertree::canFetchMore(const QModelIndex& parent) const {
 
 void foldertree::fetchMore(const QModelIndex& parent) {
   node* folder = nodeof(parent);
-  if (folder->read || folder->queued) return;
-  folder->queued = true;
-  queue_.push_back(folder);
-  if (!stream_) readnext();
+  if (!folder->read) queue(folder);
 }
 
 QVariant foldertree::data(const QModelIndex& index, int role) const {
@@ -148,6 +172,7 @@ QVariant foldertree::data(const QModelIndex& index, int role) const {
 void foldertree::readnext() {
   while (!queue_.empty() && !stream_) {
     stream_ = ::opendir(pathof(queue_.front()).c_str());
+    whole_ = stream_ != nullptr;
     if (!stream_) finishreading();  // unreadable: it shows what is known of it
   }
   if (stream_) slices_->start();
@@ -164,6 +189,7 @@ void foldertree::readslice() {
     found_.emplace_back(entry->d_name);
     // Bounded: keep the first names once twice the limit is reached.
     if (found_.size() >= 2 * childlimit) {
+      whole_ = false;
       std::nth_element(found_.begin(), found_.begin() + childlimit, found_.end(),
                        [](const std::string& a, const std::string& b) { return lowercase(a) < lowercase(b); });
       found_.resize(childlimit);
@@ -189,6 +215,7 @@ void foldertree::finishreading() {
     child->parent = folder;
     made.push_back(std::move(child));
   }
+  const bool complete = whole_ && found_.size() <= childlimit;
   found_.clear();
   found_.shrink_to_fit();
   const auto before = [](const std::unique_ptr<node>& a, const std::unique_ptr<node>& b) {
@@ -196,6 +223,10 @@ void foldertree::finishreading() {
   };
   std::sort(made.begin(), made.end(), before);
   if (made.size() > childlimit) made.resize(childlimit);
+  std::vector<std::string> names;
+  names.reserve(made.size());
+  for (const auto& child : made) names.push_back(child->name);
+  if (folder->read) removegone(folder, names, complete);
   auto& children = folder->children;
   const QModelIndex parent = indexof(folder);
   std::size_t next = 0;
@@ -215,9 +246,32 @@ void foldertree::finishreading() {
     endInsertRows();
     next = end;
   }
+  if (!folder->read) watcher_->addPath(QFile::decodeName(QByteArray::fromStdString(pathof(folder))));
   folder->read = true;
   folder->queued = false;
   if (parent.isValid()) emit dataChanged(parent, parent);  // its expander may go
+}
+
+void foldertree::removegone(node* folder, const std::vector<std::string>& found, bool complete) {
+  std::vector<std::string> sorted = found;
+  std::sort(sorted.begin(), sorted.end());
+  const std::string lastkey = found.empty() ? std::string() : lowercase(found.back());
+  auto& children = folder->children;
+  for (std::size_t row = children.size(); row-- > 0;) {
+    node* child = children[row].get();
+    // Hidden folders are never listed, and past a cut-short list nothing is known.
+    if (child->name.front() == '.' || (!complete && child->key > lastkey)) continue;
+    if (std::binary_search(sorted.begin(), sorted.end(), child->name)) continue;
+    const auto below = [child](const node* waiting) {
+      for (const node* up = waiting; up; up = up->parent)
+        if (up == child) return true;
+      return false;
+    };
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), below), queue_.end());
+    beginRemoveRows(indexof(folder), int(row), int(row));
+    children.erase(children.begin() + std::ptrdiff_t(row));
+    endRemoveRows();
+  }
 }
 
 }  // namespace cashvale::ui

@@ -1,6 +1,7 @@
 // The directory list's tree of folders from the root down, each folder's
 // subfolders read a slice at a time once it is opened, so that a folder of any
 // size keeps the game answering. Only folders are kept, never the files beside them.
+// A folder once read is watched, and read again when folders come or go in it.
 #pragma once
 
 #include <QAbstractItemModel>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QFileSystemWatcher;
 class QTimer;
 
 namespace cashvale::ui {
@@ -56,6 +58,11 @@ class foldertree : public QAbstractItemModel {
   std::string pathof(const node* folder) const;
   // The child of that name, made in its place if it is not there yet.
   node* childnamed(node* folder, const std::string& name);
+  // The folder of that path if it is known, or null.
+  node* known(const std::string& path) const;
+  void queue(node* folder);
+  // The children no longer there go, with whatever waits to be read below them.
+  void removegone(node* folder, const std::vector<std::string>& found, bool complete);
 
   void readnext();
   void readslice();
@@ -65,9 +72,11 @@ class foldertree : public QAbstractItemModel {
   std::deque<node*> queue_;    // folders opened and waiting to be read, the first being read
   void* stream_ = nullptr;     // the first one's DIR stream
   std::vector<std::string> found_;
+  bool whole_ = true;  // found_ holds every subfolder of the one being read
   QTimer* slices_;
   QElapsedTimer slicetime_;
   QIcon foldericon_;
+  QFileSystemWatcher* watcher_;
 };
 
 }  // namespace cashvale::ui

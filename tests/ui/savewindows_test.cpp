@@ -414,6 +414,34 @@ TEST_F(FileWindows, OpeningOnAFolderRemovesTheLeftOversOfSavesCutShort) {
   EXPECT_TRUE(fs::exists(folder / "other" / ".kept.sve.cashvale.tmp"));
 }
 
+// Folders made and removed while the window is open come and go in the tree.
+TEST_F(FileWindows, TheTreeFollowsFoldersMadeAndRemoved) {
+  fs::create_directory(folder / "inner");
+  loadwindow load(game);
+  show(load);
+  const parts p(&load);
+  const auto below = [&] {
+    QStringList names;
+    const QModelIndex shown = p.dirlist->currentIndex();
+    for (int row = 0; row < p.dirlist->model()->rowCount(shown); ++row)
+      names << p.dirlist->model()->index(row, 0, shown).data().toString();
+    return names;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return below() == QStringList{"inner"}; }, 10000))
+      << below().join(",").toStdString();
+  fs::create_directory(folder / "later");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return below() == QStringList({"inner", "later"});
+      },
+      10000))
+      << below().join(",").toStdString();
+  fs::remove(folder / "inner");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return below() == QStringList{"later"}; }, 10000))
+      << below().join(",").toStdString();
+  EXPECT_EQ(load.directory(), qpath(folder.path())) << "the folder shown stays";
+}
+
 // A folder of more files than the list keeps: the first names, in order, and the game goes on answering.
 TEST_F(FileWindows, AHugeFolderListsItsFirstNamesUpToTheLimit) {
   const std::size_t limit = cashvale::ui::folderfiles::rowlimit;
