@@ -377,11 +377,13 @@ TEST_F(FileWindows, ScreenReaderReachesEveryListedFileInOrderAndTheOpenFolder) {
   EXPECT_EQ(rowsread(p.filelist), rowsshown(p.filelist));
   // The tree reads its open folders down to the one shown, with the inner folder below it.
   const QString shown = QDir(qpath(folder.path())).dirName();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return rowsread(p.dirlist).contains("inner"); }, 10000))
-      << rowsread(p.dirlist).join(",").toStdString();
-  const QStringList tree = rowsread(p.dirlist);
-  EXPECT_LT(tree.indexOf(shown), tree.indexOf("inner"));
-  EXPECT_GE(tree.indexOf(shown), 0);
+  // Other programs make and remove folders beside the shown one meanwhile, and the tree
+  // reads those again, so the order is waited for rather than read at one moment.
+  const auto innerbelowshown = [&] {
+    const QStringList tree = rowsread(p.dirlist);
+    return tree.indexOf(shown) >= 0 && tree.indexOf(shown) < tree.indexOf("inner");
+  };
+  EXPECT_TRUE(QTest::qWaitFor(innerbelowshown, 10000)) << rowsread(p.dirlist).join(",").toStdString();
 }
 
 // Saves cut short leave hidden temporary files; a window opening on the folder
