@@ -1,19 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Cashvale needs to build, run and test. Installs only what is missing.
+# Installs the Debian packages Cashvale needs, in two sets; installs only what is missing.
+#   setup.sh            what building and playing the game need
+#   setup.sh --test     that, and what the tests, the sanitizer build and the package need on top
+#   setup.sh --print [--test]   prints the set's packages, one a line, and installs nothing
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-svg-dev libxcb1-dev
-  libfluidsynth-dev libasound2-dev libglib2.0-dev timgm6mb-soundfont fluidsynth
-  libgtest-dev libgmock-dev libbenchmark-dev
+# Building the game and playing it: compilers and build tools, the Qt and FluidSynth
+# libraries, and what the game draws and plays with (its faces and the SoundFont).
+play=(
+  build-essential cmake ninja-build pkgconf
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland libxcb1-dev
+  libfluidsynth-dev libasound2-dev libglib2.0-dev timgm6mb-soundfont
   fonts-liberation2 fonts-urw-base35
+)
+
+# Testing, on top: the test libraries, the sanitizer build, the end-to-end kit (X and
+# Wayland servers, window manager, accessibility, screen reader, sound server, screenshots),
+# the package tools and the clean root the package is tried in.
+test=(
+  clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev fluidsynth fonts-dejavu-core
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox
   desktop-file-utils appstream
-  debhelper dpkg-dev fakeroot lintian
-  qt6-wayland weston openbox wmctrl at-spi2-core dbus python3-pyatspi orca
+  debhelper dpkg-dev fakeroot lintian mmdebstrap
+  weston openbox wmctrl at-spi2-core dbus python3-pyatspi orca
   pulseaudio pulseaudio-utils
 )
+
+print=0
+packages=("${play[@]}")
+for argument in "$@"; do
+  case $argument in
+    --test) packages+=("${test[@]}") ;;
+    --print) print=1 ;;
+    *) echo "usage: setup.sh [--test] [--print]" >&2; exit 2 ;;
+  esac
+done
+if [ "$print" -eq 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

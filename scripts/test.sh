@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Cashvale and runs every test. Exits non-zero on any failure.
+# Installs what is missing of both package sets, builds Cashvale and runs every test. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./scripts/setup.sh
-cmake -S . -B build -G Ninja
+./scripts/setup.sh --test
+cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DCASHVALE_BENCHMARKS=ON
 cmake --build build
 
 # No display is needed: Qt tests draw offscreen, end-to-end tests start their own X server.

@@ -8,6 +8,7 @@
 
 #include "ui/aboutlayout.h"
 #include "ui/fonts.h"
+#include "ui/textfit.h"
 
 namespace cashvale::ui {
 
@@ -24,6 +25,7 @@ QLabel* aboutlabel(QWidget* window, const QString& text, const twipsplace& place
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
+  fitlabel(label);
   return label;
 }
 
@@ -51,7 +53,10 @@ about::about(QWidget* parent) : QWidget(parent, Qt::Window) {
   aboutlabel(this, QStringLiteral("HVALE"), aboutplaces.hvale, timesfont(26.25, true), Qt::blue);
   QLabel* version = aboutlabel(this, QStringLiteral("Version 2.0"), aboutplaces.version, timesfont(14.25), Qt::cyan);
   version->setAutoFillBackground(true);  // cyan on its own black ground
-  aboutlabel(this, QStringLiteral("Created By:"), aboutplaces.createdby, timesfont(15.75), Qt::yellow);
+  // The caption's box runs under the author's name, so its text must end where that begins.
+  QLabel* createdby =
+      aboutlabel(this, QStringLiteral("Created By:"), aboutplaces.createdby, timesfont(15.75), Qt::yellow);
+  fitlabel(createdby, aboutplaces.author.left.pixels() - aboutplaces.createdby.left.pixels());
   aboutlabel(this, QStringLiteral("Quorvane"), aboutplaces.author, scriptfont(24, true), Qt::white);
 
   note = new QPlainTextEdit(QString::fromLatin1(contactwording), this);

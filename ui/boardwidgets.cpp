@@ -20,6 +20,7 @@
 #include "market/stocktable.h"
 #include "ui/focusframe.h"
 #include "ui/fonts.h"
+#include "ui/textfit.h"
 
 namespace cashvale::ui {
 namespace {
@@ -223,6 +224,7 @@ QLabel* makeheader(QWidget* parent, const QString& text, const twipsplace& place
   colours.setColor(QPalette::WindowText, Qt::black);
   header->setPalette(colours);
   header->setGeometry(place.pixels());
+  fitlabel(header);
   return header;
 }
 
@@ -313,6 +315,7 @@ QLabel* makestatus(QWidget* parent, const QString& text, const twipsplace& place
   colours.setColor(QPalette::WindowText, colour);
   status->setPalette(colours);
   status->setGeometry(place.pixels());
+  fitlabel(status);
   return status;
 }
 

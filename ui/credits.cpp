@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "ui/fonts.h"
+#include "ui/textfit.h"
 #include "ui/twips.h"
 
 namespace cashvale::ui {
@@ -57,6 +58,8 @@ credits::credits(tunes& music, QWidget* parent) : QWidget(parent, Qt::Window), m
     creditlines_[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
   thankyou_->setObjectName(QStringLiteral("Label2"));
   showroll();
+  for (QLabel* label : creditlines_) fitlabel(label);
+  fitlabel(thankyou_);
 
   ticktimer_.setTimerType(Qt::PreciseTimer);
   ticktimer_.setInterval(creditstickmilliseconds);

@@ -1,4 +1,6 @@
-// Font stand-ins: Liberation for the Microsoft faces, URW Z003 for the script face.
+// Font stand-ins: Liberation for the Microsoft faces, URW Z003 for the script face. Where
+// those are missing, the serif of the same widths comes next (URW Nimbus Roman), then DejaVu,
+// which every Debian desktop has; none is left to whatever face the system would pick.
 #include "ui/fonts.h"
 
 #include <QStringList>
@@ -7,9 +9,9 @@ namespace cashvale::ui {
 
 void installfontsubstitutions() {
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
-  QFont::insertSubstitutions("MS Serif", {"Liberation Serif", "DejaVu Serif"});
-  QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
-  QFont::insertSubstitutions("Brush Script MT", {"Z003", "TeX Gyre Chorus", "URW Chancery L"});
+  QFont::insertSubstitutions("MS Serif", {"Liberation Serif", "Nimbus Roman", "DejaVu Serif"});
+  QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "Nimbus Roman", "DejaVu Serif"});
+  QFont::insertSubstitutions("Brush Script MT", {"Z003", "TeX Gyre Chorus", "URW Chancery L", "DejaVu Serif"});
 }
 
 namespace {

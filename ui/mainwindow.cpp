@@ -30,6 +30,7 @@
 #include "ui/pricehistorywindow.h"
 #include "ui/savewindow.h"
 #include "ui/sideplace.h"
+#include "ui/textfit.h"
 #include "ui/windowhints.h"
 
 namespace cashvale::ui {
@@ -112,6 +113,8 @@ void mainwindow::buildboard() {
   numberofshares_ = makecolumn(board, "numberofshares", "Shares", at.numberofshares, true);
   symbols_->setPlainText(fixedcolumn(&stockinfo::symbol));
   companies_->setPlainText(fixedcolumn(&stockinfo::company));
+  fitcolumn(symbols_);
+  fitcolumn(companies_);
   companies_->setToolTip("Double-click a company for its price history");
   for (QPlainTextEdit* column : {symbols_, companies_, lastprice_, newprice_, changeofprice_, numberofshares_})
     column->viewport()->installEventFilter(this);
