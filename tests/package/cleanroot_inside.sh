@@ -1,0 +1,28 @@
+#!/bin/bash
+# Run inside the clean root by cleanroot_test.sh: the installed game under Xvfb, traced for
+# the files it opens, up to its welcome note, its about window and out through Exit Game
+# and Yes; then textcheck on the same screen. Pictures go to /tmp/shots.
+set -euo pipefail
+. /tmp/xsession.sh
+mkdir -p /tmp/shots
+start_x
+log=/tmp/game.log
+cd /
+strace -f -z -qq -e trace=open,openat -o /tmp/opens /usr/games/cashvale >"$log" 2>&1 &
+app=$!
+wait_welcome || { cat "$log"; exit 1; }
+xwd -root -silent -out /tmp/shots/welcome.xwd
+xdotool windowfocus --sync "$NOTE_WINDOW" key Return
+wait_gone 'ca$hvale' || { echo "the welcome note did not close"; exit 1; }
+xdotool windowfocus --sync "$MAIN_WINDOW" key alt+a
+wait_window 'About  Ca$hvale' >/dev/null || { echo "no about window"; exit 1; }
+xwd -root -silent -out /tmp/shots/about.xwd
+xdotool windowfocus --sync "$MAIN_WINDOW" key ctrl+x
+question=$(wait_window 'ca$hvale') || { echo "no quit question"; exit 1; }
+xdotool windowfocus --sync "$question" key Return
+timeout 20 tail --pid="$app" -f /dev/null || { echo "the installed game did not end"; exit 1; }
+game=0
+wait "$app" || game=$?
+[ "$game" -eq 0 ] || { echo "the installed game ended with status $game:"; cat "$log"; exit 1; }
+echo "the installed game greeted, showed its about window and ended with status 0"
+/tmp/textcheck --shots /tmp/shots
