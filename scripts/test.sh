@@ -12,11 +12,14 @@ export QT_QPA_PLATFORM=offscreen
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+# A failure in one half is reported at the end; the other half still runs.
+status=0
+ctest --test-dir build --output-on-failure -j"$(nproc)" || status=1
 
 # The same tests built by clang with AddressSanitizer and UndefinedBehaviorSanitizer,
 # plus the saved-game reader's fuzzer, which runs for a bounded time.
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCASHVALE_SANITIZE=ON -DCASHVALE_FUZZ=ON
 cmake --build build-sanitize
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" || status=1
+exit "$status"

@@ -11,12 +11,12 @@ cd /
 strace -f -z -qq -e trace=open,openat -o /tmp/opens /usr/games/cashvale >"$log" 2>&1 &
 app=$!
 wait_welcome || { cat "$log"; exit 1; }
-xwd -root -silent -out /tmp/shots/welcome.xwd
+xwd -root -silent -out /tmp/shots/game-welcome.xwd
 xdotool windowfocus --sync "$NOTE_WINDOW" key Return
 wait_gone 'ca$hvale' || { echo "the welcome note did not close"; exit 1; }
 xdotool windowfocus --sync "$MAIN_WINDOW" key alt+a
 wait_window 'About  Ca$hvale' >/dev/null || { echo "no about window"; exit 1; }
-xwd -root -silent -out /tmp/shots/about.xwd
+xwd -root -silent -out /tmp/shots/game-about.xwd
 xdotool windowfocus --sync "$MAIN_WINDOW" key ctrl+x
 question=$(wait_window 'ca$hvale') || { echo "no quit question"; exit 1; }
 xdotool windowfocus --sync "$question" key Return

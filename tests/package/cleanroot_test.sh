@@ -4,7 +4,9 @@
 # installs the package there with apt, without recommends. In the root: every face the
 # game asks for resolves to itself; the installed game greets under Xvfb, shows its about
 # window and quits through Exit Game and Yes with status 0; nothing it opens comes from
-# the test tools installed after it; and textcheck, run there, finds no text cut.
+# the test tools installed after it; and textcheck, run there, finds no text cut. Then,
+# with the first package set of scripts/setup.sh added, ./scripts/run.sh installs nothing
+# more, builds the game and starts it.
 # Nothing is installed on this machine. Needs root (or password-less sudo) for the root.
 # Usage: cleanroot_test.sh SOURCE_DIR TEXTCHECK OUTPUT_DIR
 set -euo pipefail
@@ -121,6 +123,7 @@ in_root apt-get install -y -qq --no-install-recommends "${tools[@]}" >"$work/too
 }
 in_root dpkg-query -W -f='${Package}\n' | sort | comm -13 "$work/with-package" - >"$work/tool-packages"
 find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -n -t "$cache/archives" {} +
+echo "$(find "$cache/archives" -name '*.deb' | wc -l) packages kept for the next run"
 
 # 6. The installed game under Xvfb, and textcheck beside it.
 cp "$here/../e2e/xsession.sh" "$here/cleanroot_inside.sh" "$root/tmp/"
@@ -131,9 +134,10 @@ else
   cat "$work/inside.log"; echo "the installed game did not play through in the root"; status=1
 fi
 for shot in "$root"/tmp/shots/*; do
-  [ -e "$shot" ] || continue
-  cp "$shot" "$output/"
-  case $shot in *.xwd) convert "xwd:$shot" "$output/$(basename "$shot" .xwd).png" 2>/dev/null || true ;; esac
+  case $shot in
+    *.png) cp "$shot" "$output/" ;;
+    *.xwd) convert "xwd:$shot" "$output/$(basename "$shot" .xwd).png" 2>/dev/null || true ;;
+  esac
 done
 echo "pictures of the installed game: $output"
 
@@ -142,17 +146,34 @@ opened=$work/opened
 sed -nE 's/.*open(at)?\((AT_FDCWD, )?"([^"]+)".*= [0-9]+.*/\3/p' "$root/tmp/opens" 2>/dev/null |
   grep -vE '^/(proc|sys|dev|tmp|run)/' | sort -u >"$opened" || true
 [ -s "$opened" ] || { echo "no record of the files the game opened"; status=1; }
-echo "the game opened $(wc -l <"$opened") files; faces among them:"
-grep -E '\.(ttf|otf|pfb|t1)$' "$opened" || true
+echo "the game opened $(wc -l <"$opened") files; faces, SoundFont and plug-ins among them:"
+grep -E '\.(ttf|otf|pfb|t1|sf2|sf3)$|/plugins/' "$opened" || true
 while read -r package; do
   list=$root/var/lib/dpkg/info/$package.list
   [ -f "$list" ] || list=$(ls "$root/var/lib/dpkg/info/$package":*.list 2>/dev/null | head -n1)
   [ -n "$list" ] && [ -f "$list" ] || continue
-  grep -Fxf "$list" "$opened" | while read -r file; do
+  while read -r file; do
     echo "the game opened $file, which only the test tool package $package brings"
     echo borrowed >>"$work/borrowed"
-  done
+  done < <(grep -Fxf "$list" "$opened" || true)
 done <"$work/tool-packages"
 [ -e "$work/borrowed" ] && status=1
 [ "$status" -eq 0 ] && echo "the package plays on a clean $suite with what it depends on"
+
+# 8. With the first package set of scripts/setup.sh installed, ./scripts/run.sh installs
+# nothing more, builds the game and starts it.
+mapfile -t play < <("$source_dir/scripts/setup.sh" --print)
+in_root apt-get install -y -qq --no-install-recommends "${play[@]}" >"$work/play.log" 2>&1 || {
+  cat "$work/play.log"; echo "apt could not install the first package set"; exit 1
+}
+mkdir "$root/tmp/cashvale"
+git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+  (cd "$source_dir" && xargs -0 cp --parents -t "$root/tmp/cashvale" 2>/dev/null || true)
+cp "$here/cleanroot_play.sh" "$root/tmp/"
+if in_root /bin/bash /tmp/cleanroot_play.sh >"$work/play-inside.log" 2>&1; then
+  cat "$work/play-inside.log"
+else
+  cat "$work/play-inside.log"; echo "./scripts/run.sh did not build and start the game in the root"; status=1
+fi
+find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -n -t "$cache/archives" {} +
 exit "$status"

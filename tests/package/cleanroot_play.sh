@@ -1,0 +1,30 @@
+#!/bin/bash
+# Run inside the clean root by cleanroot_test.sh once the first package set is installed:
+# scripts/setup.sh finds nothing missing, and scripts/run.sh builds the game from the
+# sources in /tmp/cashvale and starts it; it greets and quits through Exit Game and Yes.
+set -euo pipefail
+. /tmp/xsession.sh
+cd /tmp/cashvale
+dpkg-query -W -f='${Package}\n' | sort >/tmp/before-setup
+./scripts/setup.sh
+dpkg-query -W -f='${Package}\n' | sort | comm -13 /tmp/before-setup - >/tmp/setup-added
+[ ! -s /tmp/setup-added ] || { echo "with the first set there, setup still installed:"; cat /tmp/setup-added; exit 1; }
+echo "with the first set there, setup installed nothing"
+
+start_x
+export CMAKE_BUILD_PARALLEL_LEVEL=4
+./scripts/run.sh >/tmp/run.log 2>&1 &
+app=$!
+# Building comes first: wait for the game's window while run.sh is still going.
+for _ in $(seq 900); do
+  kill -0 "$app" 2>/dev/null || { cat /tmp/run.log; echo "run.sh ended before the game greeted"; exit 1; }
+  [ -x build-play/bin/cashvale ] && break
+  sleep 1
+done
+wait_welcome || { tail -n 40 /tmp/run.log; exit 1; }
+quit_from_welcome || exit 1
+timeout 20 tail --pid="$app" -f /dev/null || { echo "the game run.sh started did not end"; exit 1; }
+game=0
+wait "$app" || game=$?
+[ "$game" -eq 0 ] || { echo "run.sh ended with status $game:"; tail -n 40 /tmp/run.log; exit 1; }
+echo "run.sh built the game and started it; it greeted and ended with status 0"
