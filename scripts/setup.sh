@@ -9,7 +9,7 @@ set -euo pipefail
 # libraries, and what the game draws and plays with (its faces and the SoundFont).
 play=(
   build-essential cmake ninja-build pkgconf
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland libxcb1-dev
+  qt6-base-dev qt6-svg-dev qt6-wayland libxcb1-dev
   libfluidsynth-dev libasound2-dev libglib2.0-dev timgm6mb-soundfont
   fonts-liberation2 fonts-urw-base35
 )

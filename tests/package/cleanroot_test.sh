@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The Debian package on a clean Debian 12: builds it from a copy of the sources (running
-# its display-free tests), checks it with lintian, makes a clean root with mmdebstrap and
-# installs the package there with apt, without recommends. In the root: every face the
-# game asks for resolves to itself; the installed game greets under Xvfb, shows its about
-# window and quits through Exit Game and Yes with status 0; nothing it opens comes from
-# the test tools installed after it; and textcheck, run there, finds no text cut. Then,
-# with the first package set of scripts/setup.sh added, ./scripts/run.sh installs nothing
-# more, builds the game and starts it.
+# its display-free tests), checks it with lintian, its file list and its desktop files,
+# makes a clean root with mmdebstrap and installs the package there with apt, without
+# recommends. In the root: every face the game asks for resolves to itself; the installed
+# game greets under Xvfb, shows its about window and quits through Exit Game and Yes with
+# status 0; nothing it opens comes from the test tools installed after it; textcheck, run
+# there, finds no text cut; and purged, the package leaves none of its files. Then, with
+# the first package set of scripts/setup.sh added, ./scripts/run.sh installs nothing more,
+# builds the game and starts it.
 # Nothing is installed on this machine. Needs root (or password-less sudo) for the root.
 # Usage: cleanroot_test.sh SOURCE_DIR TEXTCHECK OUTPUT_DIR
 set -euo pipefail
@@ -72,6 +73,18 @@ deb=$(ls "$work"/cashvale_*.deb)
 echo "built $(basename "$deb"): Depends: $(dpkg-deb -f "$deb" Depends)"
 lintian -I --pedantic --fail-on error,warning "$deb" || { echo "lintian reports errors or warnings"; exit 1; }
 
+status=0
+# What the package holds, and its desktop files valid as they stand in it.
+dpkg-deb -x "$deb" "$work/contents"
+for expected in /usr/games/cashvale /usr/lib/cashvale/libcashvale_sound.so /usr/share/cashvale/main.mid \
+  /usr/share/cashvale/victory.mid /usr/share/applications/org.cashvale.Cashvale.desktop \
+  /usr/share/metainfo/org.cashvale.Cashvale.metainfo.xml /usr/share/icons/hicolor/scalable/apps/org.cashvale.Cashvale.svg \
+  /usr/share/icons/hicolor/48x48/apps/org.cashvale.Cashvale.png /usr/share/doc/cashvale/copyright; do
+  [ -e "$work/contents$expected" ] || { echo "the package does not install $expected"; status=1; }
+done
+desktop-file-validate "$work/contents/usr/share/applications/org.cashvale.Cashvale.desktop" || status=1
+appstreamcli validate --no-net "$work/contents/usr/share/metainfo/org.cashvale.Cashvale.metainfo.xml" || status=1
+
 # 2. A clean root, its tarball kept between runs under a name made from what it holds.
 key=$(printf '%s\n' mmdebstrap --variant=apt "$suite" "${mirrors[@]}" | sha256sum | cut -c1-16)
 tarball=$cache/root-$suite-apt-$key.tar
@@ -90,15 +103,18 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 find "$cache/archives" -name '*.deb' -exec cp -t "$root/var/cache/apt/archives" {} +
 in_root apt-get -qq update
 
-# 3. The package, installed as a user would, with only what it depends on.
+# 3. The package, installed as a user would, with only what it depends on. What of its
+# paths the root already has, such as /usr/games, stays after it.
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\.||; s|/$||' | while read -r path; do
+  if [ -n "$path" ] && [ -e "$root$path" ]; then echo "$path"; fi
+done | sort >"$work/there-before"
 cp "$deb" "$root/tmp/"
 in_root apt-get install -y -qq --no-install-recommends "/tmp/$(basename "$deb")" >"$work/install.log" 2>&1 || {
   cat "$work/install.log"; echo "apt could not install the package"; exit 1
 }
 in_root dpkg-query -W -f='${Package}\n' | sort >"$work/with-package"
 echo "the package brought $(wc -l <"$work/with-package") packages in all"
-
-status=0
+in_root dpkg -L cashvale | sort >"$work/files"
 # 4. Every face the game asks for is there, bold and italic too, and resolves to itself.
 while IFS='|' read -r pattern family; do
   found=$(in_root fc-match -f '%{family[0]}' "$pattern")
@@ -159,6 +175,19 @@ while read -r package; do
 done <"$work/tool-packages"
 [ -e "$work/borrowed" ] && status=1
 [ "$status" -eq 0 ] && echo "the package plays on a clean $suite with what it depends on"
+
+# Purged, it leaves none of its files.
+in_root apt-get purge -y -qq cashvale >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; echo "apt could not purge it"; exit 1; }
+left=0
+while read -r file; do
+  [ "$file" = /. ] && continue
+  # A folder that other packages fill, such as the one for AppStream files, stays.
+  [ -d "$root$file" ] && [ -n "$(ls -A "$root$file")" ] && continue
+  if [ -e "$root$file" ] && ! grep -qxF "$file" "$work/there-before"; then
+    echo "left behind: $file"; left=1
+  fi
+done <"$work/files"
+[ "$left" -eq 0 ] && echo "purged, nothing of it left" || status=1
 
 # 8. With the first package set of scripts/setup.sh installed, ./scripts/run.sh installs
 # nothing more, builds the game and starts it.
