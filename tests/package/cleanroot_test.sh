@@ -22,13 +22,13 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 77
 fi
 
-# The roots are made from Debian's own mirrors, as this machine's apt uses them.
+# The roots are made from the mirrors this machine's apt uses for Debian 12, with its
+# updates and security suites.
 suite=bookworm
-mirrors=(
-  "deb http://deb.debian.org/debian $suite main"
-  "deb http://deb.debian.org/debian $suite-updates main"
-  "deb http://deb.debian.org/debian-security $suite-security main"
-)
+# shellcheck disable=SC2016 # apt fills in the $(...) fields itself
+mapfile -t mirrors < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
+  'Created-By: Packages' | awk -v s="$suite" '$2 ~ "^" s "(-|$)" { print "deb " $0 }' | sort -u)
+[ ${#mirrors[@]} -gt 0 ] || { echo "apt on this machine lists no $suite sources"; exit 1; }
 tools=(xvfb xauth xdotool x11-apps strace)
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/cashvale
