@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/aboutlayout.h"
 #include "ui/fonts.h"
@@ -41,6 +42,7 @@ about::about(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("About  Ca$hvale"));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
+  palette.setColor(QPalette::WindowText, Qt::white);
   setPalette(palette);
   setAutoFillBackground(true);
   setFixedSize(aboutplaces.window.pixelsize());
@@ -72,6 +74,9 @@ about::about(QWidget* parent) : QWidget(parent, Qt::Window) {
   button->setGeometry(aboutplaces.close.pixels());
   button->setFont(seriffont(18));
   connect(button, &QPushButton::clicked, this, &QWidget::hide);
+  // Enter and Escape close it too, wherever its focus is.
+  for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &QWidget::hide);
 }
 
 }  // namespace cashvale::ui

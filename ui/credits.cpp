@@ -2,6 +2,7 @@
 #include "ui/credits.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
@@ -86,6 +87,18 @@ void credits::closeEvent(QCloseEvent* event) {
   ticktimer_.stop();
   roll_.ticking = false;
   event->accept();
+}
+
+void credits::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      close();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 credits* showcredits(tunes& music) {

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
 #include <QTimer>
@@ -54,6 +55,7 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   move(layout.window.pixelcorner());
   QPalette background = palette();
   background.setColor(QPalette::Window, darkgreen);
+  background.setColor(QPalette::WindowText, Qt::white);
   setPalette(background);
   setAutoFillBackground(true);
 
@@ -118,6 +120,8 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   connect(namebox_, &QLineEdit::returnPressed, this, &filewindow::takename);
   connect(actionbutton_, &QPushButton::clicked, this, &filewindow::takename);
   connect(cancelbutton_, &QPushButton::clicked, this, &QWidget::hide);
+  // Escape does what Cancel does.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
 }
 
 QStringList filewindow::pattern() const { return patternsof(files_->patterns()); }
@@ -126,6 +130,8 @@ void filewindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownbefore_) files_->reopen();
   shownbefore_ = true;
+  namebox_->setFocus(Qt::OtherFocusReason);
+  namebox_->selectAll();
 }
 
 void filewindow::showdirectory(const QString& path) {

@@ -56,7 +56,8 @@ class filewindow : public QWidget {
   QPushButton* actionbutton() const { return actionbutton_; }
   QPushButton* cancelbutton() const { return cancelbutton_; }
 
-  // Shown again, the window reads its folder afresh.
+  // Shown again, the window reads its folder afresh. Shown, the name box has the
+  // keys with its whole text selected, so a typed name replaces "*.sve".
   void showEvent(QShowEvent* event) override;
 
  protected:

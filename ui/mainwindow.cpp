@@ -173,7 +173,8 @@ void mainwindow::buildmenus() {
   file->addSeparator();
   QAction* exit = file->addAction("E&xit Game");
   exit->setObjectName("exitgame");
-  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  // Ctrl+Q as well, the desktop's usual key for quitting; the menu shows Ctrl+X.
+  exit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
   connect(exit, &QAction::triggered, this, &mainwindow::exitgame);
 
   QMenu* view = menuBar()->addMenu("&View ");

@@ -10,6 +10,7 @@
 
 #include "support/recordingnotices.h"
 #include "ui/fonts.h"
+#include "ui/programend.h"
 
 namespace cashvale::ui {
 namespace {
@@ -173,6 +174,30 @@ TEST(ShowCredits, ClosingTheLastWindowEndsTheProgram) {
   safety.start(10000);
   EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_TRUE(safety.isActive());
+}
+
+// Escape or Enter closes the roll as its close box does, and the program, with no
+// other window left, then ends.
+TEST(ShowCredits, EscapeOrEnterClosesTheRollAndTheProgramEnds) {
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    int ends = 0;
+    programend end([&] { ++ends; });
+    recordingnotices out;
+    QPointer<credits> window = showcredits(out);
+    window->tick();
+    QTest::keyClick(window, key);
+    EXPECT_FALSE(window && window->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 5000));  // freed, as closing frees it
+  }
+}
+
+// Other keys leave the roll rolling.
+TEST_F(CreditsWindow, OtherKeysLeaveTheRollOpen) {
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_A, Qt::Key_Tab}) QTest::keyClick(&window, key);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.ticktimer().isActive());
 }
 
 }  // namespace

@@ -427,4 +427,82 @@ INSTANTIATE_TEST_SUITE_P(mainwindow, statusvaluemouse,
                            return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
 
+// Shown, the save window's name box holds "*.sve" selected, so a name typed at
+// once replaces it, and Enter saves under that name.
+TEST_F(mainwindowtest, aNameTypedAtOnceAfterCtrlSSavesUnderThatName) {
+  QTemporaryDir folder;
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  for (const char* name : {"first", "second"}) {  // the second time on the window shown again
+    SCOPED_TRACE(name);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    auto* save = cashvale::testing::visiblewindow<cashvale::ui::savewindow>();
+    ASSERT_TRUE(save);
+    QApplication::setActiveWindow(save);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(save));
+    auto* namebox = save->findChild<QLineEdit*>("savefile");
+    ASSERT_EQ(QApplication::focusWidget(), namebox);
+    EXPECT_EQ(namebox->selectedText(), namebox->text());
+    QTest::keyClicks(QApplication::focusWidget(), name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder.path()).filePath(QString(name) + ".sve")));
+    EXPECT_FALSE(save->isVisible());
+    namebox->setText("*.sve");
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  QDir::setCurrent(previous);
+  EXPECT_TRUE(out->notes.size() == 1) << out->notes.back();  // the welcome only
+}
+
+// Escape hides each side window as its Cancel or Close does; Enter hides the about window.
+TEST_F(mainwindowtest, escapeHidesEachSideWindowAndEnterTheAboutWindow) {
+  using cashvale::testing::visiblewindow;
+  using cashvale::ui::about;
+  using cashvale::ui::loadwindow;
+  using cashvale::ui::savewindow;
+  const struct {
+    const char* action;
+    QWidget* (*shown)();
+    Qt::Key key;
+    const char* focused;  // the child that has the keys, or none for the window's own choice
+  } cases[] = {{"save", []() -> QWidget* { return visiblewindow<savewindow>(); }, Qt::Key_Escape, "savefile"},
+               {"save", []() -> QWidget* { return visiblewindow<savewindow>(); }, Qt::Key_Escape, "File1"},
+               {"load", []() -> QWidget* { return visiblewindow<loadwindow>(); }, Qt::Key_Escape, "loadfile"},
+               {"load", []() -> QWidget* { return visiblewindow<loadwindow>(); }, Qt::Key_Escape, "Dir1"},
+               {"menuabout", []() -> QWidget* { return visiblewindow<about>(); }, Qt::Key_Escape, nullptr},
+               {"menuabout", []() -> QWidget* { return visiblewindow<about>(); }, Qt::Key_Return, nullptr},
+               {"menuabout", []() -> QWidget* { return visiblewindow<about>(); }, Qt::Key_Enter, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.key) + " " + (c.focused ? c.focused : ""));
+    trigger(c.action);
+    QWidget* shown = c.shown();
+    ASSERT_TRUE(shown);
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    if (c.focused) cashvale::testing::namedchild<QWidget>(*shown, c.focused)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shown, c.key);
+    EXPECT_FALSE(shown->isVisible());
+    QCoreApplication::processEvents();  // the board takes the keys back once the window has gone
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  EXPECT_EQ(out->questions.size(), std::size_t(0));
+  EXPECT_EQ(ended, 0);
+}
+
+TEST_F(mainwindowtest, ctrlQAsksLikeExitGame) {
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  for (const bool yes : {false, true}) {
+    out->answers = {yes};
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(out->questions.back(), std::string("Are you sure you want to quit?"));
+    EXPECT_EQ(ended, yes ? 1 : 0);
+  }
+  EXPECT_EQ(out->questions.size(), std::size_t(2));
+  EXPECT_EQ(child<QAction>("exitgame")->shortcut(), QKeySequence("Ctrl+X"));  // the one the menu shows
+}
+
 }  // namespace
