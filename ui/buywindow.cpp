@@ -54,6 +54,7 @@ buywindow::buywindow(gamesession& game, QWidget* parent)
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, lightgrey);
+  colours.setColor(QPalette::WindowText, Qt::black);  // the labels, under a dark desktop theme too
   setPalette(colours);
   setFixedSize(buyplaces.window.pixelsize());
   move(buyplaces.window.pixelcorner());

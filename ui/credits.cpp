@@ -44,6 +44,7 @@ credits::credits(tunes& music, QWidget* parent) : QWidget(parent, Qt::Window), m
   setObjectName(QStringLiteral("credits"));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
+  palette.setColor(QPalette::WindowText, Qt::white);
   setPalette(palette);
   setAutoFillBackground(true);
 

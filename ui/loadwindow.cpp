@@ -16,6 +16,7 @@ loadwindow::loadwindow(gamesession& game, QWidget* parent)
   namebox()->setFont(sansfont(9.75));
   QPalette white = namebox()->palette();
   white.setColor(QPalette::Base, Qt::white);
+  white.setColor(QPalette::Text, Qt::black);
   namebox()->setPalette(white);
   actionbutton()->setFont(sansfont(9.75, true));
   cancelbutton()->setFont(sansfont(9.75, true));

@@ -79,6 +79,7 @@ pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
   answerfreshkeysonly(this);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, teal);
+  colours.setColor(QPalette::WindowText, Qt::white);
   setPalette(colours);
   setAutoFillBackground(true);
   resize(620, 440);
