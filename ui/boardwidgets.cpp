@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 
@@ -41,11 +43,12 @@ class narrowrowdelegate : public QStyledItemDelegate {
     const QColor ink = row.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
     painter->save();
     if (selected) painter->fillRect(row.rect, row.palette.brush(group, QPalette::Highlight));
+    // The frame under the text: a row is too low for both side by side.
+    if (showsfocusframe(row, index)) drawfocusframe(*painter, row.rect, ink);
     painter->setPen(ink);
     painter->setFont(row.font);
     painter->drawText(row.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, row.text);
     painter->restore();
-    if (showsfocusframe(row, index)) drawfocusframe(*painter, row.rect, ink);
   }
 
  private:
@@ -56,17 +59,54 @@ class narrowrowdelegate : public QStyledItemDelegate {
   }
 };
 
-// A value column: reached by the keyboard, a focus frame shows where the keys are.
+// A value column: reached by the keyboard, a focus frame shows where the keys
+// are, around the whole column or, where the keys choose a row, around that row.
 class boardcolumn : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
+
+  void setchooser(std::function<void(int)> choose) { choose_ = std::move(choose); }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPlainTextEdit::paintEvent(event);
     if (!showsfocus(this)) return;
     QPainter painter(viewport());
-    drawfocusframe(painter, viewport()->rect(), palette().color(QPalette::Text));
+    const QColor ink = palette().color(QPalette::Text);
+    if (!choose_) return drawfocusframe(painter, viewport()->rect(), ink);
+    // Around the current row, with the row's text drawn again over it: a row is too low for both side by side.
+    const QTextBlock row = textCursor().block();
+    const QPointF at = blockBoundingGeometry(row).translated(contentOffset()).topLeft();
+    painter.fillRect(currentrowrect(), palette().brush(QPalette::Base));
+    drawfocusframe(painter, currentrowrect(), ink);
+    painter.setPen(ink);
+    row.layout()->draw(&painter, at);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!choose_ || !plain) return QPlainTextEdit::keyPressEvent(event);
+    const int row = textCursor().blockNumber(), last = document()->blockCount() - 1;
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Space:
+        if (row < rowcount) choose_(row + 1);
+        return;
+      case Qt::Key_Up:
+        return moveto(row - 1);
+      case Qt::Key_Down:
+        return moveto(row + 1);
+      case Qt::Key_PageUp:
+        return moveto(row - 10);
+      case Qt::Key_PageDown:
+        return moveto(row + 10);
+      case Qt::Key_Home:
+        return moveto(0);
+      case Qt::Key_End:
+        return moveto(last);
+      default:
+        return QPlainTextEdit::keyPressEvent(event);
+    }
   }
   // A read-only text repaints only its caret's line when the focus comes and goes.
   void focusInEvent(QFocusEvent* event) override {
@@ -77,6 +117,21 @@ class boardcolumn : public QPlainTextEdit {
     QPlainTextEdit::focusOutEvent(event);
     viewport()->update();
   }
+
+ private:
+  // Rows are the column's lines, less the empty one after the last line break.
+  void moveto(int row) {
+    QTextCursor cursor(
+        document()->findBlockByNumber(std::clamp(row, 0, std::min(rowcount, document()->blockCount()) - 1)));
+    setTextCursor(cursor);
+    viewport()->update();
+  }
+  QRect currentrowrect() const {
+    const QRect line = blockBoundingGeometry(textCursor().block()).translated(contentOffset()).toAlignedRect();
+    return QRect(0, line.top(), viewport()->width(), line.height());
+  }
+
+  std::function<void(int)> choose_;
 };
 
 // A status value: Tab leaves its text unselected, so a screen reader reads the
@@ -235,6 +290,8 @@ QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QStrin
   column->setAccessibleName(name);
   column->setReadOnly(true);
   column->setUndoRedoEnabled(false);  // the board is rewritten in place every day
+  // Read, never selected: a word left highlighted by a double-click would stay for the rest of the game.
+  column->setTextInteractionFlags(Qt::NoTextInteraction);
   column->setLineWrapMode(QPlainTextEdit::NoWrap);
   column->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -283,6 +340,10 @@ void showcolumn(QPlainTextEdit* column, std::string_view text) {
   // Setting the caret costs as much as the edits: only when it is not at the start already.
   if (const QTextCursor caret = column->textCursor(); caret.position() != 0 || caret.hasSelection())
     column->setTextCursor(QTextCursor(document));
+}
+
+void chooserowsbykeyboard(QPlainTextEdit* column, std::function<void(int row)> choose) {
+  if (auto* keyed = dynamic_cast<boardcolumn*>(column)) keyed->setchooser(std::move(choose));
 }
 
 QListWidget* makesymbollist(QWidget* parent, const QString& name, const twipsplace& place) {

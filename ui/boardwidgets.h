@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <string_view>
 
 #include "ui/twips.h"
@@ -25,7 +26,8 @@ void paintnavy(QWidget* widget);
 // A column header: white, boxed, bold and centred.
 QLabel* makeheader(QWidget* parent, const QString& text, const twipsplace& place);
 
-// A read-only navy text column; the value columns are right-aligned.
+// A read-only navy text column; the value columns are right-aligned. Nothing in it
+// can be selected, by the mouse or the keys.
 QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QString& name, const twipsplace& place,
                            bool rightaligned);
 
@@ -33,6 +35,11 @@ QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QStrin
 // the start, nothing selected. Only the lines that differ from those shown are
 // replaced, which costs a fraction of laying the whole document out anew.
 void showcolumn(QPlainTextEdit* column, std::string_view text);
+
+// Lets the keyboard choose a row of a column made by makecolumn: Up, Down, Home,
+// End, Page Up and Page Down move the row (the text cursor, which a screen reader
+// follows), and Enter or Space call choose with that row, 1 for the first.
+void chooserowsbykeyboard(QPlainTextEdit* column, std::function<void(int row)> choose);
 
 // A navy single-selection list holding the thirty symbols in row order.
 QListWidget* makesymbollist(QWidget* parent, const QString& name, const twipsplace& place);

@@ -53,7 +53,7 @@ void clickablepicture::paintEvent(QPaintEvent* event) {
   const QSize size = picture_.deviceIndependentSize().toSize();
   QPainter painter(this);
   painter.drawPixmap(QRect(contentsRect().center() - QPoint(size.width() / 2, size.height() / 2), size), picture_);
-  // A dotted frame on the picture's grey, apart from the border.
+  // The focus frame over the picture, inside its border.
   if (showsfocus(this)) drawfocusframe(painter, contentsRect().adjusted(2, 2, -2, -2), Qt::black);
 }
 

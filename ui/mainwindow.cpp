@@ -116,6 +116,7 @@ void mainwindow::buildboard() {
   fitcolumn(symbols_);
   fitcolumn(companies_);
   companies_->setToolTip("Double-click a company for its price history");
+  chooserowsbykeyboard(companies_, [this](int row) { showhistory(row); });
   for (QPlainTextEdit* column : {symbols_, companies_, lastprice_, newprice_, changeofprice_, numberofshares_})
     column->viewport()->installEventFilter(this);
 

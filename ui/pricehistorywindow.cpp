@@ -117,6 +117,10 @@ pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
   toggle_->setCheckable(true);
   toggle_->setToolTip(QStringLiteral("Show the prices as a table instead of a chart"));
   connect(toggle_, &QPushButton::toggled, this, [this](bool astable) {
+    // The button says what pressing it will do.
+    toggle_->setText(astable ? tr("&Chart view") : tr("&Table view"));
+    toggle_->setToolTip(astable ? tr("Show the prices as a chart instead of a table")
+                                : tr("Show the prices as a table instead of a chart"));
     views_->setCurrentWidget(astable ? static_cast<QWidget*>(table_) : chart_);
     if (astable) table_->scrollToBottom();
   });

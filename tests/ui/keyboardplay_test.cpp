@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "support/recordingnotices.h"
@@ -14,6 +15,7 @@
 #include "ui/boardwidgets.h"
 #include "ui/buywindow.h"
 #include "ui/clickablepicture.h"
+#include "ui/focusframe.h"
 #include "ui/mainwindow.h"
 #include "windowtesting.h"
 
@@ -231,31 +233,40 @@ TEST_F(KeyboardPlay, TabGoesFromTheListsToThePictureThenToEachValue) {
   expectnotrade();
 }
 
-// The pixels that changed, if all of them are in one colour; otherwise none.
-int changedto(const QImage& before, const QImage& after, QColor colour) {
-  int changed = 0;
+// The pixels a focus frame changed: in its own colour, in its edge's, and in any other.
+struct framepixels {
+  int frame = 0, edge = 0, other = 0;
+};
+
+framepixels changedpixels(const QImage& before, const QImage& after, QColor frame) {
+  const QColor edge = cashvale::ui::focusedgecolour(frame);
+  framepixels changed;
   for (int y = 0; y < after.height(); ++y)
     for (int x = 0; x < after.width(); ++x) {
-      if (before.pixelColor(x, y) == after.pixelColor(x, y)) continue;
-      if (after.pixelColor(x, y) != colour) return 0;
-      ++changed;
+      const QColor pixel = after.pixelColor(x, y);
+      if (before.pixelColor(x, y) == pixel) continue;
+      ++(pixel == frame ? changed.frame : pixel == edge ? changed.edge : changed.other);
     }
   return changed;
 }
 
-// Reached by Tab, each stop shows a dotted frame in a colour that stands out
-// on its own background: along a whole column or value, and on the list's
-// first row while the list has no current row.
+// Reached by Tab, each stop shows a solid frame, two pixels wide at ratio 1 and
+// wider by the pixel ratio, in a colour that stands out on its own background,
+// with an inner edge in the opposite of black and white: around a whole column
+// or value, the company column's current row, and the list's first row while
+// the list has no current row.
 TEST_F(KeyboardPlay, TabShowsAFrameWhereTheKeysAre) {
   const struct {
     const char* reached;
     const char* from;
     QColor colour;
-    int framelength;  // pixels along the frame's four sides, about
-  } stops[] = {{"stock", "text1", Qt::white, 2 * (161 + 401)},
-               {"List1", "numberofshares", Qt::white, 2 * (31 + 13)},
-               {"Image1", "List2", Qt::black, 2 * (66 + 59)},
-               {"svalue", "mon", Qt::white, 2 * (105 + 25)}};
+    QSize around;    // the frame's outer size in logical pixels, about
+    bool textontop;  // a row's frame, with its text drawn over it
+  } stops[] = {{"stock", "text1", Qt::white, {159, 13}, true},
+               {"lastprice", "stock", Qt::white, {55, 399}, false},
+               {"List1", "numberofshares", Qt::white, {31, 13}, true},
+               {"Image1", "List2", Qt::black, {64, 57}, false},
+               {"svalue", "mon", Qt::white, {105, 25}, false}};
   for (const auto& stop : stops) {
     SCOPED_TRACE(stop.reached);
     QWidget* reached = child<QWidget>(stop.reached);
@@ -263,8 +274,16 @@ TEST_F(KeyboardPlay, TabShowsAFrameWhereTheKeysAre) {
     const QImage before = reached->grab().toImage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(reached->hasFocus());
-    // Dotted: every other pixel, less the corners.
-    EXPECT_GT(changedto(before, reached->grab().toImage(), stop.colour), stop.framelength / 3);
+    const QImage after = reached->grab().toImage();
+    const framepixels changed = changedpixels(before, after, stop.colour);
+    const qreal ratio = after.devicePixelRatio();
+    const double perimeter = 2.0 * (stop.around.width() + stop.around.height()) * ratio;
+    // Filled rings at whole device pixels: nothing blended, but where a row's text lies over its frame.
+    EXPECT_LE(changed.other, stop.textontop ? 0.1 * changed.frame : 0);
+    // Each ring is as wide as its logical pixels times the ratio, less what was already in its colour.
+    EXPECT_GT(changed.frame, 0.6 * perimeter * std::floor(cashvale::ui::focusframewidth * ratio));
+    EXPECT_GT(changed.edge, 0.6 * perimeter * std::floor(cashvale::ui::focusedgewidth * ratio));
+    EXPECT_LT(changed.frame + changed.edge, 1.1 * perimeter * std::ceil((cashvale::ui::focusframewidth + 1) * ratio));
   }
   EXPECT_EQ(list("List1")->currentRow(), -1);
   expectnotrade();

@@ -1,5 +1,7 @@
 // The price history window, opened from the board and driven through its real widgets.
 #include <QAbstractItemModel>
+#include <QAccessible>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -243,6 +245,88 @@ TEST(PriceHistoryAxes, TickStepsAreOneTwoOrFiveTimesAPowerOfTen) {
     SCOPED_TRACE(c.span);
     EXPECT_EQ(nicestep(c.span, c.most), c.step);
   }
+}
+
+// The keyboard reaches the company column by Tab, moves through its rows, and
+// Enter or Space opens the price history of the row it is on.
+TEST_F(PriceHistoryWindow, EnterOrSpaceOnTheCompanyColumnOpensTheRowTheKeysAreOn) {
+  const struct {
+    std::vector<Qt::Key> moves;
+    Qt::Key open;
+    int row;
+  } cases[] = {
+      {{}, Qt::Key_Return, 1},
+      {{Qt::Key_Down, Qt::Key_Down}, Qt::Key_Return, 3},
+      {{Qt::Key_End}, Qt::Key_Space, 30},
+      {{Qt::Key_End, Qt::Key_Down, Qt::Key_Up}, Qt::Key_Enter, 29},
+      {{Qt::Key_PageDown}, Qt::Key_Return, 11},
+      {{Qt::Key_PageDown, Qt::Key_Home}, Qt::Key_Space, 1},
+      {{Qt::Key_Up}, Qt::Key_Return, 1},
+  };
+  QApplication::setActiveWindow(&board);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    board.findChild<QWidget*>("text1")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), companies());
+    QTest::keyClick(companies(), Qt::Key_Home);
+    for (const Qt::Key key : c.moves) QTest::keyClick(companies(), key);
+    QTest::keyClick(companies(), c.open);
+    pricehistorywindow* window = board.historywindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->row(), c.row);
+    EXPECT_EQ(window->windowTitle(), "Price History: " + company(c.row));
+    window->close();
+    QApplication::setActiveWindow(&board);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+  }
+  // The other columns open nothing.
+  board.findChild<QWidget*>("lastprice")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(board.historywindow()->isVisible());
+}
+
+// A double-click that opens the history, or a drag over a column, leaves no
+// text selected on the board: not for the widgets, not for a screen reader,
+// not in the pixels.
+TEST_F(PriceHistoryWindow, NoBoardColumnKeepsASelection) {
+  const char* const columns[] = {"text1", "stock", "lastprice", "newprice", "changeofprice", "numberofshares"};
+  QTest::mouseClick(companies()->viewport(), Qt::LeftButton, {},
+                    QPoint(20, 5));  // the focus, as a double-click gives it
+  std::vector<QImage> before;
+  for (const char* name : columns) before.push_back(board.findChild<QWidget*>(name)->grab().toImage());
+  ASSERT_NE(doubleclick(5), nullptr);
+  board.historywindow()->close();
+  for (const char* dragged : {"stock", "lastprice"}) {
+    QWidget* viewport = board.findChild<QPlainTextEdit*>(dragged)->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(3, 30));
+    QTest::mouseMove(viewport, QPoint(viewport->width() - 3, 90));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 3, 90));
+  }
+  for (std::size_t i = 0; i < std::size(columns); ++i) {
+    SCOPED_TRACE(columns[i]);
+    auto* column = board.findChild<QPlainTextEdit*>(columns[i]);
+    EXPECT_FALSE(column->textCursor().hasSelection());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(column)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->selectionCount(), 0);
+    EXPECT_EQ(column->grab().toImage(), before[i]);
+  }
+}
+
+// The toggle says what pressing it will do.
+TEST_F(PriceHistoryWindow, TheToggleNamesTheViewItWillShow) {
+  pricehistorywindow* window = doubleclick(5);
+  QPushButton* toggle = window->tabletoggle();
+  EXPECT_EQ(toggle->text(), QString("&Table view"));
+  toggle->click();
+  EXPECT_TRUE(window->table()->isVisible());
+  EXPECT_EQ(toggle->text(), QString("&Chart view"));
+  toggle->click();
+  EXPECT_TRUE(window->chart()->isVisible());
+  EXPECT_EQ(toggle->text(), QString("&Table view"));
 }
 
 }  // namespace
