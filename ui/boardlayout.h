@@ -13,7 +13,7 @@ struct boardheader {
 };
 
 struct boardlayout {
-  twipssize board;         // the least room the board needs; the window is never made smaller
+  twipssize board;         // the least room the board needs; a smaller window scrolls it
   twipsplace normalplace;  // the frame's place and the inside's size, once un-maximised
   std::array<boardheader, 8> headers;
   twipsplace symbols, companies, lastprice, newprice, changeofprice, numberofshares;

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -26,6 +28,16 @@
 
 namespace cashvale::ui {
 namespace {
+
+// Scrolls a board larger than its window so that this part of a widget is in view.
+void bringintoview(QWidget* widget, const QRect& area) {
+  for (QWidget* above = widget->parentWidget(); above; above = above->parentWidget())
+    if (auto* scroller = qobject_cast<QScrollArea*>(above); scroller && scroller->widget()) {
+      const QRect shown(widget->mapTo(scroller->widget(), area.topLeft()), area.size());
+      scroller->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + 2, shown.height() / 2 + 2);
+      return;
+    }
+}
 
 // Draws a list row the way a narrow list needs it: text 2 pixels from the
 // left edge, no eliding, the selection filled across the row. Reached by the
@@ -108,6 +120,8 @@ class boardcolumn : public QPlainTextEdit {
         return QPlainTextEdit::keyPressEvent(event);
     }
   }
+  // The wheel scrolls the board, never the column's own lines out of level with the lists.
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
   // A read-only text repaints only its caret's line when the focus comes and goes.
   void focusInEvent(QFocusEvent* event) override {
     QPlainTextEdit::focusInEvent(event);
@@ -125,6 +139,7 @@ class boardcolumn : public QPlainTextEdit {
         document()->findBlockByNumber(std::clamp(row, 0, std::min(rowcount, document()->blockCount()) - 1)));
     setTextCursor(cursor);
     viewport()->update();
+    bringintoview(viewport(), currentrowrect());
   }
   QRect currentrowrect() const {
     const QRect line = blockBoundingGeometry(textCursor().block()).translated(contentOffset()).toAlignedRect();
@@ -304,6 +319,10 @@ QPlainTextEdit* makecolumn(QWidget* parent, const char* objectname, const QStrin
   }
   paintnavy(column);
   column->setGeometry(place.pixels());
+  // The last line break leaves room for one more line: the column never scrolls to it.
+  QObject::connect(column->verticalScrollBar(), &QScrollBar::valueChanged, column, [column](int value) {
+    if (value != 0) column->verticalScrollBar()->setValue(0);
+  });
   return column;
 }
 
@@ -363,6 +382,9 @@ QListWidget* makesymbollist(QWidget* parent, const QString& name, const twipspla
     item->setSizeHint(QSize(place.width.pixels(), rowheight));
   }
   list->setGeometry(place.pixels());
+  QObject::connect(list, &QListWidget::currentRowChanged, list, [list](int row) {
+    if (row >= 0) bringintoview(list->viewport(), list->visualItemRect(list->item(row)));
+  });
   return list;
 }
 

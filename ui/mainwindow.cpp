@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -83,7 +84,8 @@ void mainwindow::setnormalplace() {
     destroy();
     setParent(parentWidget(), windowFlags());  // forgets the old frame
   }
-  resize(normal.pixelsize().expandedTo(minimumSizeHint()));
+  // Room for the whole board under the menu bar: only a smaller window scrolls it.
+  resize(normal.pixelsize().expandedTo(boardplaces.board.pixels() + QSize(0, menuBar()->sizeHint().height())));
   move(normal.pixelcorner());
 }
 
@@ -100,7 +102,14 @@ void mainwindow::buildboard() {
   colours.setColor(QPalette::Window, teal);
   board->setPalette(colours);
   board->setMinimumSize(boardplaces.board.pixels());
-  setCentralWidget(board);
+  // A window smaller than the board (a small screen at a large pixel ratio)
+  // scrolls it, so that every row and the picture can still be reached.
+  auto* scroller = new QScrollArea(this);
+  scroller->setObjectName("boardscroller");
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setWidget(board);
+  setCentralWidget(scroller);
 
   const boardlayout& at = boardplaces;
   for (const boardheader& header : at.headers) makeheader(board, header.text, header.place);
@@ -271,7 +280,7 @@ void mainwindow::showhistory(int row) {
   }
   // Opened afresh, beside the board where it hides none of the columns.
   if (!history_->isVisible()) {
-    const QWidget* board = centralWidget();
+    const QWidget* board = static_cast<const QScrollArea*>(centralWidget())->widget();  // where it stands when scrolled
     const QPoint origin = board->mapToGlobal(QPoint(0, 0));
     const boardonscreen shown{boardcolumns().translated(origin), QRect(origin, boardplaces.board.pixels())};
     // Until the window manager has framed it once, its frame is not known: allow for a usual one.

@@ -114,6 +114,7 @@ QRect textarea(const QWidget* child) {
     area = view->viewport()->geometry();
   else if (qobject_cast<const QMenuBar*>(child))
     area = child->rect();
+  area &= child->visibleRegion().boundingRect();  // what a scrolled board still shows of it
   if (area.isEmpty()) return {};
   return QRect(child->mapTo(child->window(), area.topLeft()), area.size()) & child->window()->rect();
 }
