@@ -31,23 +31,38 @@ bool deferredtunes::eventFilter(QObject* watched, QEvent* event) {
 void deferredtunes::start() {
   if (started_) return;
   started_ = true;
+  if (!soundon_) return;
   player_ = make_();
+  refused_ = !player_;
   if (!player_) return;
   if (pending_ == pending::main) player_->playmain();
   if (pending_ == pending::victory) player_->playvictory();
+  pending_ = pending::none;
+}
+
+void deferredtunes::setsound(bool on) {
+  if (on == soundon_) return;
+  soundon_ = on;
+  pending_ = pending::none;
+  if (!on) {
+    player_.reset();
+  } else if (started_ && !refused_) {
+    player_ = make_();
+    refused_ = !player_;
+  }
 }
 
 void deferredtunes::playmain() {
   if (player_)
     player_->playmain();
-  else if (!started_)
+  else if (!started_ && soundon_)
     pending_ = pending::main;
 }
 
 void deferredtunes::playvictory() {
   if (player_)
     player_->playvictory();
-  else if (!started_)
+  else if (!started_ && soundon_)
     pending_ = pending::victory;
 }
 

@@ -30,6 +30,12 @@ class deferredtunes : public QObject, public cashvale::tunes {
   void playmain() override;
   void playvictory() override;
 
+  // Sound off silences both tunes at once: the player is let go, which stops
+  // what it plays, and none is made until sound is on again. Off before the
+  // start, the sound module is not even loaded.
+  void setsound(bool on);
+  bool soundon() const { return soundon_; }
+
   // The player, once it has been made; it may be missing for good, and then the game is silent.
   cashvale::tunes* player() const { return player_.get(); }
   bool started() const { return started_; }
@@ -43,6 +49,8 @@ class deferredtunes : public QObject, public cashvale::tunes {
   makeplayer make_;
   std::unique_ptr<cashvale::tunes> player_;
   bool started_ = false;
+  bool soundon_ = true;
+  bool refused_ = false;  // no player could be made: never try again
   enum class pending { none, main, victory } pending_ = pending::none;
   QObject* watched_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
 #include "ui/programend.h"
+#include "ui/soundsetting.h"
 #include "ui/soundsetup.h"
 #include "ui/standardstreams.h"
 #include "ui/windowmessages.h"
@@ -30,6 +31,9 @@ int main(int argc, char* argv[]) {
   const auto endprogram = [] { QApplication::exit(0); };
   cashvale::ui::programend end(endprogram);
   cashvale::ui::mainwindow window(out, music, random, endprogram);
+  // Sound off, as the player last left it: the sound module is not even loaded.
+  music.setsound(cashvale::ui::soundwanted());
+  QObject::connect(&window, &cashvale::ui::mainwindow::soundswitched, &music, &cashvale::ui::deferredtunes::setsound);
   out.setmainwindow(&window);
   window.keepscoresin(cashvale::ui::scorefolder());
   music.startafterfirstpaint(&window);

@@ -31,6 +31,7 @@
 #include "ui/pricehistorywindow.h"
 #include "ui/savewindow.h"
 #include "ui/sideplace.h"
+#include "ui/soundsetting.h"
 #include "ui/textfit.h"
 #include "ui/windowhints.h"
 
@@ -186,6 +187,11 @@ void mainwindow::buildmenus() {
   // Ctrl+Q as well, the desktop's usual key for quitting; the menu shows Ctrl+X.
   exit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
   connect(exit, &QAction::triggered, this, &mainwindow::exitgame);
+  file->addSeparator();
+  QAction* newgame = file->addAction(tr("&New Game"));
+  newgame->setObjectName("newgame");
+  newgame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  connect(newgame, &QAction::triggered, this, &mainwindow::asknewgame);
 
   QMenu* view = menuBar()->addMenu("&View ");
   QAction* goal = view->addAction("&Objective");
@@ -200,6 +206,14 @@ void mainwindow::buildmenus() {
       refuseminimising(scoreswindow_);
     }
     scoreswindow_->showtable();
+  });
+  QAction* sound = view->addAction(tr("&Sound"));
+  sound->setObjectName("sound");
+  sound->setCheckable(true);
+  sound->setChecked(soundwanted());
+  connect(sound, &QAction::toggled, this, [this](bool on) {
+    keepsoundwanted(on);
+    emit soundswitched(on);
   });
 
   QMenu* bank = menuBar()->addMenu("&Bank");
@@ -343,6 +357,14 @@ void mainwindow::showsidewindow(QWidget* window) {
   window->show();
   window->raise();
   window->activateWindow();
+}
+
+void mainwindow::asknewgame() {
+  // A fresh game exactly as playing again starts one; the game left unfinished
+  // ends no period, so it makes no high score.
+  if (!game_.out().askyesno(tr("Are you sure you want to start a new game?").toStdString())) return;
+  close();
+  open();
 }
 
 void mainwindow::exitgame() {

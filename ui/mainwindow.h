@@ -54,6 +54,10 @@ class mainwindow : public QMainWindow {
   // The high-score window, once View, High Scores has opened it.
   highscoreswindow* scoreswindow() const { return scoreswindow_; }
 
+ signals:
+  // The player turned the sound on or off in the View menu; the choice is already kept for the next start.
+  void soundswitched(bool on);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -65,6 +69,7 @@ class mainwindow : public QMainWindow {
   void sellall(int row);
   void openbuy(int row);
   void exitgame();
+  void asknewgame();
   void showsidewindow(QWidget* window);
   void showhistory(int row);
   void handlestep(nextstep step);

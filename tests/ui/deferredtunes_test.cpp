@@ -1,10 +1,17 @@
 // The tune player starts after the first paint, and no request made before is lost.
 #include "ui/deferredtunes.h"
 
+#include <QAction>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <vector>
+
+#include "support/recordingnotices.h"
+#include "support/scriptedrandom.h"
+#include "ui/mainwindow.h"
+#include "ui/soundsetting.h"
 
 using cashvale::ui::deferredtunes;
 
@@ -83,6 +90,112 @@ TEST(DeferredTunes, WithoutAPlayerTheGameIsSilentAndNeverTriesAgain) {
   QTest::qWait(deferredtunes::startdelay + 50);
   EXPECT_EQ(made, 1);
   EXPECT_FALSE(tunes.player());
+}
+
+// A player that says when it is let go: letting it go stops what it plays.
+class stoppingtunes : public recordingtunes {
+ public:
+  stoppingtunes(std::vector<const char*>& heard, int& stopped) : recordingtunes(heard), stopped_(stopped) {}
+  ~stoppingtunes() override { ++stopped_; }
+
+ private:
+  int& stopped_;
+};
+
+TEST(DeferredTunes, SoundOffBeforeTheStartMakesNoPlayerUntilItIsOn) {
+  int made = 0;
+  std::vector<const char*> heard;
+  deferredtunes tunes([&] {
+    ++made;
+    return std::make_unique<recordingtunes>(heard);
+  });
+  tunes.setsound(false);
+  QWidget window;
+  tunes.startafterfirstpaint(&window);
+  tunes.playmain();
+  window.show();
+  ASSERT_TRUE(startedsoon(tunes));
+  tunes.playvictory();
+  EXPECT_EQ(made, 0);  // the sound module is not even loaded
+  EXPECT_TRUE(heard.empty());
+  tunes.setsound(true);
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(heard.empty());  // what was asked while silent is not played later
+  tunes.playmain();
+  EXPECT_EQ(heard, std::vector<const char*>({"main"}));
+}
+
+TEST(DeferredTunes, SoundOffStopsAPlayingTuneAtOnceAndOnAgainPlaysTheNextRequest) {
+  int made = 0, stopped = 0;
+  std::vector<const char*> heard;
+  deferredtunes tunes([&] {
+    ++made;
+    return std::make_unique<stoppingtunes>(heard, stopped);
+  });
+  QWidget window;
+  tunes.startafterfirstpaint(&window);
+  window.show();
+  ASSERT_TRUE(startedsoon(tunes));
+  tunes.playvictory();
+  tunes.setsound(false);
+  EXPECT_EQ(stopped, 1);  // at once, not at some later turn of the event loop
+  EXPECT_EQ(tunes.player(), nullptr);
+  tunes.playmain();
+  tunes.playvictory();
+  EXPECT_EQ(heard, std::vector<const char*>({"victory"}));
+  tunes.setsound(false);  // off again changes nothing
+  tunes.setsound(true);
+  EXPECT_EQ(made, 2);
+  tunes.playmain();
+  EXPECT_EQ(heard, std::vector<const char*>({"victory", "main"}));
+}
+
+// The View menu's Sound, wired as the program wires it: off silences the tune
+// that plays, and the next start stays silent without loading a player.
+TEST(SoundMenu, OffSilencesAPlayingTuneAndStaysOffAfterARestart) {
+  using cashvale::ui::mainwindow;
+  ASSERT_TRUE(cashvale::ui::soundwanted());  // a fresh settings folder: on by default
+  cashvale::testing::recordingnotices out;
+  cashvale::testing::scriptedrandom random(0.9f);
+  int made = 0, stopped = 0;
+  std::vector<const char*> heard;
+  const auto start = [&](std::unique_ptr<deferredtunes>& tunes, std::unique_ptr<mainwindow>& window) {
+    tunes = std::make_unique<deferredtunes>([&] {
+      ++made;
+      return std::make_unique<stoppingtunes>(heard, stopped);
+    });
+    window = std::make_unique<mainwindow>(out, *tunes, random, [] {});
+    tunes->setsound(cashvale::ui::soundwanted());
+    QObject::connect(window.get(), &mainwindow::soundswitched, tunes.get(), &deferredtunes::setsound);
+    tunes->startafterfirstpaint(window.get());
+    window->open();
+    ASSERT_TRUE(startedsoon(*tunes));
+  };
+  std::unique_ptr<deferredtunes> tunes;
+  std::unique_ptr<mainwindow> window;
+  start(tunes, window);
+  QAction* sound = window->findChild<QAction*>("sound");
+  ASSERT_NE(sound, nullptr);
+  EXPECT_TRUE(sound->isCheckable());
+  EXPECT_TRUE(sound->isChecked());
+  EXPECT_EQ(heard, std::vector<const char*>({"main"}));  // the new game's tune
+  sound->trigger();
+  EXPECT_FALSE(sound->isChecked());
+  EXPECT_EQ(stopped, 1);
+  QTest::mouseClick(window->findChild<QPlainTextEdit*>("stock")->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(heard.size(), std::size_t(1));  // a column click plays nothing now
+
+  window.reset();
+  tunes.reset();
+  made = 0;
+  start(tunes, window);
+  sound = window->findChild<QAction*>("sound");
+  EXPECT_FALSE(sound->isChecked());
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(heard.size(), std::size_t(1));
+  sound->trigger();  // on again, and kept on for the tests after this one
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(cashvale::ui::soundwanted());
 }
 
 }  // namespace

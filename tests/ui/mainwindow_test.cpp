@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
@@ -503,6 +504,64 @@ TEST_F(mainwindowtest, ctrlQAsksLikeExitGame) {
   }
   EXPECT_EQ(out->questions.size(), std::size_t(2));
   EXPECT_EQ(child<QAction>("exitgame")->shortcut(), QKeySequence("Ctrl+X"));  // the one the menu shows
+}
+
+// The two entries the game adds come after the menus' own.
+TEST_F(mainwindowtest, newGameAndSoundFollowTheMenusOwnEntries) {
+  const auto entries = [&](int menu) {
+    QStringList names;
+    for (QAction* entry : window->menuBar()->actions()[menu]->menu()->actions())
+      names << (entry->isSeparator() ? QString("-") : entry->text());
+    return names;
+  };
+  EXPECT_EQ(entries(0), QStringList({"&Save Game", "&Load Game", "-", "E&xit Game", "-", "&New Game"}));
+  EXPECT_EQ(entries(1), QStringList({"&Objective", "&High Scores", "&Sound"}));
+  EXPECT_EQ(child<QAction>("newgame")->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_TRUE(child<QAction>("sound")->isCheckable());
+}
+
+// New Game asks first; on No nothing changes, on Yes a fresh game starts as playing again starts one.
+TEST_F(mainwindowtest, newGameAsksThenStartsAFreshGame) {
+  QTemporaryDir scores;
+  window->keepscoresin(QFile::encodeName(scores.path()).toStdString());
+  const auto scorefiles = [&] { return QDir(scores.path()).entryList(QDir::Files | QDir::Hidden).size(); };
+  trigger("getloan");
+  clickpicture();
+  window->state().shares[2] = 7;
+  child<QListWidget>("List1")->setCurrentRow(4);
+  window->showstate();
+  const int plays = out->mainplays;
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  out->answers = {false};
+  QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(out->questions.size(), std::size_t(1));
+  EXPECT_EQ(out->questions[0], std::string("Are you sure you want to start a new game?"));
+  EXPECT_EQ(text("daysleft"), QString("99"));
+  EXPECT_EQ(window->state().shares[2], 7);
+
+  const std::size_t notes = out->notes.size();
+  out->answers = {true};
+  trigger("newgame");
+  EXPECT_EQ(out->questions.size(), std::size_t(2));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(text("daysleft"), QString("100"));
+  EXPECT_EQ(text("mon"), QString());
+  EXPECT_FALSE(window->state().hasloan());
+  EXPECT_EQ(window->state().shares[2], 0);
+  EXPECT_EQ(lineof(child<QPlainTextEdit>("changeofprice"), 1), QString(" 0"));
+  EXPECT_EQ(child<QListWidget>("List1")->currentRow(), -1);
+  ASSERT_EQ(out->notes.size(), notes + 1);
+  EXPECT_NE(out->notes.back().find("Welcome to Ca$hvale"), std::string::npos);
+  EXPECT_EQ(out->mainplays, plays + 1);
+  // The game left unfinished made no high score; one that ends its period does.
+  EXPECT_EQ(scorefiles(), 0);
+  window->state().daysleft = 1;
+  out->answers = {true};
+  clickpicture();
+  EXPECT_EQ(text("daysleft"), QString("100"));
+  EXPECT_GT(scorefiles(), 0);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The board on a 1366 x 768 screen at pixel ratio 2, where it is taller than the window:
 // every row, every list and the picture can be scrolled into view and clicked.
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
@@ -184,6 +186,8 @@ TEST_F(SmallScreen, TheKeysScrollTheBoardToWhereTheyAre) {
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" CASHVALE_SMALLSCREEN);
   qputenv("QT_SCALE_FACTOR", "2");
+  QTemporaryDir settings;  // the tests' own settings, never the player's
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   QApplication app(argc, argv);
   cashvale::ui::installfontsubstitutions();
   ::testing::InitGoogleTest(&argc, argv);
