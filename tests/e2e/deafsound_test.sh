@@ -10,6 +10,7 @@ here=$(dirname "$0")
 start_x
 
 work=$(mktemp -d)
+export XDG_CONFIG_HOME=$work/config  # sound on, whatever the player chose
 "$deafserver" "$work/native" "$work/called" &
 server=$!
 log="$work/log"

@@ -11,7 +11,7 @@ here=$(dirname "$0")
 start_x
 
 private=$(mktemp -d)
-export XDG_RUNTIME_DIR=$private/xdg
+export XDG_RUNTIME_DIR=$private/xdg XDG_CONFIG_HOME=$private/config  # sound on, whatever the player chose
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 app=
 pulse=
