@@ -428,12 +428,13 @@ INSTANTIATE_TEST_SUITE_P(mainwindow, statusvaluemouse,
                            return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
 
-// Shown, the save window's name box holds "*.sve" selected, so a name typed at
-// once replaces it, and Enter saves under that name.
-TEST_F(mainwindowtest, aNameTypedAtOnceAfterCtrlSSavesUnderThatName) {
+// Shown, the save and load windows' name box holds "*.sve" selected, so a name
+// typed at once replaces it, and Enter saves or loads under that name.
+TEST_F(mainwindowtest, aNameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
   QTemporaryDir folder;
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  window->state().cash = 1234;
   QApplication::setActiveWindow(window.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   for (const char* name : {"first", "second"}) {  // the second time on the window shown again
@@ -451,9 +452,23 @@ TEST_F(mainwindowtest, aNameTypedAtOnceAfterCtrlSSavesUnderThatName) {
     EXPECT_TRUE(QFileInfo::exists(QDir(folder.path()).filePath(QString(name) + ".sve")));
     EXPECT_FALSE(save->isVisible());
     namebox->setText("*.sve");
+    QCoreApplication::processEvents();  // the board takes the keys back once the window has gone
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
+  // The load window alike: a name typed at once, then Enter, loads that game.
+  window->state().cash = 1;
+  window->showstate();
+  QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+  auto* load = cashvale::testing::visiblewindow<cashvale::ui::loadwindow>();
+  ASSERT_TRUE(load);
+  QApplication::setActiveWindow(load);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(load));
+  ASSERT_EQ(QApplication::focusWidget(), load->findChild<QLineEdit*>("loadfile"));
+  QTest::keyClicks(QApplication::focusWidget(), "first");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(load->isVisible());
+  EXPECT_EQ(text("mon"), QString("1234"));
   QDir::setCurrent(previous);
   EXPECT_TRUE(out->notes.size() == 1) << out->notes.back();  // the welcome only
 }
