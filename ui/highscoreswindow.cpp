@@ -46,6 +46,7 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, QWidget* parent
   setWindowTitle(tr("High Scores"));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, teal);
+  colours.setColor(QPalette::WindowText, Qt::white);
   setPalette(colours);
   setAutoFillBackground(true);
   move(aboutplaces.window.pixelcorner());  // where the about window opens, over the board

@@ -23,6 +23,7 @@
 #include "ui/boardwidgets.h"
 #include "ui/buywindow.h"
 #include "ui/credits.h"
+#include "ui/highscoreswindow.h"
 #include "ui/loadwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/pricehistorywindow.h"
@@ -127,10 +128,17 @@ struct fixedcolours {
 };
 
 const fixedcolours fixedtexts[] = {
-    {"CASH", Qt::yellow, teal},   {"STOCK VALUE", Qt::yellow, teal}, {"Days Left", Qt::yellow, teal},
-    {"mon", Qt::green, teal},     {"svalue", Qt::cyan, teal},        {"daysleft", Qt::magenta, teal},
-    {"CA", Qt::blue, Qt::black},  {"HVALE", Qt::blue, Qt::black},    {"historytitle", Qt::yellow, teal},
+    {"CASH", Qt::yellow, teal},
+    {"STOCK VALUE", Qt::yellow, teal},
+    {"Days Left", Qt::yellow, teal},
+    {"mon", Qt::green, teal},
+    {"svalue", Qt::cyan, teal},
+    {"daysleft", Qt::magenta, teal},
+    {"CA", Qt::blue, Qt::black},
+    {"HVALE", Qt::blue, Qt::black},
+    {"historytitle", Qt::yellow, teal},
     {"holding", Qt::green, teal},
+    {"The ten best games", Qt::yellow, teal},
 };
 
 const fixedcolours* fixedfor(const QWidget* child) {
@@ -262,6 +270,19 @@ TEST_F(DarkPalette, ThePriceHistoryIsReadableAsChartAndAsTable) {
   EXPECT_GE(expectreadable(history, "chart"), 4);
   history->tabletoggle()->click();
   EXPECT_GE(expectreadable(history, "table"), 5);
+}
+
+TEST_F(DarkPalette, TheHighScoresAreReadable) {
+  QTemporaryDir scores;
+  board->keepscoresin(QFile::encodeName(scores.path()).toStdString());
+  board->state().daysleft = 1;
+  QTest::mouseClick(cashvale::testing::namedchild<QWidget>(*board, "Image1"), Qt::LeftButton);  // No: the game ends
+  ASSERT_FALSE(out.questions.empty());
+  trigger("highscores");
+  highscoreswindow* shown = board->scoreswindow();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(shown->isVisible());
+  EXPECT_GE(expectreadable(shown, "high scores"), 4);
 }
 
 }  // namespace
