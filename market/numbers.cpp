@@ -2,11 +2,9 @@
 #include "market/numbers.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace cashvale {
 namespace {
@@ -98,38 +96,6 @@ namespace {
 // 2^53: up to this magnitude a double holds every whole number.
 constexpr double exactwholelimit = 9007199254740992.0;
 
-// "00", "01", ..., "99": two digits per division, as a table.
-constexpr std::array<char, 200> digitpairs = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
-// Writes the digits of a whole number up to 2^53 at out; returns the end.
-// Board values have two or three digits, so the count is found by a few
-// comparisons and the digits are written back to front in pairs.
-char* writewholedigits(char* out, std::uint64_t value) {
-  int count = 1;
-  for (std::uint64_t power = 10; value >= power && count < 16; power *= 10) ++count;
-  char* const end = out + count;
-  char* at = end;
-  while (value >= 100) {
-    const auto pair = static_cast<std::size_t>(value % 100) * 2;
-    value /= 100;
-    at -= 2;
-    std::memcpy(at, &digitpairs[pair], 2);
-  }
-  if (value >= 10) {
-    std::memcpy(at - 2, &digitpairs[static_cast<std::size_t>(value) * 2], 2);
-  } else {
-    at[-1] = static_cast<char>('0' + value);
-  }
-  return end;
-}
-
 // Writes the plain form at out, which has room for 31 characters.
 char* writeplainform(char* out, double value) {
   // Whole values a double holds exactly, which are all the game shows, print as plain digits.
@@ -138,7 +104,7 @@ char* writeplainform(char* out, double value) {
     const auto whole = static_cast<std::uint64_t>(magnitude);  // a plain conversion, cheaper than trunc()
     if (static_cast<double>(whole) == magnitude) {
       if (value < 0) *out++ = '-';
-      return writewholedigits(out, whole);
+      return std::to_chars(out, out + 30, whole).ptr;
     }
   }
   // Anything else takes the shortest text that reads back exactly.

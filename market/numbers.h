@@ -37,7 +37,8 @@ char* writecolumnformgeneral(char* out, double value);
 namespace numbersdetail {
 // The digits of every whole number below 1000, with their count in the last
 // byte, so that a short board value is written by one four-byte copy and no
-// branch on its length.
+// branch on its length. std::to_chars in its place costs a quarter more on
+// each day advance, which then takes over a microsecond.
 struct shortdigits {
   char text[4];
 };
