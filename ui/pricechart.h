@@ -5,12 +5,9 @@
 #include <QWidget>
 
 #include "market/pricehistory.h"
+#include "ui/chartlayout.h"
 
 namespace cashvale::ui {
-
-// The step between axis ticks: 1, 2 or 5 times a power of ten, never below 1,
-// and the smallest such step that puts at most `most` steps across span.
-double nicestep(double span, int most);
 
 // The record of a row in words for a screen reader: every price of a short
 // record, the first three of a longer one, and the latest.
