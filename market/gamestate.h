@@ -19,6 +19,8 @@ struct boardtexts {
   std::string newprice;
   std::string changeofprice;
   std::string numberofshares;
+
+  bool operator==(const boardtexts&) const = default;
 };
 
 // The price factor of each sector group. Unset until the first draw of the
@@ -28,6 +30,8 @@ struct sectorfactors {
 
   std::optional<float>& ofgroup(int group);
   float valueofgroup(int group) const;
+
+  bool operator==(const sectorfactors&) const = default;
 };
 
 struct gamestate {
@@ -41,6 +45,7 @@ struct gamestate {
   std::optional<std::int16_t> loan;  // 1 while a loan is outstanding
   // Kept through a new game and a load: they belong to the program's run.
   sectorfactors factors;
+  // Rebuilt from the fields above by a new game, a load and every day advance.
   boardtexts board;
   // What the prices have been this game; not saved: a load starts it anew.
   pricehistory history;
@@ -50,6 +55,9 @@ struct gamestate {
   double cashorzero() const { return cash.value_or(0); }
   double stockvalueorzero() const { return stockvalue.value_or(0); }
   double change(int row) const { return prices[row - 1] - lastprices[row - 1]; }
+
+  // Every field, the board texts and the price record included.
+  bool operator==(const gamestate&) const = default;
 };
 
 // What the status panel shows: the plain form, or empty while blank.

@@ -26,4 +26,11 @@ void pricehistory::append(const std::array<double, rowcount>& prices, const std:
   ++dropped_;
 }
 
+bool pricehistory::operator==(const pricehistory& other) const {
+  if (size() != other.size() || dropped_ != other.dropped_) return false;
+  for (std::size_t i = 0; i < size(); ++i)
+    if (!(at(i) == other.at(i))) return false;
+  return true;
+}
+
 }  // namespace cashvale

@@ -17,6 +17,8 @@ struct historyday {
   static_assert(rowcount <= 32, "one bit per row");
 
   bool split(int row) const { return (splits >> (row - 1)) & 1u; }
+
+  bool operator==(const historyday&) const = default;
 };
 
 // The days of a game so far, oldest first, bounded to the last maxdays: the
@@ -41,6 +43,9 @@ class pricehistory {
   const historyday& latest() const { return at(size() - 1); }
   // The number of the i-th kept day, counted from the day the record began.
   std::int64_t daynumber(std::size_t i) const { return dropped_ + 1 + std::int64_t(i); }
+
+  // The same days kept, in the same order and numbered alike.
+  bool operator==(const pricehistory& other) const;
 
  private:
   // A ring once full: oldest_ is where the oldest day sits.

@@ -1,6 +1,7 @@
 // The price record: a day per advance, split marks, a fresh start on a new game or a load, and its bound.
 #include "market/pricehistory.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -194,6 +195,50 @@ TEST(PriceHistoryRecord, AppendingBeforeAnyStartMarksNoSplit) {
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history.latest().splits, 0u);
   EXPECT_EQ(history.daynumber(0), 1);
+}
+
+TEST(PriceHistoryRecord, RecordsAreEqualOnlyWithTheSameDaysNumberedAlike) {
+  std::array<double, rowcount> prices{};
+  prices.fill(50);
+  pricehistory first;
+  first.start(prices);
+  first.append(prices, prices);
+  struct change {
+    const char* name;
+    std::function<void(pricehistory&)> make;
+    bool equal;
+  };
+  for (const change& c : {
+           change{"same days", [&](pricehistory& h) { h.append(prices, prices); }, true},
+           change{"one more day", [&](pricehistory& h) { h.append(prices, prices), h.append(prices, prices); }, false},
+           change{"another price",
+                  [&](pricehistory& h) {
+                    auto other = prices;
+                    other[29] = 51;
+                    h.append(other, prices);
+                  },
+                  false},
+           change{"a split",
+                  [&](pricehistory& h) {
+                    auto daystart = prices;
+                    daystart[3] = 17;
+                    h.append(prices, daystart);
+                  },
+                  false},
+       }) {
+    pricehistory second;
+    second.start(prices);
+    c.make(second);
+    EXPECT_EQ(first == second, c.equal) << c.name;
+  }
+  // Full records that dropped different days are not the same record, even with equal prices.
+  pricehistory full, fuller;
+  full.start(prices);
+  fuller.start(prices);
+  for (std::size_t day = 1; day < pricehistory::maxdays; ++day) full.append(prices, prices);
+  for (std::size_t day = 0; day < pricehistory::maxdays; ++day) fuller.append(prices, prices);
+  EXPECT_EQ(full.size(), fuller.size());
+  EXPECT_FALSE(full == fuller);
 }
 
 }  // namespace

@@ -38,11 +38,10 @@ void expectunchanged(const gamestate& before, const gamestate& after) {
   EXPECT_EQ(after.daysleft, before.daysleft);
   EXPECT_EQ(after.level, before.level);
   EXPECT_EQ(after.loan, before.loan);
-  EXPECT_EQ(after.factors.group1, before.factors.group1);
-  EXPECT_EQ(after.factors.group2, before.factors.group2);
-  EXPECT_EQ(after.board.lastprice, before.board.lastprice);
-  EXPECT_EQ(after.board.newprice, before.board.newprice);
-  EXPECT_EQ(after.board.numberofshares, before.board.numberofshares);
+  EXPECT_EQ(after.factors, before.factors);
+  EXPECT_EQ(after.board, before.board);
+  EXPECT_TRUE(after.history == before.history) << "the price record";
+  EXPECT_TRUE(after == before) << "every field";
 }
 
 // A game in play that differs from the file's in every field.
@@ -59,6 +58,7 @@ class LoadRefused : public ::testing::Test {
     state.factors.group1 = 9.5f;
     showboard(state, true);
     state.lastprices[0] = 40;
+    state.history.append(state.prices, state.lastprices);  // a load would start the record anew
     before = state;
     out.notes.clear();
   }

@@ -177,8 +177,15 @@ TEST(TunePlayerLoading, DestroyingAPlayerThatIsStillLoadingIsSafe) {
   for (int i = 0; i < 10; ++i) {
     tuneplayer player(offlineconfig());
     player.playmain();
+    EXPECT_EQ(player.requested(), tune::main);
   }
-  SUCCEED();
+  // The loaders left behind finish alone; a player made after them plays as ever.
+  tuneplayer after(offlineconfig());
+  after.playvictory();
+  renderseconds(after, 0.05);
+  EXPECT_TRUE(after.ready());
+  EXPECT_EQ(after.nowplaying().playing, tune::victory);
+  EXPECT_GT(after.nowplaying().tick, 0);
 }
 
 // A sound server that takes the connection and never says a word: the audio

@@ -4,15 +4,18 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "support/paintcounter.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "ui/mainwindow.h"
 #include "ui/soundsetting.h"
 
+using cashvale::testing::paintcounter;
 using cashvale::ui::deferredtunes;
 
 namespace {
@@ -27,6 +30,15 @@ class recordingtunes : public cashvale::tunes {
  private:
   std::vector<const char*>& heard_;
 };
+
+// Lets events run until a timer of the player's start delay, set now, has
+// fired: a start the last paint asked for, set before it with the same
+// delay, has come by then.
+void runpaststartdelay() {
+  bool passed = false;
+  QTimer::singleShot(deferredtunes::startdelay, [&] { passed = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return passed; }, 10000));
+}
 
 // Lets events run until the player has been started, a few seconds at most.
 bool startedsoon(const deferredtunes& tunes) {
@@ -45,7 +57,7 @@ TEST(DeferredTunes, StartsOnlyAfterTheFirstPaintAndPlaysTheLastRequest) {
   tunes.startafterfirstpaint(&window);
   tunes.playvictory();
   tunes.playmain();
-  QTest::qWait(deferredtunes::startdelay + 50);
+  runpaststartdelay();
   EXPECT_EQ(made, 0);  // nothing painted yet
   window.show();
   ASSERT_TRUE(startedsoon(tunes));
@@ -53,8 +65,10 @@ TEST(DeferredTunes, StartsOnlyAfterTheFirstPaintAndPlaysTheLastRequest) {
   EXPECT_EQ(heard, std::vector<const char*>({"main"}));
   tunes.playvictory();
   EXPECT_EQ(heard, std::vector<const char*>({"main", "victory"}));
+  paintcounter counter(&window);
   window.update();
-  QTest::qWait(deferredtunes::startdelay + 50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 10000));
+  runpaststartdelay();
   EXPECT_EQ(made, 1);  // once only
 }
 
@@ -86,8 +100,10 @@ TEST(DeferredTunes, WithoutAPlayerTheGameIsSilentAndNeverTriesAgain) {
   EXPECT_FALSE(tunes.player());
   tunes.playmain();
   tunes.playvictory();
+  paintcounter counter(&window);
   window.update();
-  QTest::qWait(deferredtunes::startdelay + 50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 10000));
+  runpaststartdelay();
   EXPECT_EQ(made, 1);
   EXPECT_FALSE(tunes.player());
 }

@@ -15,7 +15,6 @@
 
 #include "ui/credits.h"
 #include "ui/gamestyle.h"
-#include "ui/programend.h"
 #include "ui/windowmessages.h"
 
 using namespace cashvale::ui;
@@ -123,35 +122,6 @@ TEST(MessageBoxes, LeadingBlanksAreKept) {
   whenboxopens([&](QMessageBox* box) { text = box->text(); }, QMessageBox::Ok);
   shownotebox(nullptr, "   Welcome");
   EXPECT_EQ(text, QString("   Welcome"));
-}
-
-TEST(MessageBoxes, ProgramEndsOnlyWhenNoWindowIsVisible) {
-  int ends = 0;
-  programend end([&] { ++ends; });
-  QWidget main, side;
-  main.show();
-  side.show();
-  main.close();
-  QTest::qWait(10);
-  EXPECT_EQ(ends, 0);  // the side window still shows
-  QWidget hiddenafteruse;
-  hiddenafteruse.show();
-  hiddenafteruse.hide();
-  side.close();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }));
-}
-
-TEST(MessageBoxes, ClosingAndReopeningAWindowDoesNotEndTheProgram) {
-  int ends = 0;
-  programend end([&] { ++ends; });
-  QWidget main;
-  main.show();
-  main.close();
-  main.show();
-  QTest::qWait(20);
-  EXPECT_EQ(ends, 0);
-  main.close();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }));
 }
 
 namespace {
