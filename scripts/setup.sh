@@ -14,11 +14,11 @@ play=(
   fonts-liberation2 fonts-urw-base35
 )
 
-# Testing, on top: the test libraries, the sanitizer build, the end-to-end kit (X and
+# Testing, on top: the test libraries, the sanitizer builds, the format and script checks, the end-to-end kit (X and
 # Wayland servers, window manager, accessibility, screen reader, sound server, screenshots),
 # the package tools and the clean root the package is tried in.
 test=(
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format shellcheck
   libgtest-dev libgmock-dev libbenchmark-dev fluidsynth fonts-dejavu-core
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox
   desktop-file-utils appstream

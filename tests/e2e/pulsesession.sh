@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starts a private PulseAudio server whose only sink is a null sink; sourced by the
 # sound test and the benchmarks. start_pulse SINK FOLDER points the PulseAudio
 # clients at it, sets PULSE_PID, and waits until it answers.

@@ -44,6 +44,7 @@ start_program() {
 # Where the board is now: a window manager moves it when its maximise button is
 # clicked, and a game played again has a window of its own.
 locate_board() {
+  # shellcheck disable=SC2034 # the geometry sets all of them; only the place is used
   local id X Y WIDTH HEIGHT SCREEN WINDOW
   for id in $(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null || true); do
     [ "$(xdotool getwindowname "$id" 2>/dev/null)" = 'Ca$hvale' ] || continue

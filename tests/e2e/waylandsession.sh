@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starts a private headless Wayland compositor for an end-to-end test; sourced by the tests.
 # Sets WAYLAND_DISPLAY and XDG_RUNTIME_DIR and stops the compositor when the test's shell exits.
 set -euo pipefail

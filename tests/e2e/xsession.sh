@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starts a private X server for an end-to-end test; sourced by the tests.
 # Sets DISPLAY and stops the server when the test's shell exits. With
 # CASHVALE_TEST_WM=openbox, openbox manages the server's windows; unset or none,
