@@ -9,8 +9,12 @@
 namespace cashvale {
 
 // Writes the state to the named file and returns true. On failure it shows
-// one note saying why and returns false; the state and any old file are then
-// unchanged. Whatever an old file holds past record 64 is kept.
+// one note saying why and returns false, and the state is unchanged. The new
+// file is written beside the old one and then takes its name, so a failure
+// leaves the old file as it was; only where the folder takes no new file is
+// the old file written over in place, and a failure part-way through that
+// can leave its first records new and the rest old. Whatever an old file
+// holds past record 64 is kept.
 bool writegame(const gamestate& state, const std::filesystem::path& name, messages& out);
 
 }  // namespace cashvale

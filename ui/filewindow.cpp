@@ -65,7 +65,7 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   namebox_->setObjectName(layout.nameboxname);
   placed(namebox_, layout.namebox);
 
-  // Dir1: the folder tree from the root down, opened as far as the folder shown.
+  // The folder tree from the root down, opened as far as the folder shown.
   folders_ = new foldertree(this);
   dirlist_ = new QTreeView(this);
   dirlist_->setObjectName("Dir1");
@@ -77,7 +77,7 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   dirlist_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   placed(dirlist_, layout.dirlist);
 
-  // File1: the matching files of that folder only, hidden ones too: an empty
+  // The matching files of that folder only, hidden ones too: an empty
   // name box saves as ".sve", which must be listed.
   files_ = new folderfiles(this);
   files_->setpatterns(startpattern);
