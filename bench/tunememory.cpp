@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
   player.playvictory();
   renderseconds(player, 25);
   const double played = residentmegabytes();
-  within &= report("after the fanfare too:", played, off);
+  within &= report("after the victory tune too:", played, off);
   std::printf("%-44s %7.1f MB  (at most %.0f MB)\n", "growth from loaded to both tunes played:", played - loaded,
               growthbudget);
   const bool steady = played - loaded <= growthbudget;

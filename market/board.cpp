@@ -46,7 +46,7 @@ void showshares(gamestate& state) {
   buildcolumn(state.board.numberofshares, [&](int i) { return held[i]; });
 }
 
-void showloadedgame(gamestate& state) {
+void restart(gamestate& state) {
   state.lastprices = state.prices;
   state.history.start(state.prices);
   showboard(state, true);

@@ -14,6 +14,6 @@ void showshares(gamestate& state);
 
 // After a saved game has been read: last prices equal the new ones and the
 // stock value is recomputed.
-void showloadedgame(gamestate& state);
+void restart(gamestate& state);
 
 }  // namespace cashvale

@@ -42,7 +42,7 @@ nextstep nextday(gamestate& state, randomsource& random, messages& out) {
   state.daysleft = d - 1;
   if (state.daysleft == 1)
     out.shownote("You only have 1 day left be sure you have enouph money in cash to meet your objective.");
-  if (state.daysleft == 0) return handlestep(state, out);
+  if (state.daysleft == 0) return nodays(state, out);
   return nextstep::stay;
 }
 

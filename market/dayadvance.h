@@ -9,7 +9,7 @@
 namespace cashvale {
 
 // Moves every price one day on, splits stocks above 300, rebuilds the board and
-// counts the day off; at the period's end it hands over to handlestep.
+// counts the day off; at the period's end it hands over to nodays.
 nextstep nextday(gamestate& state, randomsource& random, messages& out);
 
 }  // namespace cashvale

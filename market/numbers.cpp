@@ -139,7 +139,7 @@ std::string columnform(double value) {
   return std::string(buffer, writecolumnform(buffer, value));
 }
 
-bool iswhollynumeric(std::string_view text) {
+bool readsasonenumber(std::string_view text) {
   const auto isblank = [](char c) { return isignored(c) || c == '\r'; };
   while (!text.empty() && isblank(text.front())) text.remove_prefix(1);
   while (!text.empty() && isblank(text.back())) text.remove_suffix(1);

@@ -74,7 +74,7 @@ inline char* writecolumnform(char* out, double value) {
 // True when the whole text, apart from blanks around it, is one number the
 // leading-number rule reads in full: "5", " 2.7 ", "1E3", "&H1F"; not "5abc",
 // "1,000" or "1 000".
-bool iswhollynumeric(std::string_view text);
+bool readsasonenumber(std::string_view text);
 
 // What a text read from a file is as a whole number: digits, optionally signed
 // ("0", "-12", "0042"), with nothing around them.

@@ -13,7 +13,7 @@ void tellobjective(const gamestate& state, messages& out) {
   out.shownote(std::string("Your objective is to ") + (goal ? goal->objective : ""));
 }
 
-nextstep handlestep(gamestate& state, messages& out) {
+nextstep nodays(gamestate& state, messages& out) {
   if (objectivemet(state)) {
     if (state.level == lastlevel) return nextstep::showcredits;
     const levelinfo& met = *levelof(state.level);

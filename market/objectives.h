@@ -22,7 +22,7 @@ bool objectivemet(const gamestate& state);
 void tellobjective(const gamestate& state, messages& out);
 
 // Runs when the days of a period are used up: promotes, wins or ends the game.
-nextstep handlestep(gamestate& state, messages& out);
+nextstep nodays(gamestate& state, messages& out);
 
 // The victory note, shown once the credits roll is open.
 void announcevictory(messages& out);

@@ -100,7 +100,7 @@ void loadinto(const savedgame& game, gamestate& state) {
   state.level = game.level;
   state.shares = game.shares;
   state.prices = game.prices;
-  showloadedgame(state);
+  restart(state);
 }
 
 bytes layoutgame(const savedgame& game, bytes head) {

@@ -18,7 +18,7 @@ enum class tune { none, main, victory };
 
 struct playerconfig {
   std::vector<std::filesystem::path> soundfonts;           // General MIDI SoundFonts; the first that loads is used
-  std::filesystem::path maintune;                          // plays once per start, like the fanfare
+  std::filesystem::path maintune;                          // plays once per start, like the victory tune
   std::filesystem::path victorytune;                       // plays once
   std::vector<std::string> drivers{"pulseaudio", "alsa"};  // FluidSynth audio drivers, tried in turn
   float gain = 0.5f;                                       // FluidSynth's master gain

@@ -21,7 +21,7 @@ void openbuy(const gamestate& state, int row, buyoffer& offer) {
 buyoutcome buyshares(gamestate& state, buyoffer& offer, messages& out) {
   if (offer.closed) return buyoutcome::ignored;
   // Half a number such as "5abc" is not a quantity.
-  if (readnumber(offer.quantity) <= 0 || !iswhollynumeric(offer.quantity)) return buyoutcome::ignored;
+  if (readnumber(offer.quantity) <= 0 || !readsasonenumber(offer.quantity)) return buyoutcome::ignored;
   const double quantity = std::floor(readnumber(offer.quantity));
   offer.quantity = plainform(quantity);
 

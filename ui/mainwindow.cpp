@@ -306,9 +306,9 @@ void mainwindow::showhistory(int row) {
   history_->showrow(row);
 }
 
-void mainwindow::nextday() { handlestep(game_.nextday()); }
+void mainwindow::nextday() { followstep(game_.nextday()); }
 
-void mainwindow::handlestep(nextstep step) {
+void mainwindow::followstep(nextstep step) {
   switch (step) {
     case nextstep::stay:
       return;

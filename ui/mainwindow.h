@@ -72,7 +72,8 @@ class mainwindow : public QMainWindow {
   void asknewgame();
   void showsidewindow(QWidget* window);
   void showhistory(int row);
-  void handlestep(nextstep step);
+  // What the window does once a day advance is over: stay, show the credits, play again or end.
+  void followstep(nextstep step);
   void recordend(bool won);
 
   gamesession game_;

@@ -87,7 +87,7 @@ TEST(Board, RestartWithNothingHeldShowsAZeroStockValue) {
   recordingnotices out;
   newgame(state, out, out);
   state.prices[0] = 50;
-  showloadedgame(state);
+  restart(state);
   EXPECT_EQ(stockvaluedisplay(state), "0");
   EXPECT_EQ(state.lastprices[0], 50);
   EXPECT_EQ(state.board.changeofprice, repeatedline(" 0"));
@@ -100,7 +100,7 @@ TEST(Board, RestartSumsHoldingsAtCurrentPrices) {
   state.shares[0] = 10;  // 10 x 42
   state.shares[29] = 3;  // 3 x 35
   state.prices[29] = 35;
-  showloadedgame(state);
+  restart(state);
   EXPECT_EQ(stockvaluedisplay(state), "525");
 }
 

@@ -94,7 +94,7 @@ struct whollycase {
 class WhollyNumeric : public ::testing::TestWithParam<whollycase> {};
 
 TEST_P(WhollyNumeric, AcceptsOnlyTextsReadInFull) {
-  EXPECT_EQ(iswhollynumeric(GetParam().text), GetParam().numeric) << '"' << GetParam().text << '"';
+  EXPECT_EQ(readsasonenumber(GetParam().text), GetParam().numeric) << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WhollyNumeric,

@@ -63,7 +63,7 @@ TEST_P(EndOfPeriod, DecidesWhatComesNext) {
   state.shares[0] = c.sharesheld;
   state.daysleft = 0;
   out.answers = {false};
-  EXPECT_EQ(handlestep(state, out), c.expected);
+  EXPECT_EQ(nodays(state, out), c.expected);
   EXPECT_EQ(state.level, c.levelafter);
   EXPECT_EQ(cashdisplay(state), c.cashafter);
   EXPECT_EQ(daysleftdisplay(state), c.daysafter);
@@ -91,9 +91,9 @@ TEST(EndOfPeriod, PromotionNotesNameTheNextObjective) {
   recordingnotices out;
   state.level = 1;
   state.cash = 2000;
-  handlestep(state, out);
+  nodays(state, out);
   state.cash = 10000;
-  handlestep(state, out);
+  nodays(state, out);
   ASSERT_EQ(out.notes.size(), 2u);
   EXPECT_EQ(out.notes[0],
             "Congratulations you have met objective #1\r\nYou now must make $10,000 for a new car.  You will have 150 "
@@ -108,7 +108,7 @@ TEST(EndOfPeriod, GameOverAsksToPlayAgain) {
   gamestate state;
   recordingnotices out;
   out.answers = {true};
-  EXPECT_EQ(handlestep(state, out), nextstep::playagain);
+  EXPECT_EQ(nodays(state, out), nextstep::playagain);
   ASSERT_EQ(out.questions.size(), 1u);
   EXPECT_EQ(out.questions[0], "Sorry you have not met your objective.\r\nGAME OVER\r\n\r\nDo you wish to play again?");
   EXPECT_TRUE(out.notes.empty());
@@ -119,7 +119,7 @@ TEST(EndOfPeriod, VictoryLeavesTheNoteToTheWindowsAfterTheCreditsOpen) {
   recordingnotices out;
   state.level = 3;
   state.cash = 50000;
-  EXPECT_EQ(handlestep(state, out), nextstep::showcredits);
+  EXPECT_EQ(nodays(state, out), nextstep::showcredits);
   EXPECT_TRUE(out.notes.empty());
   announcevictory(out);
   ASSERT_EQ(out.notes.size(), 1u);

@@ -109,7 +109,7 @@ TEST_F(PriceHistory, ADaySplitByItsAdvanceIsMarkedForThatRowOnly) {
 TEST_F(PriceHistory, APriceOfExactly300DoesNotMarkASplit) {
   state.prices[0] = 301;
   state.prices[1] = 300;
-  showloadedgame(state);  // as after a load of these prices
+  restart(state);  // as after a load of these prices
   scriptedrandom random(0.5f);
   nextday(state, random, out);
   EXPECT_TRUE(state.history.latest().split(1));

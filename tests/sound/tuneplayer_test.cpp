@@ -24,7 +24,7 @@ using namespace testing;
 
 constexpr int creditstick = samplerate * 16 / 1000;  // the credits roll asks every 16 ms
 
-// Ticks of the main tune (138 a minute) and the fanfare (108) in a tenth of a second, well above.
+// Ticks of the main tune (138 a minute) and the victory tune (108) in a tenth of a second, well above.
 constexpr int tickswithinatenth = 120;
 
 class OfflinePlayer : public ::testing::Test {
@@ -46,7 +46,7 @@ TEST_F(OfflinePlayer, AskingAgainForThePlayingTuneCarriesOn) {
   EXPECT_GT(after.tick, before.tick);
 }
 
-TEST_F(OfflinePlayer, AskingAtEveryCreditsTickLetsTheFanfareRunOn) {
+TEST_F(OfflinePlayer, AskingAtEveryCreditsTickLetsTheVictoryTuneRunOn) {
   player.playvictory();
   int lasttick = -1;
   renderframes(player, 3 * samplerate, creditstick, [&] {

@@ -97,14 +97,14 @@ TEST(SoundSetup, ADamagedSoundModuleIsRefusedBeforeItIsLoaded) {
   }
 }
 
-// Records nothing: the roll's tick asks for the fanfare, which is heard elsewhere.
+// Records nothing: the roll's tick asks for the victory tune, which is heard elsewhere.
 class quietnotices : public cashvale::tunes {
  public:
   void playmain() override {}
   void playvictory() override {}
 };
 
-// The fanfare is neither cut off nor restarted halfway while the credits roll.
+// The victory tune is neither cut off nor restarted halfway while the credits roll.
 TEST(SoundSetup, TheFanfareLastsAsLongAsTheCreditsRoll) {
   creditsroll roll;
   quietnotices out;
@@ -129,9 +129,9 @@ TEST(SoundSetup, TheFanfareLastsAsLongAsTheCreditsRoll) {
     for (std::size_t i = 0; i < left.size(); ++i)
       if (std::abs(left[i]) > 0.001f || std::abs(right[i]) > 0.001f) audible = frames;
   } while (player.nowplaying().playing == sound::tune::victory && frames < 60LL * samplerate);
-  const double fanfareseconds = double(audible) / samplerate;
-  EXPECT_GE(fanfareseconds, rollseconds) << "the roll lasts " << rollseconds << " s";
-  EXPECT_LT(fanfareseconds, 60);
+  const double victoryseconds = double(audible) / samplerate;
+  EXPECT_GE(victoryseconds, rollseconds) << "the roll lasts " << rollseconds << " s";
+  EXPECT_LT(victoryseconds, 60);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 //   B   bars 17-24  flute over the strings, drums on the ride cymbal
 //   A'' bars 25-32  trumpet again, doubled by glockenspiel, closing on C with a last
 //                   drum fill and a held chord that rings out before the tune ends.
-// Channels 1-7 and 10; the fanfare keeps to others, so one never retunes the other's instruments.
+// Channels 1-7 and 10; the victory tune keeps to others, so one never retunes the other's instruments.
 #include <string>
 
 #include "arranging.h"

@@ -1,4 +1,4 @@
-// The fanfare: two trumpets in thirds over horns, trombones, tuba, timpani and a snare march.
+// The victory tune, a fanfare: two trumpets in thirds over horns, trombones, tuba, timpani and a snare march.
 //
 // Eight bars of four beats, C F G Am-F C F G7 C, at 108 a minute, slowing to 96 for
 // the G7 bar with its timpani and snare rolls and to 84 for the last chord (about 18.7
@@ -47,7 +47,7 @@ std::string roll(const std::string& drum, int strokes, const std::string& length
 song victorytune() {
   const auto chords = readchart(chart, 4);
   song tune;
-  tune.title = "Cashvale fanfare";
+  tune.title = "Cashvale fanfare";  // written into victory.mid as it stands
   tune.tempi = {{0, 108}, {24, 96}, {28, 84}};
   tune.parts = {
       {"Trumpet 1", 7, 56, 116, 54, 50, 0, 0, "g88 " + trumpet1},
