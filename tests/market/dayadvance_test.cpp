@@ -6,6 +6,7 @@
 #include "market/clockrandom.h"
 #include "market/newgame.h"
 #include "market/numbers.h"
+#include "support/freshgame.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 
@@ -17,10 +18,7 @@ using cashvale::testing::scriptedrandom;
 
 class DayAdvance : public ::testing::Test {
  protected:
-  DayAdvance() {
-    newgame(state, out, out);
-    out.notes.clear();
-  }
+  DayAdvance() { cashvale::testing::startfreshgame(state, out); }
   std::string line(const std::string& column, int row) {
     std::size_t start = 0;
     for (int r = 1; r < row; ++r) start = column.find("\r\n", start) + 2;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "market/newgame.h"
+#include "support/freshgame.h"
 #include "support/recordingnotices.h"
 
 namespace cashvale {
@@ -54,8 +55,7 @@ TEST_P(EndOfPeriod, DecidesWhatComesNext) {
   const periodcase& c = GetParam();
   gamestate state;
   recordingnotices out;
-  newgame(state, out, out);
-  out.notes.clear();
+  cashvale::testing::startfreshgame(state, out);
   out.mainplays = 0;
   state.level = c.level;
   state.cash = c.cash;

@@ -6,6 +6,7 @@
 #include "market/newgame.h"
 #include "savegame/readgame.h"
 #include "savegame/savedgame.h"
+#include "support/freshgame.h"
 #include "support/recordingnotices.h"
 
 namespace {
@@ -22,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> content(data, size);
   gamestate state;
   cashvale::testing::recordingnotices out;
-  newgame(state, out, out);
-  out.notes.clear();
+  cashvale::testing::startfreshgame(state, out);
   const savedgame before = savedgameof(state);
 
   if (!readgamefrom(state, content, "fuzz.sve", out)) {

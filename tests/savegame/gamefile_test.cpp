@@ -7,6 +7,7 @@
 #include "savegame/records.h"
 #include "savegame/writegame.h"
 #include "support/bytes.h"
+#include "support/freshgame.h"
 #include "support/gametosave.h"
 
 namespace cashvale {
@@ -62,8 +63,7 @@ TEST_F(GameFile, NewGameReadsBackToTheSameBoard) {
   savedbytes();
   const boardtexts board = state.board;
   gamestate loaded;
-  newgame(loaded, out, out);
-  out.notes.clear();
+  cashvale::testing::startfreshgame(loaded, out);
   loaded.prices.fill(1);
   loaded.cash = 55;
   ASSERT_TRUE(readgame(loaded, file, out));

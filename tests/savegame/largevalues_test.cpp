@@ -8,6 +8,7 @@
 #include "savegame/records.h"
 #include "savegame/savedgame.h"
 #include "savegame/writegame.h"
+#include "support/freshgame.h"
 #include "support/gametosave.h"
 #include "support/oldsave.h"
 #include "support/recordingnotices.h"
@@ -61,8 +62,7 @@ TEST_P(LargeValueSave, LoadsBackOrIsRefusedLeavingTheOldFile) {
     EXPECT_TRUE(out.notes.empty());
     gamestate loaded;
     recordingnotices quiet;
-    newgame(loaded, quiet, quiet);
-    quiet.notes.clear();
+    cashvale::testing::startfreshgame(loaded, quiet);
     ASSERT_TRUE(readgame(loaded, file, quiet)) << (quiet.notes.empty() ? "" : quiet.notes[0]);
     EXPECT_EQ(savedgameof(loaded), savedgameof(state));
     EXPECT_EQ(contentof(file).size(), before.size()) << "the tail past record 64 stays";

@@ -4,16 +4,14 @@
 #include <filesystem>
 
 #include "market/newgame.h"
+#include "support/freshgame.h"
 #include "support/recordingnotices.h"
 #include "support/tempfolder.h"
 
 namespace cashvale::testing {
 
 struct gametosave {
-  gametosave() {
-    newgame(state, out, out);
-    out.notes.clear();
-  }
+  gametosave() { cashvale::testing::startfreshgame(state, out); }
 
   gamestate state;
   recordingnotices out;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "market/newgame.h"
+#include "support/freshgame.h"
 #include "support/recordingnotices.h"
 #include "trading/selling.h"
 
@@ -15,8 +16,7 @@ using cashvale::testing::recordingnotices;
 class Buying : public ::testing::Test {
  protected:
   Buying() {
-    newgame(state, out, out);
-    out.notes.clear();
+    cashvale::testing::startfreshgame(state, out);
     out.mainplays = 0;
   }
   buyoutcome buy(int row, const std::string& quantity) {

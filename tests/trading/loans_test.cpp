@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "market/newgame.h"
+#include "support/freshgame.h"
 #include "support/recordingnotices.h"
 
 namespace cashvale {
@@ -13,10 +14,7 @@ using cashvale::testing::recordingnotices;
 
 class Loans : public ::testing::Test {
  protected:
-  Loans() {
-    newgame(state, out, out);
-    out.notes.clear();
-  }
+  Loans() { cashvale::testing::startfreshgame(state, out); }
   gamestate state;
   recordingnotices out;
 };
@@ -121,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Loans, NewGameAfterAnUnpaidLoanAllowsANewLoan) {
   getloan(state, out);
-  newgame(state, out, out);
-  out.notes.clear();
+  cashvale::testing::startfreshgame(state, out);
   getloan(state, out);
   EXPECT_EQ(cashdisplay(state), "1000");
   EXPECT_EQ(out.notes.size(), 1u);

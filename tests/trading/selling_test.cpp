@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "market/newgame.h"
+#include "support/freshgame.h"
 #include "support/recordingnotices.h"
 
 namespace cashvale {
@@ -14,8 +15,7 @@ using cashvale::testing::recordingnotices;
 class Selling : public ::testing::Test {
  protected:
   Selling() {
-    newgame(state, out, out);
-    out.notes.clear();
+    cashvale::testing::startfreshgame(state, out);
     out.mainplays = 0;
   }
   gamestate state;

@@ -15,6 +15,7 @@
 #include "market/newgame.h"
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
+#include "support/freshgame.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "support/tempfolder.h"
@@ -87,8 +88,7 @@ class FileWindows : public ::testing::Test {
   void SetUp() override {
     previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(qpath(folder.path())));
-    newgame(state, out, out);
-    out.notes.clear();
+    cashvale::testing::startfreshgame(state, out);
   }
   void TearDown() override { QDir::setCurrent(previous); }
 
