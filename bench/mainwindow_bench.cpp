@@ -1,7 +1,6 @@
-// The main window's refresh per day advance: the click on the next-day picture,
+// The main window's refresh per day advance: the next-day picture pressed,
 // the rules and every display they change, with and without the repaint.
 #include <QApplication>
-#include <QTest>
 #include <benchmark/benchmark.h>
 
 #include "market/clockrandom.h"
@@ -22,7 +21,8 @@ struct openwindow {
     picture = window.findChild<cashvale::ui::clickablepicture*>("Image1");
     QApplication::processEvents();
   }
-  void advance() { QTest::mouseClick(picture, Qt::LeftButton); }
+  // As a click or a key press on the picture does.
+  void advance() { emit picture->clicked(); }
 
   silentnotices out;
   cashvale::clockrandom random;
@@ -30,13 +30,13 @@ struct openwindow {
   cashvale::ui::clickablepicture* picture = nullptr;
 };
 
-// The click, the rules and the window's displays, the paint left out.
+// The press, the rules and the window's displays, the paint left out.
 void BM_refreshperadvance(benchmark::State& run) {
   openwindow game;
   const double before = game.window.state().daysleft;
   for (auto _ : run) game.advance();
   if (game.window.state().daysleft != before - double(run.iterations()))
-    run.SkipWithError("a click did not advance the day");
+    run.SkipWithError("a press did not advance the day");
 }
 BENCHMARK(BM_refreshperadvance)->Unit(benchmark::kMicrosecond);
 

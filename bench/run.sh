@@ -17,6 +17,11 @@ XDG_RUNTIME_DIR=$(mktemp -d) "$build/bench/highscores_bench" --benchmark_repetit
   --benchmark_report_aggregates_only=true 2>/dev/null |
   awk '/_median/ { sub("_median", "", $1); printf "%s %s %s\n", $1, $2, $3 }'
 
+echo "== main window refresh per day advance, offscreen"
+QT_QPA_PLATFORM=offscreen "$build/bench/mainwindow_bench" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true 2>/dev/null |
+  awk '/_median/ { sub("_median", "", $1); printf "%s %s %s\n", $1, $2, $3 }'
+
 echo "== start-up and memory"
 "$here/startup.sh" "$build" 20 2>/dev/null
 
