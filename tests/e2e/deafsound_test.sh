@@ -12,11 +12,12 @@ start_x
 work=$(mktemp -d)
 export XDG_CONFIG_HOME=$work/config  # sound on, whatever the player chose
 "$deafserver" "$work/native" "$work/called" &
+# shellcheck disable=SC2034 # read by the exit handler below
 server=$!
 log="$work/log"
 PULSE_SERVER="unix:$work/native" "$program" >"$log" 2>&1 &
 app=$!
-trap 'kill "$app" "$server" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+on_exit 'kill "$app" "$server" 2>/dev/null || true; rm -rf "$work"'
 
 wait_welcome || exit 1
 # The tunes start loading a moment after the first paint; wait for their call.

@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/windowstack.sh"
 start_x
 work=$(mktemp -d)
-trap 'kill ${app:-} "$XVFB_PID" 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"' EXIT
+on_exit 'kill ${app:-} 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"'
 
 /usr/bin/python3 "$here/lastday.py" "$work/last.sve"
 

@@ -18,11 +18,10 @@ pulse=
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
-  kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$private"
   return 0
 }
-trap cleanup EXIT
+on_exit cleanup
 . "$here/pulsesession.sh"
 start_pulse cashvale_test "$private" || exit 1
 pulse=$PULSE_PID
@@ -36,11 +35,9 @@ start_game() {
 # The note, then Exit Game (Ctrl+X) and Yes; the program must end with status 0.
 end_game() {
   quit_from_welcome || exit 1
-  timeout 20 tail --pid="$app" -f /dev/null || { echo "the program did not end"; exit 1; }
-  local status=0
-  wait "$app" || status=$?
+  wait_exit "$app" 20 || exit 1
   app=
-  [ "$status" -eq 0 ] || { echo "exit status $status"; cat "$log"; exit 1; }
+  [ "$EXIT_STATUS" -eq 0 ] || { echo "exit status $EXIT_STATUS"; cat "$log"; exit 1; }
 }
 
 start_game

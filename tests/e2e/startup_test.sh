@@ -10,16 +10,14 @@ start_x
 log=$(mktemp)
 "$program" >"$log" 2>&1 &
 app=$!
-trap 'kill "$app" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
+on_exit 'kill "$app" 2>/dev/null || true'
 
 wait_welcome || exit 1
 quit_from_welcome || exit 1
 
-status=0
-timeout 20 tail --pid="$app" -f /dev/null || { echo "the program did not end"; exit 1; }
-wait "$app" || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "exit status $status"
+wait_exit "$app" 20 || exit 1
+if [ "$EXIT_STATUS" -ne 0 ]; then
+  echo "exit status $EXIT_STATUS"
   cat "$log"
   exit 1
 fi

@@ -28,7 +28,7 @@ started_at=0
 baseline_rss=0
 baseline_at=0
 restarts=0
-trap 'kill "$app" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+on_exit 'kill "$app" 2>/dev/null || true; rm -rf "$workdir"'
 
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0; }
 

@@ -2,6 +2,7 @@
 # Starts a private headless Wayland compositor for an end-to-end test; sourced by the tests.
 # Sets WAYLAND_DISPLAY and XDG_RUNTIME_DIR and stops the compositor when the test's shell exits.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/exits.sh"
 
 start_wayland() {
   XDG_RUNTIME_DIR=$(mktemp -d)
@@ -13,7 +14,7 @@ start_wayland() {
   weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
     --width=1280 --height=1024 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
   WESTON_PID=$!
-  trap 'kill "$WESTON_PID" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  on_exit 'kill "$WESTON_PID" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"'
   for _ in $(seq 200); do
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return 0
     kill -0 "$WESTON_PID" 2>/dev/null || break

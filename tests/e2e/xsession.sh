@@ -4,11 +4,13 @@
 # CASHVALE_TEST_WM=openbox, openbox manages the server's windows; unset or none,
 # nothing does.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/exits.sh"
 
 start_x() {
   local fdfile
   fdfile=$(mktemp)
   Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  # shellcheck disable=SC2034 # read by the exit handler below
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$fdfile" ] && break
@@ -18,7 +20,7 @@ start_x() {
   export DISPLAY
   rm -f "$fdfile"
   unset QT_QPA_PLATFORM  # the real X platform, not offscreen
-  trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
+  on_exit 'kill "$XVFB_PID" 2>/dev/null || true'
   start_wm "${CASHVALE_TEST_WM:-none}"
 }
 
