@@ -13,10 +13,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/windowstack.sh"
 start_x
 work=$(mktemp -d)
-trap 'kill ${app:-} "$XVFB_PID" 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"' EXIT
+on_exit 'kill ${app:-} 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"'
 
 /usr/bin/python3 "$here/lastday.py" "$work/cash.sve" 1000
 (cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
+# shellcheck disable=SC2034 # read by the exit handler
 app=$!
 wait_welcome
 xdotool windowfocus --sync "$NOTE_WINDOW" key Return

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the X server shows: which windows are in front, and what a screenshot holds; sourced by the tests after
 # xsession.sh.
 
