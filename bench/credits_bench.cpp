@@ -10,8 +10,8 @@ namespace {
 
 using cashvale::testing::silentnotices;
 
-std::unique_ptr<cashvale::ui::credits> openroll(cashvale::tunes& music) {
-  auto window = std::make_unique<cashvale::ui::credits>(music);
+std::unique_ptr<cashvale::ui::creditswindow> openroll(cashvale::tunes& music) {
+  auto window = std::make_unique<cashvale::ui::creditswindow>(music);
   window->resize(1280, 1024);
   window->show();
   QCoreApplication::processEvents();  // exposed and painted once

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   cashvale::ui::installfontsubstitutions();
   tickclock ticks;
-  cashvale::ui::credits* roll = cashvale::ui::showcredits(ticks);
+  cashvale::ui::creditswindow* roll = cashvale::ui::showcredits(ticks);
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (roll->ticktimer().isActive()) return;

@@ -185,10 +185,10 @@ int main(int argc, char* argv[]) {
   cashvale::clockrandom random;
   cashvale::ui::mainwindow board(out, out, random, [] {});
   board.open();
-  cashvale::ui::about about;
+  cashvale::ui::aboutwindow about;
   about.show();
   // The roll's lines are checked in their boxes, shown or not.
-  cashvale::ui::credits roll(out);
+  cashvale::ui::creditswindow roll(out);
   roll.show();
   QApplication::processEvents();
 

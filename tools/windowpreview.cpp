@@ -76,13 +76,13 @@ int main(int argc, char* argv[]) {
     return app.exec();
   }
   if (which == "about") {
-    auto* window = new cashvale::ui::about;
+    auto* window = new cashvale::ui::aboutwindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     printfits(*window);
     return app.exec();
   }
-  cashvale::ui::credits* window = cashvale::ui::showcredits(out);
+  cashvale::ui::creditswindow* window = cashvale::ui::showcredits(out);
   printfits(*window);
   if (which == "theend")
     while (window->ticktimer().isActive()) window->tick();

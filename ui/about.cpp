@@ -37,7 +37,7 @@ const char* const contactwording =
 
 }  // namespace
 
-about::about(QWidget* parent) : QWidget(parent, Qt::Window) {
+aboutwindow::aboutwindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("about"));
   setWindowTitle(QStringLiteral("About  Ca$hvale"));
   QPalette palette = this->palette();

@@ -10,11 +10,11 @@ class QPushButton;
 namespace cashvale::ui {
 
 // Not modal. "Close" only hides it, so the next show finds it as it was left.
-class about : public QWidget {
+class aboutwindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit about(QWidget* parent = nullptr);
+  explicit aboutwindow(QWidget* parent = nullptr);
 
   QPlainTextEdit* contactnote() const { return note; }
   QPushButton* closebutton() const { return button; }

@@ -39,7 +39,7 @@ QLabel* creditlabel(QWidget* window, const QString& text, const QFont& font, con
 
 }  // namespace
 
-credits::credits(tunes& music, QWidget* parent) : QWidget(parent, Qt::Window), music_(music) {
+creditswindow::creditswindow(tunes& music, QWidget* parent) : QWidget(parent, Qt::Window), music_(music) {
   setWindowTitle(QStringLiteral("Ca$hvale"));
   setObjectName(QStringLiteral("credits"));
   QPalette palette = this->palette();
@@ -65,17 +65,17 @@ credits::credits(tunes& music, QWidget* parent) : QWidget(parent, Qt::Window), m
 
   ticktimer_.setTimerType(Qt::PreciseTimer);
   ticktimer_.setInterval(creditstickmilliseconds);
-  connect(&ticktimer_, &QTimer::timeout, this, &credits::tick);
+  connect(&ticktimer_, &QTimer::timeout, this, &creditswindow::tick);
   ticktimer_.start();
 }
 
-void credits::tick() {
+void creditswindow::tick() {
   cashvale::ui::tick(roll_, music_);
   if (!roll_.ticking) ticktimer_.stop();
   showroll();
 }
 
-void credits::showroll() {
+void creditswindow::showroll() {
   for (std::size_t k = 0; k < creditlines_.size(); ++k) {
     creditlines_[k]->setGeometry(pixelrect(roll_.lines[k]));
     creditlines_[k]->setVisible(roll_.lines[k].visible);
@@ -84,13 +84,13 @@ void credits::showroll() {
   thankyou_->setVisible(roll_.thankyou.visible);
 }
 
-void credits::closeEvent(QCloseEvent* event) {
+void creditswindow::closeEvent(QCloseEvent* event) {
   ticktimer_.stop();
   roll_.ticking = false;
   event->accept();
 }
 
-void credits::keyPressEvent(QKeyEvent* event) {
+void creditswindow::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
@@ -102,8 +102,8 @@ void credits::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-credits* showcredits(tunes& music) {
-  auto* window = new credits(music);
+creditswindow* showcredits(tunes& music) {
+  auto* window = new creditswindow(music);
   window->setAttribute(Qt::WA_DeleteOnClose);
   // Without a window manager nothing maximises it: it covers the screen, and the board, by itself.
   window->setGeometry(window->screen()->availableGeometry());

@@ -16,13 +16,13 @@ namespace cashvale::ui {
 // roll asks for; ticking at that pace keeps the roll to about 18 seconds.
 constexpr int creditstickmilliseconds = 16;
 
-class credits : public QWidget {
+class creditswindow : public QWidget {
   Q_OBJECT
 
  public:
   // The roll runs from here on; every tick asks for the victory tune, so music
   // must outlive the window.
-  explicit credits(tunes& music, QWidget* parent = nullptr);
+  explicit creditswindow(tunes& music, QWidget* parent = nullptr);
 
   const creditsroll& roll() const { return roll_; }
   QLabel* creditline(int index) const { return creditlines_[index]; }
@@ -51,6 +51,6 @@ class credits : public QWidget {
 // Opens the roll maximised as a window of its own, freed when the player closes it.
 // It has no parent, so it outlives the main window that closes behind it, and
 // closing it ends the program when it is the last window open.
-credits* showcredits(tunes& music);
+creditswindow* showcredits(tunes& music);
 
 }  // namespace cashvale::ui

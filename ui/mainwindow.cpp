@@ -227,7 +227,7 @@ void mainwindow::buildmenus() {
   QAction* menuabout = menuBar()->addAction("&About...");
   menuabout->setObjectName("menuabout");
   connect(menuabout, &QAction::triggered, this, [this] {
-    if (!about_) about_ = new about(this);
+    if (!about_) about_ = new aboutwindow(this);
     showsidewindow(about_);
   });
 }

@@ -16,7 +16,7 @@ class QPlainTextEdit;
 namespace cashvale::ui {
 
 class buywindow;
-class about;
+class aboutwindow;
 class loadwindow;
 class savewindow;
 class clickablepicture;
@@ -93,7 +93,7 @@ class mainwindow : public QMainWindow {
   clickablepicture* daypicture_ = nullptr;
   QPointer<buywindow> buywindow_;
   // The side windows are made on first use, then hidden and shown again.
-  about* about_ = nullptr;
+  aboutwindow* about_ = nullptr;
   savewindow* savewindow_ = nullptr;
   pricehistorywindow* history_ = nullptr;
   highscoreswindow* scoreswindow_ = nullptr;

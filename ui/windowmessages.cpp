@@ -14,7 +14,7 @@ namespace {
 // board, a window manager (openbox) would raise the board over the roll with it.
 QWidget* rollonscreen() {
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (qobject_cast<credits*>(window) && window->isVisible()) return window;
+    if (qobject_cast<creditswindow*>(window) && window->isVisible()) return window;
   return nullptr;
 }
 

@@ -23,7 +23,7 @@ QLabel* labelwith(const QWidget& window, const QString& text) {
 class AboutWindow : public ::testing::Test {
  protected:
   void SetUp() override { window.show(); }
-  about window;
+  aboutwindow window;
 };
 
 TEST_F(AboutWindow, IsAFixedBlackWindowAtItsPlaceAndNotModal) {
@@ -103,7 +103,7 @@ TEST_F(AboutWindow, CloseHidesItAndTheNextShowFindsItUnchanged) {
   const QString text = note->toPlainText();
   const QRect place = window.geometry();
 
-  QPointer<about> alive(&window);
+  QPointer<aboutwindow> alive(&window);
   QTest::mouseClick(window.closebutton(), Qt::LeftButton);
   EXPECT_TRUE(window.isHidden());
   ASSERT_TRUE(alive);

@@ -41,7 +41,7 @@ class CreditsWindow : public ::testing::Test {
   }
 
   recordingnotices out;
-  credits window{out};
+  creditswindow window{out};
 };
 
 TEST_F(CreditsWindow, IsBlackMaximisedTitledAndTicksEvery16Milliseconds) {
@@ -153,7 +153,7 @@ TEST_F(CreditsWindow, ClosingHidesItAndStopsTheRoll) {
 
 TEST(ShowCredits, OpensMaximisedAndIsFreedWhenClosed) {
   recordingnotices out;
-  QPointer<credits> window = showcredits(out);
+  QPointer<creditswindow> window = showcredits(out);
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(window->isMaximized());
@@ -166,7 +166,7 @@ TEST(ShowCredits, OpensMaximisedAndIsFreedWhenClosed) {
 TEST(ShowCredits, ClosingTheLastWindowEndsTheProgram) {
   ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
   recordingnotices out;
-  QPointer<credits> window = showcredits(out);
+  QPointer<creditswindow> window = showcredits(out);
   QTimer::singleShot(0, window, [&] { window->close(); });
   QTimer safety;  // ends the loop with a failure if closing did not
   safety.setSingleShot(true);
@@ -184,7 +184,7 @@ TEST(ShowCredits, EscapeOrEnterClosesTheRollAndTheProgramEnds) {
     int ends = 0;
     programend end([&] { ++ends; });
     recordingnotices out;
-    QPointer<credits> window = showcredits(out);
+    QPointer<creditswindow> window = showcredits(out);
     window->tick();
     QTest::keyClick(window, key);
     EXPECT_FALSE(window && window->isVisible());

@@ -249,13 +249,13 @@ TEST_F(DarkPalette, TheFileWindowsAreReadable) {
 
 TEST_F(DarkPalette, TheAboutWindowIsReadable) {
   trigger("menuabout");
-  QWidget* shown = cashvale::testing::visiblewindow<about>();
+  QWidget* shown = cashvale::testing::visiblewindow<aboutwindow>();
   ASSERT_NE(shown, nullptr);
   EXPECT_GE(expectreadable(shown, "about"), 8);
 }
 
 TEST_F(DarkPalette, TheCreditsRollIsReadableToTheEnd) {
-  credits roll(out);
+  creditswindow roll(out);
   roll.showMaximized();
   while (roll.roll().ticking) roll.tick();
   EXPECT_EQ(expectreadable(&roll, "credits"), 2);  // "THE END" and the thank-you line

@@ -173,7 +173,7 @@ TEST_F(mainwindowtest, columnClickPlaysTheTuneAndChangesNothing) {
 // Only the columns play it: a click on a side window or on the buy dialog does not.
 TEST_F(mainwindowtest, clickOnASideWindowOrTheBuyDialogPlaysNoTune) {
   trigger("menuabout");
-  auto* about = cashvale::testing::visiblewindow<cashvale::ui::about>();
+  auto* about = cashvale::testing::visiblewindow<cashvale::ui::aboutwindow>();
   ASSERT_NE(about, nullptr);
   window->state().cash = 1000;
   clickrow(child<QListWidget>("List2"), 0);
@@ -305,7 +305,7 @@ TEST_F(mainwindowtest, victoryOpensTheCreditsThenTellsThenCloses) {
   window->state().level = 3;
   window->state().cash = 50000;
   clickpicture();
-  auto* roll = cashvale::testing::visiblewindow<cashvale::ui::credits>();
+  auto* roll = cashvale::testing::visiblewindow<cashvale::ui::creditswindow>();
   ASSERT_TRUE(roll);
   EXPECT_EQ(roll->windowTitle(), QString("Ca$hvale"));
   EXPECT_TRUE(!roll->isModal());
@@ -315,19 +315,19 @@ TEST_F(mainwindowtest, victoryOpensTheCreditsThenTellsThenCloses) {
   EXPECT_TRUE(!window->isVisible());
   EXPECT_EQ(ended, 0);  // the roll stays until the player closes it
   roll->close();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !cashvale::testing::visiblewindow<cashvale::ui::credits>(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !cashvale::testing::visiblewindow<cashvale::ui::creditswindow>(); }, 5000));
 }
 
 TEST_F(mainwindowtest, aboutShowsAndComesBackUnchanged) {
   trigger("menuabout");
-  auto* shown = cashvale::testing::visiblewindow<cashvale::ui::about>();
+  auto* shown = cashvale::testing::visiblewindow<cashvale::ui::aboutwindow>();
   ASSERT_TRUE(shown);
   EXPECT_TRUE(!shown->isModal());
   EXPECT_TRUE(window->isVisible());
   shown->closebutton()->click();
   EXPECT_TRUE(!shown->isVisible());
   trigger("menuabout");
-  EXPECT_EQ(cashvale::testing::visiblewindow<cashvale::ui::about>(), shown);
+  EXPECT_EQ(cashvale::testing::visiblewindow<cashvale::ui::aboutwindow>(), shown);
 }
 
 TEST_F(mainwindowtest, saveThenLoadThroughTheFileMenuShowsTheSavedGame) {
@@ -476,7 +476,7 @@ TEST_F(mainwindowtest, aNameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
 // Escape hides each side window as its Cancel or Close does; Enter hides the about window.
 TEST_F(mainwindowtest, escapeHidesEachSideWindowAndEnterTheAboutWindow) {
   using cashvale::testing::visiblewindow;
-  using cashvale::ui::about;
+  using cashvale::ui::aboutwindow;
   using cashvale::ui::loadwindow;
   using cashvale::ui::savewindow;
   const struct {
@@ -488,9 +488,9 @@ TEST_F(mainwindowtest, escapeHidesEachSideWindowAndEnterTheAboutWindow) {
                {"save", []() -> QWidget* { return visiblewindow<savewindow>(); }, Qt::Key_Escape, "File1"},
                {"load", []() -> QWidget* { return visiblewindow<loadwindow>(); }, Qt::Key_Escape, "loadfile"},
                {"load", []() -> QWidget* { return visiblewindow<loadwindow>(); }, Qt::Key_Escape, "Dir1"},
-               {"menuabout", []() -> QWidget* { return visiblewindow<about>(); }, Qt::Key_Escape, nullptr},
-               {"menuabout", []() -> QWidget* { return visiblewindow<about>(); }, Qt::Key_Return, nullptr},
-               {"menuabout", []() -> QWidget* { return visiblewindow<about>(); }, Qt::Key_Enter, nullptr}};
+               {"menuabout", []() -> QWidget* { return visiblewindow<aboutwindow>(); }, Qt::Key_Escape, nullptr},
+               {"menuabout", []() -> QWidget* { return visiblewindow<aboutwindow>(); }, Qt::Key_Return, nullptr},
+               {"menuabout", []() -> QWidget* { return visiblewindow<aboutwindow>(); }, Qt::Key_Enter, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.key) + " " + (c.focused ? c.focused : ""));
     trigger(c.action);

@@ -149,7 +149,7 @@ TEST(windowmessages, aNoteWhileTheCreditsRollStandsOverTheRoll) {
   EXPECT_EQ(parent, &board);
 
   notunes music;
-  credits roll(music);
+  creditswindow roll(music);
   roll.show();
   whenboxopens(keepparent, QMessageBox::Ok);
   out.shownote("Congratualtions");
