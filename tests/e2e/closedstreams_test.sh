@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 start_x
 
 work=$(mktemp -d)
-trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 cd "$work"
 
 for closed in 0 1 2; do

@@ -13,14 +13,15 @@ xset r on
 xset r rate 250 30
 
 work=$(mktemp -d)
-trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 cd "$work"
 # Three days left and objective 1's $2000 met.
 python3 "$here/lastday.py" met.sve 2500 1 3
 
 "$program" >log 2>&1 &
+# shellcheck disable=SC2034 # read by the exit handler
 app=$!
-trap 'kill "$app" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+on_exit 'kill "$app" 2>/dev/null || true'
 wait_welcome || exit 1
 xdotool windowfocus --sync "$NOTE_WINDOW" key Return
 wait_gone 'ca$hvale' || { echo "the welcome note did not close"; exit 1; }

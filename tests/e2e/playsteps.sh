@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Steps of play by the X server's input alone, for end-to-end tests; sourced
 # after xsession.sh, with MAIN_WINDOW set by wait_welcome.
 

@@ -18,11 +18,10 @@ pulse=
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
-  kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$private"
   return 0
 }
-trap cleanup EXIT
+on_exit cleanup
 . "$here/pulsesession.sh"
 start_pulse cashvale_test "$private" || exit 1
 pulse=$PULSE_PID
