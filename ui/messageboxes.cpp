@@ -24,7 +24,7 @@ QMessageBox::StandardButton runbox(QWidget* parent, std::string_view text, QMess
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(boxtitle), displaytext(text), buttons, parent);
   box.setTextFormat(Qt::PlainText);  // "$" and "&" are the game's own characters, not markup
   box.setDefaultButton(defaultbutton);
-  refuseminimising(&box);  // a box minimised would leave its window waiting for an answer out of sight
+  refuseminimising(&box);     // a box minimised would leave its window waiting for an answer out of sight
   answerfreshkeysonly(&box);  // a key held on the board does not answer it
   // Some window managers (openbox) focus nothing when a box closes: give the
   // focus back to the window it stands over, or else the one that had it.
