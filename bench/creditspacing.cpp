@@ -18,8 +18,8 @@ namespace {
 class tickclock : public cashvale::messages, public cashvale::tunes {
  public:
   tickclock() { clock_.start(); }
-  void shownote(std::string_view) override {}
-  bool askyesno(std::string_view) override { return false; }
+  void shownote(const cashvale::message&) override {}
+  bool askyesno(const cashvale::message&) override { return false; }
   void playmain() override {}
   void playvictory() override { stamps.push_back(clock_.nsecsElapsed() / 1e6); }
   std::vector<double> stamps;  // milliseconds

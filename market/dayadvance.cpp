@@ -40,8 +40,7 @@ nextstep nextday(gamestate& state, randomsource& random, messages& out) {
   showboard(state, true);
   state.history.append(state.prices, state.lastprices);
   state.daysleft = d - 1;
-  if (state.daysleft == 1)
-    out.shownote("You only have 1 day left be sure you have enouph money in cash to meet your objective.");
+  if (state.daysleft == 1) out.shownote({messageid::lastday, {}});
   if (state.daysleft == 0) return nodays(state, out);
   return nextstep::stay;
 }

@@ -1,23 +1,24 @@
 // The three levels of the game: each one's cash objective, its days, its loan and every text that goes with them.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "market/messageid.h"
 
 namespace cashvale {
 
 struct levelinfo {
-  double cashneeded;               // cash to hold, with no loan, when the days run out
-  double days;                     // days the level lasts
-  const char* objective;           // what follows "Your objective is to "
-  double loanamount;               // what the bank lends at this level
-  double repayment;                // what it takes back
-  const char* loangranted;         // first line of the grant note
-  const char* repaymentquestion;   // first line of the repayment question
-  const char* repaymentshortfall;  // the note when the cash does not cover the repayment
-  // Meeting the objective of a level below the last leads to the next one.
-  const char* promotionheadline = nullptr;
-  const char* promotionnext = nullptr;  // the next level's challenge, below the headline
-  double promotioncost = 0;             // cash spent on the reward on the way up
+  double cashneeded;      // cash to hold, with no loan, when the days run out
+  double days;            // days the level lasts
+  messageid objective;    // the note of the View menu's Objective
+  double loanamount;      // what the bank lends at this level
+  double repayment;       // what it takes back
+  messageid loangranted;  // the grant note, which names the loan
+  // Meeting the objective of a level below the last leads to the next one:
+  // the note that says so.
+  std::optional<messageid> promotion = std::nullopt;
+  double promotioncost = 0;  // cash spent on the reward on the way up
 };
 
 inline constexpr int firstlevel = 1;

@@ -6,13 +6,7 @@
 
 namespace cashvale {
 
-std::string welcomenote() {
-  const std::string& NL = linebreak;
-  return std::string(38, ' ') + "Welcome to Ca$hvale" + NL + std::string(49, ' ') + "Version 1.1" + NL +
-         std::string(37, ' ') + "Created By: Quorvane" + NL + NL +
-         "You are a ca$hvale investor.  You now need to prove yourslef.  Aquire a loan from the bank, and make "
-         "$2000 dolars after paying back your loan. You have 100 days.";
-}
+std::string welcomenote() { return englishtext({messageid::welcome, {}}); }
 
 void newgame(gamestate& state, messages& out, tunes& music) {
   for (int row = 1; row <= rowcount; ++row) state.prices[row - 1] = stock(row).openingprice;
@@ -26,7 +20,7 @@ void newgame(gamestate& state, messages& out, tunes& music) {
   showboard(state, false);
   state.level = firstlevel;
   cue(music, tunecue::newgame);
-  out.shownote(welcomenote());
+  out.shownote({messageid::welcome, {}});
 }
 
 }  // namespace cashvale

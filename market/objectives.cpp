@@ -10,7 +10,7 @@ bool objectivemet(const gamestate& state) {
 
 void tellobjective(const gamestate& state, messages& out) {
   const levelinfo* goal = levelof(state.level);
-  out.shownote(std::string("Your objective is to ") + (goal ? goal->objective : ""));
+  out.shownote({goal ? goal->objective : messageid::noobjective, {}});
 }
 
 nextstep nodays(gamestate& state, messages& out) {
@@ -18,19 +18,15 @@ nextstep nodays(gamestate& state, messages& out) {
     if (state.level == lastlevel) return nextstep::showcredits;
     const levelinfo& met = *levelof(state.level);
     state.level += 1;
-    out.shownote(met.promotionheadline + linebreak + met.promotionnext);
+    out.shownote({*met.promotion, {}});
     if (met.promotioncost != 0) state.cash = state.cashorzero() - met.promotioncost;
     state.daysleft = levelof(state.level)->days;
     return nextstep::stay;
   }
-  const bool again = out.askyesno("Sorry you have not met your objective." + linebreak + "GAME OVER" + linebreak +
-                                  linebreak + "Do you wish to play again?");
+  const bool again = out.askyesno({messageid::gameover, {}});
   return again ? nextstep::playagain : nextstep::endprogram;
 }
 
-void announcevictory(messages& out) {
-  out.shownote(
-      "Congratualtions you have beaten this version of Ca$hvale!!!  Check for a new version with more levels.");
-}
+void announcevictory(messages& out) { out.shownote({messageid::victory, {}}); }
 
 }  // namespace cashvale

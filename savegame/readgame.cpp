@@ -1,38 +1,35 @@
 // Loading: every record is read and checked before the state is touched.
 #include "savegame/readgame.h"
 
-#include <cerrno>
 #include <string>
 
 #include "savegame/fileaccess.h"
+#include "savegame/filenotes.h"
 #include "savegame/savedgame.h"
 
 namespace cashvale {
 namespace {
 
-std::string describe(const gamefault& fault) {
-  const std::string record = "record " + std::to_string(fault.record);
+message refusal(const gamefault& fault, std::string_view name) {
+  const std::string file(name);
+  const std::string record = std::to_string(fault.record);
   switch (fault.problem) {
     case gameproblem::tooshort:
-      return "the file is too short to hold a saved game";
+      return {messageid::loadtooshort, {file}};
     case gameproblem::unknowntype:
-      return record + " holds a value of unknown type " + std::to_string(fault.code);
+      return {messageid::loadunknowntype, {file, record, std::to_string(fault.code)}};
     case gameproblem::cutoff:
-      return "the value in " + record + " is cut off";
+      return {messageid::loadcutoff, {file, record}};
     case gameproblem::notanumber:
-      return record + " does not hold a whole number";
+      return {messageid::loadnotanumber, {file, record}};
     case gameproblem::toolargenumber:
-      return record + " holds a whole number too large to load exactly";
+      return {messageid::loadtoolargenumber, {file, record}};
     case gameproblem::negativeholding:
-      return record + " holds fewer than 0 shares";
+      return {messageid::loadnegativeholding, {file, record}};
     case gameproblem::nodaysleft:
-      return "the day count is below 1";
+      return {messageid::loadnodaysleft, {file}};
   }
-  return "it is not a saved game";
-}
-
-void refuse(messages& out, std::string_view name, const std::string& why) {
-  out.shownote("Cannot load \"" + std::string(name) + "\": " + why + ".");
+  return {messageid::loadnotagame, {file}};
 }
 
 }  // namespace
@@ -40,7 +37,7 @@ void refuse(messages& out, std::string_view name, const std::string& why) {
 bool readgamefrom(gamestate& state, std::span<const std::uint8_t> content, std::string_view name, messages& out) {
   const auto decoded = decodegame(content);
   if (const auto* fault = std::get_if<gamefault>(&decoded)) {
-    refuse(out, name, describe(*fault));
+    out.shownote(refusal(*fault, name));
     return false;
   }
   loadinto(std::get<savedgame>(decoded), state);
@@ -50,7 +47,7 @@ bool readgamefrom(gamestate& state, std::span<const std::uint8_t> content, std::
 bool readgame(gamestate& state, const std::filesystem::path& name, messages& out) {
   bytes content;
   if (const auto error = readfilehead(name, gameheadlength, content)) {
-    refuse(out, name.string(), error->errnum == ENOENT ? "there is no such file" : error->describe());
+    out.shownote(loadfailure(name, *error));
     return false;
   }
   return readgamefrom(state, content, name.string(), out);

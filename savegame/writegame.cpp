@@ -4,23 +4,24 @@
 #include <string>
 
 #include "savegame/fileaccess.h"
+#include "savegame/filenotes.h"
 #include "savegame/savedgame.h"
 
 namespace cashvale {
 
 namespace {
 
-std::string describe(const savefault& fault) {
-  const std::string record = "record " + std::to_string(fault.record);
+message refusal(const savefault& fault, const std::string& name) {
+  const std::string record = std::to_string(fault.record);
   switch (fault.problem) {
     case saveproblem::notwhole:
-      return record + " would hold " + fault.text + ", which is not a whole number";
+      return {messageid::savenotwhole, {name, record, fault.text}};
     case saveproblem::toolarge:
-      return record + " would hold " + fault.text + ", too large to save exactly";
+      return {messageid::savetoolarge, {name, record, fault.text}};
     case saveproblem::toolong:
-      return "the value of " + record + " is too long for it";
+      return {messageid::savetoolong, {name, record}};
   }
-  return "the game holds a value the file cannot keep";
+  return {messageid::saveunkeepable, {name}};
 }
 
 }  // namespace
@@ -29,13 +30,13 @@ bool writegame(const gamestate& state, const std::filesystem::path& name, messag
   const savedgame game = savedgameof(state);
   // A file the game could not load back is not written at all.
   if (const auto fault = unsavable(game)) {
-    out.shownote("Cannot save \"" + name.string() + "\": " + describe(*fault) + ".");
+    out.shownote(refusal(*fault, name.string()));
     return false;
   }
   const auto error =
       replacefile(name, gameheadlength, [&game](bytes head) { return layoutgame(game, std::move(head)); });
   if (!error) return true;
-  out.shownote("Cannot save \"" + name.string() + "\": " + error->describe() + ".");
+  out.shownote(savefailure(name, *error));
   return false;
 }
 

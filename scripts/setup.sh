@@ -6,10 +6,11 @@
 set -euo pipefail
 
 # Building the game and playing it: compilers and build tools, the Qt and FluidSynth
-# libraries, and what the game draws and plays with (its faces and the SoundFont).
+# libraries, Qt's translation tools and translations, and what the game draws and plays
+# with (its faces and the SoundFont).
 play=(
   build-essential cmake ninja-build pkgconf
-  qt6-base-dev qt6-svg-dev qt6-wayland libxcb1-dev
+  qt6-base-dev qt6-svg-dev qt6-wayland libxcb1-dev qt6-l10n-tools qt6-translations-l10n
   libfluidsynth-dev libasound2-dev libglib2.0-dev timgm6mb-soundfont
   fonts-liberation2 fonts-urw-base35
 )

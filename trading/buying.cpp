@@ -27,12 +27,12 @@ buyoutcome buyshares(gamestate& state, buyoffer& offer, messages& out) {
 
   const double price = state.prices[offer.row - 1];
   if (price <= 0) {
-    out.shownote("This stock has no price to buy at.");
+    out.shownote({messageid::nopricetobuy, {}});
     return buyoutcome::refused;
   }
   const double cost = price * quantity;
   if (cost > state.cashorzero()) {
-    out.shownote("You don't have enouph money.");
+    out.shownote({messageid::notenoughmoney, {}});
     return buyoutcome::refused;
   }
   state.cash = state.cashorzero() - cost;

@@ -3,32 +3,34 @@
 
 #include <string>
 
+#include "market/numbers.h"
+
 namespace cashvale {
 
 void getloan(gamestate& state, messages& out) {
   if (state.hasloan()) {
-    out.shownote("You already have a loan. You have to pay back your first loan before you can get another.");
+    out.shownote({messageid::loanalready, {}});
     return;
   }
   const levelinfo* terms = levelof(state.level);
   if (!terms) return;
-  out.shownote(terms->loangranted + linebreak + "Remember to pay it back before your days run out.");
+  out.shownote({terms->loangranted, {plainform(terms->loanamount)}});
   state.cash = state.cashorzero() + terms->loanamount;
   state.loan = 1;
 }
 
 void payloan(gamestate& state, messages& out) {
   if (!state.hasloan()) {
-    out.shownote("You dont have a loan to pay back.");
+    out.shownote({messageid::noloan, {}});
     return;
   }
   const levelinfo* terms = levelof(state.level);
   if (!terms) return;
   if (!(state.cashorzero() > terms->repayment)) {
-    out.shownote(terms->repaymentshortfall);
+    out.shownote({messageid::repaymentshortfall, {plainform(terms->repayment)}});
     return;
   }
-  if (!out.askyesno(terms->repaymentquestion + linebreak + "Are you ready to pay back your loan?")) return;
+  if (!out.askyesno({messageid::repaymentquestion, {plainform(terms->repayment)}})) return;
   state.cash = state.cashorzero() - terms->repayment;
   state.loan = 0;
 }

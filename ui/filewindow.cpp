@@ -155,7 +155,7 @@ void filewindow::takename() {
     return;
   }
   if (std::holds_alternative<invalidname>(check)) {
-    out_.shownote(invalidnamenote);
+    out_.shownote({messageid::invalidname, {}});
     return;
   }
   const QString name = QString::fromStdString(std::get<usename>(check).name);

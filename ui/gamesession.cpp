@@ -12,13 +12,13 @@ namespace cashvale::ui {
 class gamesession::tellingmessages : public messages {
  public:
   tellingmessages(gamesession& game, messages& out) : game_(game), out_(out) {}
-  void shownote(std::string_view text) override {
+  void shownote(const message& note) override {
     game_.tell();
-    out_.shownote(text);
+    out_.shownote(note);
   }
-  bool askyesno(std::string_view text) override {
+  bool askyesno(const message& question) override {
     game_.tell();
-    return out_.askyesno(text);
+    return out_.askyesno(question);
   }
 
  private:

@@ -335,7 +335,7 @@ void mainwindow::followstep(nextstep step) {
 void mainwindow::recordend(bool won) {
   const bool kept = scores_.recordend(game_.state(), won);
   if (scoreswindow_ && scoreswindow_->isVisible()) scoreswindow_->refresh();
-  if (!kept) game_.out().shownote(tr("Your score could not be kept in the high-score table.").toLatin1().toStdString());
+  if (!kept) game_.out().shownote({messageid::scorenotkept, {}});
 }
 
 void mainwindow::sellall(int row) { game_.sellall(row); }
@@ -362,13 +362,13 @@ void mainwindow::showsidewindow(QWidget* window) {
 void mainwindow::asknewgame() {
   // A fresh game exactly as playing again starts one; the game left unfinished
   // ends no period, so it makes no high score.
-  if (!game_.out().askyesno(tr("Are you sure you want to start a new game?").toStdString())) return;
+  if (!game_.out().askyesno({messageid::newgamequestion, {}})) return;
   close();
   open();
 }
 
 void mainwindow::exitgame() {
-  if (game_.out().askyesno("Are you sure you want to quit?")) endprogram_();
+  if (game_.out().askyesno({messageid::quitquestion, {}})) endprogram_();
 }
 
 }  // namespace cashvale::ui

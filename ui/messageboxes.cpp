@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "ui/freshkeys.h"
+#include "ui/messagetranslation.h"
 #include "ui/minimising.h"
 
 namespace cashvale::ui {
@@ -19,9 +20,9 @@ QString displaytext(std::string_view text) {
 
 namespace {
 
-QMessageBox::StandardButton runbox(QWidget* parent, std::string_view text, QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton runbox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultbutton) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(boxtitle), displaytext(text), buttons, parent);
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(boxtitle), text, buttons, parent);
   box.setTextFormat(Qt::PlainText);  // "$" and "&" are the game's own characters, not markup
   box.setDefaultButton(defaultbutton);
   refuseminimising(&box);     // a box minimised would leave its window waiting for an answer out of sight
@@ -60,10 +61,19 @@ void givefocusback(QWidget* window) {
   retry->start();
 }
 
-void shownotebox(QWidget* parent, std::string_view text) { runbox(parent, text, QMessageBox::Ok, QMessageBox::Ok); }
+namespace {
 
-bool askyesnobox(QWidget* parent, std::string_view text) {
+void shownote(QWidget* parent, const QString& text) { runbox(parent, text, QMessageBox::Ok, QMessageBox::Ok); }
+
+bool askyesno(QWidget* parent, const QString& text) {
   return runbox(parent, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
+
+}  // namespace
+
+void shownotebox(QWidget* parent, std::string_view text) { shownote(parent, displaytext(text)); }
+bool askyesnobox(QWidget* parent, std::string_view text) { return askyesno(parent, displaytext(text)); }
+void shownotebox(QWidget* parent, const message& note) { shownote(parent, messagetext(note)); }
+bool askyesnobox(QWidget* parent, const message& question) { return askyesno(parent, messagetext(question)); }
 
 }  // namespace cashvale::ui

@@ -4,6 +4,8 @@
 #include <QString>
 #include <string_view>
 
+#include "market/messages.h"
+
 class QWidget;
 
 namespace cashvale::ui {
@@ -20,5 +22,8 @@ void givefocusback(QWidget* window);
 // Both return only once the player has answered.
 void shownotebox(QWidget* parent, std::string_view text);
 bool askyesnobox(QWidget* parent, std::string_view text);
+// The same for a rule's message, in the player's language.
+void shownotebox(QWidget* parent, const message& note);
+bool askyesnobox(QWidget* parent, const message& question);
 
 }  // namespace cashvale::ui

@@ -26,8 +26,8 @@ QWidget* boxparent(QWidget* mainwindow) {
 
 }  // namespace
 
-void windowmessages::shownote(std::string_view text) { shownotebox(boxparent(mainwindow_), text); }
+void windowmessages::shownote(const message& note) { shownotebox(boxparent(mainwindow_), note); }
 
-bool windowmessages::askyesno(std::string_view text) { return askyesnobox(boxparent(mainwindow_), text); }
+bool windowmessages::askyesno(const message& question) { return askyesnobox(boxparent(mainwindow_), question); }
 
 }  // namespace cashvale::ui

@@ -13,8 +13,8 @@ class windowmessages : public messages {
   // The parent of a box while no window of the game is active yet, as at start.
   void setmainwindow(QWidget* window) { mainwindow_ = window; }
 
-  void shownote(std::string_view text) override;
-  bool askyesno(std::string_view text) override;
+  void shownote(const message& note) override;
+  bool askyesno(const message& question) override;
 
  private:
   QPointer<QWidget> mainwindow_;

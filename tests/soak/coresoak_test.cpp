@@ -34,8 +34,8 @@ class seededrandom : public randomsource {
 // A player who always agrees: repays when asked and always plays again.
 class agreeingnotices : public recordingnotices {
  public:
-  bool askyesno(std::string_view) override { return true; }
-  void shownote(std::string_view) override {}
+  bool askyesno(const message&) override { return true; }
+  void shownote(const message&) override {}
 };
 
 bool iswhole(double value) { return std::isfinite(value) && value == std::floor(value); }

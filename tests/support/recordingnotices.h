@@ -12,15 +12,20 @@ namespace cashvale::testing {
 
 class recordingnotices : public messages, public tunes {
  public:
-  std::vector<std::string> notes;      // every note, in order
-  std::vector<std::string> questions;  // every yes/no question, in order
+  std::vector<std::string> notes;      // every note's English text, in order
+  std::vector<std::string> questions;  // every yes/no question's English text, in order
+  std::vector<message> said;           // every note and question as the rules passed it
   std::deque<bool> answers;            // answers to give; No once they run out
   int mainplays = 0;
   int victoryplays = 0;
 
-  void shownote(std::string_view text) override { notes.emplace_back(text); }
-  bool askyesno(std::string_view text) override {
-    questions.emplace_back(text);
+  void shownote(const message& note) override {
+    said.push_back(note);
+    notes.push_back(englishtext(note));
+  }
+  bool askyesno(const message& question) override {
+    said.push_back(question);
+    questions.push_back(englishtext(question));
     if (answers.empty()) return false;
     const bool answer = answers.front();
     answers.pop_front();

@@ -8,8 +8,8 @@ namespace cashvale::testing {
 
 class silentnotices : public messages, public tunes {
  public:
-  void shownote(std::string_view) override {}
-  bool askyesno(std::string_view) override { return false; }
+  void shownote(const message&) override {}
+  bool askyesno(const message&) override { return false; }
   void playmain() override {}
   void playvictory() override {}
 };

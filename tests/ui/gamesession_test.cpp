@@ -20,13 +20,13 @@ class countingboxes : public recordingnotices {
  public:
   const QSignalSpy* told = nullptr;
   std::vector<qsizetype> toldbeforebox;
-  void shownote(std::string_view text) override {
+  void shownote(const message& note) override {
     toldbeforebox.push_back(told->count());
-    recordingnotices::shownote(text);
+    recordingnotices::shownote(note);
   }
-  bool askyesno(std::string_view text) override {
+  bool askyesno(const message& question) override {
     toldbeforebox.push_back(told->count());
-    return recordingnotices::askyesno(text);
+    return recordingnotices::askyesno(question);
   }
 };
 

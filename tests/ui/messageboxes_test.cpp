@@ -145,14 +145,14 @@ TEST(windowmessages, aNoteWhileTheCreditsRollStandsOverTheRoll) {
   const auto keepparent = [&parent](QMessageBox* box) { parent = box->parentWidget(); };
 
   whenboxopens(keepparent, QMessageBox::Ok);
-  out.shownote("a day passes");
+  out.shownote({cashvale::messageid::lastday, {}});
   EXPECT_EQ(parent, &board);
 
   notunes music;
   creditswindow roll(music);
   roll.show();
   whenboxopens(keepparent, QMessageBox::Ok);
-  out.shownote("Congratualtions");
+  out.shownote({cashvale::messageid::victory, {}});
   EXPECT_EQ(parent, &roll);
 }
 
