@@ -30,16 +30,16 @@ QLabel* aboutlabel(QWidget* window, const QString& text, const twipsplace& place
   return label;
 }
 
-const char* const contactwording =
-    "Thank you for playing Ca$hvale.\n"
-    "Found a problem? Report it on the project's issue tracker, "
-    "saying what you did and what you saw.";
+const char* const contactwording = QT_TRANSLATE_NOOP("cashvale::ui::about",
+                                                     "Thank you for playing Ca$hvale.\n"
+                                                     "Found a problem? Report it on the project's issue tracker, "
+                                                     "saying what you did and what you saw.");
 
 }  // namespace
 
 aboutwindow::aboutwindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("about"));
-  setWindowTitle(QStringLiteral("About  Ca$hvale"));
+  setWindowTitle(tr("About  Ca$hvale"));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
   palette.setColor(QPalette::WindowText, Qt::white);
@@ -53,15 +53,15 @@ aboutwindow::aboutwindow(QWidget* parent) : QWidget(parent, Qt::Window) {
              Qt::AlignRight | Qt::AlignVCenter);
   aboutlabel(this, QStringLiteral("$"), aboutplaces.dollar, timesfont(36, true), Qt::green);
   aboutlabel(this, QStringLiteral("HVALE"), aboutplaces.hvale, timesfont(26.25, true), Qt::blue);
-  QLabel* version = aboutlabel(this, QStringLiteral("Version 2.0"), aboutplaces.version, timesfont(14.25), Qt::cyan);
+  QLabel* version = aboutlabel(this, tr("Version 2.0"), aboutplaces.version, timesfont(14.25), Qt::cyan);
   version->setAutoFillBackground(true);  // cyan on its own black ground
   // The caption's box runs under the author's name, so its text must end where that begins.
   QLabel* createdby =
-      aboutlabel(this, QStringLiteral("Created By:"), aboutplaces.createdby, timesfont(15.75), Qt::yellow);
+      aboutlabel(this, tr("Created By:"), aboutplaces.createdby, timesfont(15.75), Qt::yellow);
   fitlabel(createdby, aboutplaces.author.left.pixels() - aboutplaces.createdby.left.pixels());
   aboutlabel(this, QStringLiteral("Quorvane"), aboutplaces.author, scriptfont(24, true), Qt::white);
 
-  note = new QPlainTextEdit(QString::fromLatin1(contactwording), this);
+  note = new QPlainTextEdit(tr(contactwording), this);
   note->setGeometry(aboutplaces.note.pixels());
   note->setReadOnly(true);
   note->setFont(timesfont(12));
@@ -70,7 +70,7 @@ aboutwindow::aboutwindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   notepalette.setColor(QPalette::Text, Qt::white);
   note->setPalette(notepalette);
 
-  button = new QPushButton(QStringLiteral("Close"), this);
+  button = new QPushButton(tr("Close"), this);
   button->setGeometry(aboutplaces.close.pixels());
   button->setFont(seriffont(18));
   connect(button, &QPushButton::clicked, this, &QWidget::hide);

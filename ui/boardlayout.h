@@ -1,6 +1,7 @@
 // Where everything on the main window stands, in twips: the one table the window and its tests use.
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 
 #include "ui/twips.h"
@@ -8,7 +9,7 @@
 namespace cashvale::ui {
 
 struct boardheader {
-  const char* text;
+  const char* text;  // in English; the window shows its translation
   twipsplace place;
 };
 
@@ -26,14 +27,14 @@ inline constexpr boardlayout boardplaces{
     {9615, 6375},
     {480, 630, 8535, 5880},
     {{
-        {"Symbol", {120, 0, 855, 255}},
-        {"Company Name", {960, 0, 2415, 255}},
-        {"Last", {3480, 0, 855, 255}},
-        {"New", {4320, 0, 855, 255}},
-        {"Change", {5160, 0, 735, 255}},
-        {"Shares", {6000, 0, 735, 255}},
-        {"Sell", {6840, 0, 495, 255}},
-        {"Buy", {7320, 0, 495, 255}},
+        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Symbol"), {120, 0, 855, 255}},
+        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Company Name"), {960, 0, 2415, 255}},
+        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Last"), {3480, 0, 855, 255}},
+        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "New"), {4320, 0, 855, 255}},
+        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Change"), {5160, 0, 735, 255}},
+        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Shares"), {6000, 0, 735, 255}},
+        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Sell"), {6840, 0, 495, 255}},
+        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Buy"), {7320, 0, 495, 255}},
     }},
     {120, 240, 855, 6135},
     {960, 240, 2415, 6015},

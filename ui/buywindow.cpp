@@ -49,7 +49,7 @@ buywindow::buywindow(gamesession& game, QWidget* parent)
   setObjectName("Form2");
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  setWindowTitle("How Many Shares?");
+  setWindowTitle(tr("How Many Shares?"));
   answerfreshkeysonly(this);  // Enter held on the buy list does not buy unseen
   setAutoFillBackground(true);
   QPalette colours = palette();
@@ -59,29 +59,29 @@ buywindow::buywindow(gamesession& game, QWidget* parent)
   setFixedSize(buyplaces.window.pixelsize());
   move(buyplaces.window.pixelcorner());
 
-  label(this, "How many shares of ", buyplaces.question);
+  label(this, tr("How many shares of "), buyplaces.question);
   symbol_ = label(this, QString(), buyplaces.symbol);
   symbol_->setObjectName("whichone");
-  label(this, "at $", buyplaces.at);
+  label(this, tr("at $"), buyplaces.at);
   price_ = label(this, QString(), buyplaces.price);
   price_->setObjectName("a");
-  label(this, "each", buyplaces.each);
-  label(this, "do you wish to buy?   max.", buyplaces.maxcaption);
+  label(this, tr("each"), buyplaces.each);
+  label(this, tr("do you wish to buy?   max."), buyplaces.maxcaption);
   maxshares_ = label(this, QString(), buyplaces.maxshares);
   maxshares_->setObjectName("max1");
 
   quantity_ = new QLineEdit(this);
   quantity_->setObjectName("howmany");
-  quantity_->setAccessibleName("How many shares");
+  quantity_->setAccessibleName(tr("How many shares"));
   quantity_->setGeometry(buyplaces.quantity.pixels());
   quantity_->setAutoFillBackground(true);
   quantity_->setPalette(QApplication::palette(quantity_));  // the toolkit's own colours, not the dialog's grey
   connect(quantity_, &QLineEdit::returnPressed, this, &buywindow::buyshares);
 
-  QPushButton* ok = button(this, "Ok", buyplaces.ok);
+  QPushButton* ok = button(this, tr("Ok"), buyplaces.ok);
   ok->setObjectName("ok");
   connect(ok, &QPushButton::clicked, this, &buywindow::buyshares);
-  QPushButton* cancel = button(this, "Cancel", buyplaces.cancel);
+  QPushButton* cancel = button(this, tr("Cancel"), buyplaces.cancel);
   cancel->setObjectName("cancel");
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 
@@ -103,7 +103,7 @@ void buywindow::showlabels() {
   settextkeepingplace(maxshares_, QString::fromStdString(plainform(offer_.maxshares)), buyplaces.maxshares);
   // A screen reader reads a dialog's labels only when they have several words, so the
   // short symbol, price and maximum would go unsaid: the box carries the whole question.
-  quantity_->setAccessibleDescription(QString("How many shares of %1 at $%2 each do you wish to buy? max. %3")
+  quantity_->setAccessibleDescription(tr("How many shares of %1 at $%2 each do you wish to buy? max. %3")
                                           .arg(symbol_->text().trimmed(), price_->text(), maxshares_->text()));
 }
 

@@ -1,6 +1,7 @@
 // The chart's ranges and steps from the record and the room there is.
 #include "ui/chartlayout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -48,7 +49,7 @@ std::optional<chartlayout> laychart(const pricehistory& history, int row, const 
   chart.lowprice = std::floor(low / chart.pricestep) * chart.pricestep;
   chart.highprice = std::ceil(high / chart.pricestep) * chart.pricestep;
   if (chart.highprice == chart.lowprice) chart.highprice += chart.pricestep;
-  qreal labelwidth = measures.textwidth(QStringLiteral("Price"));
+  qreal labelwidth = measures.textwidth(QCoreApplication::translate("cashvale::ui::pricechart", "Price"));
   for (double price = chart.lowprice; price <= chart.highprice; price += chart.pricestep)
     labelwidth = std::max(labelwidth, measures.textwidth(plain(price)));
   chart.right = measures.width - measures.boldtextwidth(plain(chart.latest)) - 24;

@@ -48,14 +48,16 @@ creditswindow::creditswindow(tunes& music, QWidget* parent) : QWidget(parent, Qt
   setPalette(palette);
   setAutoFillBackground(true);
 
-  const std::array<const char*, 5> lines = {
-      "MAIN PROGRAMER Quorvane", "CO PROGRAMER Quorvane",      "SOUND GURU Quorvane",
-      "BETA TESTER Quorvane",    "SPECIAL THANKS TO Quorvane",
+  // The roles are translated; the name after each stays as it is.
+  const std::array<const char*, 5> roles = {
+      QT_TR_NOOP("MAIN PROGRAMER %1"), QT_TR_NOOP("CO PROGRAMER %1"),      QT_TR_NOOP("SOUND GURU %1"),
+      QT_TR_NOOP("BETA TESTER %1"),    QT_TR_NOOP("SPECIAL THANKS TO %1"),
   };
-  for (std::size_t k = 0; k < lines.size(); ++k)
-    creditlines_[k] = creditlabel(this, QString::fromLatin1(lines[k]), sansfont(24), Qt::white);
-  creditlines_[5] = creditlabel(this, QStringLiteral("THE END"), timesfont(72), Qt::white);
-  thankyou_ = creditlabel(this, QStringLiteral("Thanks for playing Ca$hvale"), sansfont(24), Qt::cyan);
+  const QString name = QStringLiteral("Quorvane");
+  for (std::size_t k = 0; k < roles.size(); ++k)
+    creditlines_[k] = creditlabel(this, tr(roles[k]).arg(name), sansfont(24), Qt::white);
+  creditlines_[5] = creditlabel(this, tr("THE END"), timesfont(72), Qt::white);
+  thankyou_ = creditlabel(this, tr("Thanks for playing Ca$hvale"), sansfont(24), Qt::cyan);
   for (std::size_t k = 0; k < creditlines_.size(); ++k)
     creditlines_[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
   thankyou_->setObjectName(QStringLiteral("Label2"));

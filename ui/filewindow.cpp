@@ -49,7 +49,7 @@ class folderscolumn : public QSortFilterProxyModel {
 
 filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, Qt::WindowFlags flags, QWidget* parent)
     : QWidget(parent, flags), out_(out) {
-  setWindowTitle(layout.title);
+  setWindowTitle(tr(layout.title));
   answerfreshkeysonly(this);
   resize(layout.window.pixelsize());
   move(layout.window.pixelcorner());
@@ -88,10 +88,10 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   filelist_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   placed(filelist_, layout.filelist);
 
-  actionbutton_ = new QPushButton(layout.actiontext, this);
+  actionbutton_ = new QPushButton(tr(layout.actiontext), this);
   actionbutton_->setObjectName("actionbutton");
   placed(actionbutton_, layout.actionbutton);
-  cancelbutton_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelbutton_ = new QPushButton(tr("Cancel"), this);
   cancelbutton_->setObjectName("cancelbutton");
   placed(cancelbutton_, layout.cancelbutton);
 

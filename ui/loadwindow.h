@@ -9,13 +9,13 @@ class gamesession;
 
 // The load window's title, names and places: the one table the window and its tests use.
 inline constexpr filewindowlayout loadlayout{
-    "Load",
+    QT_TRANSLATE_NOOP("cashvale::ui::filewindow", "Load"),
     {2760, 1575, 4665, 4125},
     "loadfile",
     {240, 480, 4095, 375},
     {240, 1080, 1935, 2055},
     {2400, 1080, 1935, 2010},
-    "Load",
+    QT_TRANSLATE_NOOP("cashvale::ui::filewindow", "Load"),
     {720, 3480, 975, 495},
     {2880, 3480, 975, 495},
 };

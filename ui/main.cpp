@@ -1,5 +1,6 @@
 // Cashvale: opens the main window, which starts the first game.
 #include <QApplication>
+#include <QLocale>
 
 #include "market/clockrandom.h"
 #include "ui/deferredtunes.h"
@@ -11,6 +12,7 @@
 #include "ui/soundsetting.h"
 #include "ui/soundsetup.h"
 #include "ui/standardstreams.h"
+#include "ui/translations.h"
 #include "ui/windowmessages.h"
 
 int main(int argc, char* argv[]) {
@@ -22,6 +24,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(cashvale::ui::windowicon());
   QApplication::setStyle(new cashvale::ui::gamestyle);
   cashvale::ui::installfontsubstitutions();
+  // LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as Qt reads them.
+  const cashvale::ui::translations language(QLocale::system().uiLanguages());
 
   // The tunes start loading once the board is on screen; requests made before are kept.
   cashvale::ui::deferredtunes music([] { return cashvale::ui::loadtuneplayer(); });

@@ -113,25 +113,25 @@ void mainwindow::buildboard() {
   setCentralWidget(scroller);
 
   const boardlayout& at = boardplaces;
-  for (const boardheader& header : at.headers) makeheader(board, header.text, header.place);
+  for (const boardheader& header : at.headers) makeheader(board, tr(header.text), header.place);
 
-  symbols_ = makecolumn(board, "text1", "Symbol", at.symbols, false);
-  companies_ = makecolumn(board, "stock", "Company Name", at.companies, false);
-  lastprice_ = makecolumn(board, "lastprice", "Last", at.lastprice, true);
-  newprice_ = makecolumn(board, "newprice", "New", at.newprice, true);
-  changeofprice_ = makecolumn(board, "changeofprice", "Change", at.changeofprice, true);
-  numberofshares_ = makecolumn(board, "numberofshares", "Shares", at.numberofshares, true);
+  symbols_ = makecolumn(board, "text1", tr("Symbol"), at.symbols, false);
+  companies_ = makecolumn(board, "stock", tr("Company Name"), at.companies, false);
+  lastprice_ = makecolumn(board, "lastprice", tr("Last"), at.lastprice, true);
+  newprice_ = makecolumn(board, "newprice", tr("New"), at.newprice, true);
+  changeofprice_ = makecolumn(board, "changeofprice", tr("Change"), at.changeofprice, true);
+  numberofshares_ = makecolumn(board, "numberofshares", tr("Shares"), at.numberofshares, true);
   symbols_->setPlainText(fixedcolumn(&stockinfo::symbol));
   companies_->setPlainText(fixedcolumn(&stockinfo::company));
   fitcolumn(symbols_);
   fitcolumn(companies_);
-  companies_->setToolTip("Double-click a company for its price history");
+  companies_->setToolTip(tr("Double-click a company for its price history"));
   chooserowsbykeyboard(companies_, [this](int row) { showhistory(row); });
   for (QPlainTextEdit* column : {symbols_, companies_, lastprice_, newprice_, changeofprice_, numberofshares_})
     column->viewport()->installEventFilter(this);
 
-  selllist_ = makesymbollist(board, "Sell", at.selllist);
-  buylist_ = makesymbollist(board, "Buy", at.buylist);
+  selllist_ = makesymbollist(board, tr("Sell"), at.selllist);
+  buylist_ = makesymbollist(board, tr("Buy"), at.buylist);
   selllist_->setObjectName("List1");
   buylist_->setObjectName("List2");
   connect(new listselection(selllist_), &listselection::selected, this,
@@ -139,19 +139,19 @@ void mainwindow::buildboard() {
   connect(new listselection(buylist_), &listselection::selected, this, [this](int position) { openbuy(position + 1); });
 
   const QColor yellow(Qt::yellow), green(Qt::green), cyan(Qt::cyan), magenta(Qt::magenta);
-  makestatus(board, "CASH", at.cashcaption, yellow, 13.5, Qt::AlignHCenter);
-  cash_ = makestatusvalue(board, "CASH", at.cash, green, 13.5, Qt::AlignRight);
-  makestatus(board, "STOCK VALUE", at.stockvaluecaption, yellow, 13.5, Qt::AlignHCenter);
-  stockvalue_ = makestatusvalue(board, "STOCK VALUE", at.stockvalue, cyan, 13.5, Qt::AlignRight);
-  makestatus(board, "Days Left", at.daysleftcaption, yellow, 12, Qt::AlignHCenter);
-  daysleft_ = makestatusvalue(board, "Days Left", at.daysleft, magenta, 12, Qt::AlignHCenter);
+  makestatus(board, tr("CASH"), at.cashcaption, yellow, 13.5, Qt::AlignHCenter);
+  cash_ = makestatusvalue(board, tr("CASH"), at.cash, green, 13.5, Qt::AlignRight);
+  makestatus(board, tr("STOCK VALUE"), at.stockvaluecaption, yellow, 13.5, Qt::AlignHCenter);
+  stockvalue_ = makestatusvalue(board, tr("STOCK VALUE"), at.stockvalue, cyan, 13.5, Qt::AlignRight);
+  makestatus(board, tr("Days Left"), at.daysleftcaption, yellow, 12, Qt::AlignHCenter);
+  daysleft_ = makestatusvalue(board, tr("Days Left"), at.daysleft, magenta, 12, Qt::AlignHCenter);
   cash_->setObjectName("mon");
   stockvalue_->setObjectName("svalue");
   daysleft_->setObjectName("daysleft");
 
   daypicture_ = new clickablepicture(nextdaypicture, board);
   daypicture_->setObjectName("Image1");
-  daypicture_->setAccessibleName("Next day");
+  daypicture_->setAccessibleName(tr("Next day"));
   daypicture_->setGeometry(at.daypicture.pixels());
   connect(daypicture_, &clickablepicture::clicked, this, &mainwindow::nextday);
 
@@ -163,11 +163,11 @@ void mainwindow::buildboard() {
 }
 
 void mainwindow::buildmenus() {
-  QMenu* file = menuBar()->addMenu("&File");
-  QAction* save = file->addAction("&Save Game");
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  QAction* save = file->addAction(tr("&Save Game"));
   save->setObjectName("save");
   save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  QAction* load = file->addAction("&Load Game");
+  QAction* load = file->addAction(tr("&Load Game"));
   load->setObjectName("load");
   load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(save, &QAction::triggered, this, [this] {
@@ -182,7 +182,7 @@ void mainwindow::buildmenus() {
     showsidewindow(loadwindow_.get());
   });
   file->addSeparator();
-  QAction* exit = file->addAction("E&xit Game");
+  QAction* exit = file->addAction(tr("E&xit Game"));
   exit->setObjectName("exitgame");
   // Ctrl+Q as well, the desktop's usual key for quitting; the menu shows Ctrl+X.
   exit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
@@ -193,8 +193,8 @@ void mainwindow::buildmenus() {
   newgame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(newgame, &QAction::triggered, this, &mainwindow::asknewgame);
 
-  QMenu* view = menuBar()->addMenu("&View ");
-  QAction* goal = view->addAction("&Objective");
+  QMenu* view = menuBar()->addMenu(tr("&View "));
+  QAction* goal = view->addAction(tr("&Objective"));
   goal->setObjectName("objective");
   connect(goal, &QAction::triggered, &game_, &gamesession::tellobjective);
   QAction* highscores = view->addAction(tr("&High Scores"));
@@ -216,15 +216,15 @@ void mainwindow::buildmenus() {
     emit soundswitched(on);
   });
 
-  QMenu* bank = menuBar()->addMenu("&Bank");
-  QAction* borrow = bank->addAction("&Get Loan");
+  QMenu* bank = menuBar()->addMenu(tr("&Bank"));
+  QAction* borrow = bank->addAction(tr("&Get Loan"));
   borrow->setObjectName("getloan");
   connect(borrow, &QAction::triggered, &game_, &gamesession::getloan);
-  QAction* repay = bank->addAction("&Pay Loan");
+  QAction* repay = bank->addAction(tr("&Pay Loan"));
   repay->setObjectName("payloan");
   connect(repay, &QAction::triggered, &game_, &gamesession::payloan);
 
-  QAction* menuabout = menuBar()->addAction("&About...");
+  QAction* menuabout = menuBar()->addAction(tr("&About..."));
   menuabout->setObjectName("menuabout");
   connect(menuabout, &QAction::triggered, this, [this] {
     if (!about_) about_ = new aboutwindow(this);

@@ -1,6 +1,7 @@
 // The chart paints what its layout worked out, straight from the record: one pass over the kept days per paint.
 #include "ui/pricechart.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -33,15 +34,16 @@ QPen pixelpen(const pixelgrid& pixels, const QColor& colour, Qt::PenStyle style 
 QString historydescription(const pricehistory& history, int row) {
   const QString company = QString::fromLatin1(stock(row).company);
   const std::size_t days = history.size();
-  if (days == 0) return company + ", no days";
+  if (days == 0) return QCoreApplication::translate("cashvale::ui::pricechart", "%1, no days").arg(company);
   QStringList prices;
   const std::size_t listed = days <= 6 ? days : 3;
   for (std::size_t i = 0; i < listed; ++i) prices << plain(history.at(i).prices[row - 1]);
   if (listed < days) prices << QStringLiteral("\u2026");
-  QString words = QStringLiteral("%1, %2 %3: %4; now %5")
+  QString words = QCoreApplication::translate("cashvale::ui::pricechart", "%1, %2 %3: %4; now %5")
                       .arg(company)
                       .arg(days)
-                      .arg(days == 1 ? "day" : "days")
+                      .arg(days == 1 ? QCoreApplication::translate("cashvale::ui::pricechart", "day")
+                                     : QCoreApplication::translate("cashvale::ui::pricechart", "days"))
                       .arg(prices.join(", "))
                       .arg(plain(history.latest().prices[row - 1]));
   int splits = 0;
@@ -51,8 +53,11 @@ QString historydescription(const pricehistory& history, int row) {
       ++splits;
       lastsplit = history.daynumber(i);
     }
-  if (splits == 1) words += QStringLiteral("; split on day %1").arg(lastsplit);
-  if (splits > 1) words += QStringLiteral("; %1 splits, the last on day %2").arg(splits).arg(lastsplit);
+  if (splits == 1) words += QCoreApplication::translate("cashvale::ui::pricechart", "; split on day %1").arg(lastsplit);
+  if (splits > 1)
+    words += QCoreApplication::translate("cashvale::ui::pricechart", "; %1 splits, the last on day %2")
+                 .arg(splits)
+                 .arg(lastsplit);
   return words;
 }
 
@@ -66,7 +71,7 @@ pricechart::pricechart(QWidget* parent) : QWidget(parent) {
 void pricechart::showrow(const pricehistory& history, int row) {
   history_ = &history;
   row_ = row;
-  setAccessibleName(QStringLiteral("Price chart"));
+  setAccessibleName(tr("Price chart"));
   setAccessibleDescription(historydescription(history, row));
   update();
 }
@@ -114,9 +119,8 @@ void pricechart::paintEvent(QPaintEvent*) {
                      plain(day));
   }
   painter.setPen(Qt::white);
-  painter.drawText(QRectF(0, 2, left - 8, lineheight), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Price"));
-  painter.drawText(QRectF(left, bottom + 6 + lineheight, right - left, lineheight), Qt::AlignCenter,
-                   QStringLiteral("Day"));
+  painter.drawText(QRectF(0, 2, left - 8, lineheight), Qt::AlignRight | Qt::AlignVCenter, tr("Price"));
+  painter.drawText(QRectF(left, bottom + 6 + lineheight, right - left, lineheight), Qt::AlignCenter, tr("Day"));
   painter.setPen(pixelpen(pixels, Qt::white));
   const qreal axisx = pixels.snap(left), axisy = pixels.snap(bottom);
   painter.drawLine(QPointF(axisx, top), QPointF(axisx, axisy));

@@ -2,6 +2,7 @@
 #include "ui/pricehistorywindow.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -45,14 +46,17 @@ class historymodel : public QAbstractTableModel {
       case 1:
         return QString::fromStdString(plainform(history_.at(day).prices[row_ - 1]));
       default:
-        return history_.at(day).split(row_) ? QStringLiteral("3 for 1") : QString();
+        return history_.at(day).split(row_) ? QCoreApplication::translate("cashvale::ui::pricehistorywindow", "3 for 1")
+                                            : QString();
     }
   }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const names[] = {"Day", "Price", "Split"};
-    return QString::fromLatin1(names[section]);
+    static const char* const names[] = {QT_TRANSLATE_NOOP("cashvale::ui::pricehistorywindow", "Day"),
+                                        QT_TRANSLATE_NOOP("cashvale::ui::pricehistorywindow", "Price"),
+                                        QT_TRANSLATE_NOOP("cashvale::ui::pricehistorywindow", "Split")};
+    return QCoreApplication::translate("cashvale::ui::pricehistorywindow", names[section]);
   }
 
  private:
@@ -93,7 +97,7 @@ pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
   model_ = new historymodel(state_.history, this);
   table_ = new QTableView(this);
   table_->setObjectName("historytable");
-  table_->setAccessibleName(QStringLiteral("Price history table"));
+  table_->setAccessibleName(tr("Price history table"));
   table_->setModel(model_);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -112,10 +116,10 @@ pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
   views_->addWidget(chart_);
   views_->addWidget(table_);
 
-  toggle_ = new QPushButton(QStringLiteral("&Table view"), this);
+  toggle_ = new QPushButton(tr("&Table view"), this);
   toggle_->setObjectName("tabletoggle");
   toggle_->setCheckable(true);
-  toggle_->setToolTip(QStringLiteral("Show the prices as a table instead of a chart"));
+  toggle_->setToolTip(tr("Show the prices as a table instead of a chart"));
   connect(toggle_, &QPushButton::toggled, this, [this](bool astable) {
     // The button says what pressing it will do.
     toggle_->setText(astable ? tr("&Chart view") : tr("&Table view"));
@@ -125,7 +129,7 @@ pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
     if (astable) table_->scrollToBottom();
   });
   QLabel* keys = makelabel(this, sansfont(8.25), Qt::white);
-  keys->setText(QStringLiteral("Up, Down: previous, next stock    Esc: close"));
+  keys->setText(tr("Up, Down: previous, next stock    Esc: close"));
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(keys, 1);
@@ -154,12 +158,12 @@ void pricehistorywindow::showrow(int row) {
 void pricehistorywindow::refresh() {
   const stockinfo& info = stock(row_);
   const QString company = QString::fromLatin1(info.company);
-  setWindowTitle(QStringLiteral("Price History: ") + company);
+  setWindowTitle(tr("Price History: %1").arg(company));
   title_->setText(QStringLiteral("%1 (%2)").arg(company, QString::fromLatin1(info.symbol).trimmed()));
   const double held = state_.shares[row_ - 1];
   holding_->setVisible(held > 0);
   if (held > 0)
-    holding_->setText(QStringLiteral("You hold %1 shares, worth %2")
+    holding_->setText(tr("You hold %1 shares, worth %2")
                           .arg(QString::fromStdString(plainform(held)),
                                QString::fromStdString(plainform(held * state_.prices[row_ - 1]))));
   chart_->showrow(state_.history, row_);

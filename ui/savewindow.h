@@ -8,13 +8,13 @@ namespace cashvale::ui {
 
 // The save window's title, names and places: the one table the window and its tests use.
 inline constexpr filewindowlayout savelayout{
-    "Save",
+    QT_TRANSLATE_NOOP("cashvale::ui::filewindow", "Save"),
     {1440, 750, 4620, 4050},
     "savefile",
     {240, 360, 4095, 375},
     {240, 1080, 1935, 1830},
     {2400, 1080, 1935, 1815},
-    "Save",
+    QT_TRANSLATE_NOOP("cashvale::ui::filewindow", "Save"),
     {600, 3240, 1215, 495},
     {2760, 3240, 1215, 495},
 };

@@ -1,0 +1,480 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>cashvale::ui::about</name>
+    <message>
+        <source>Thank you for playing Ca$hvale.
+Found a problem? Report it on the project&apos;s issue tracker, saying what you did and what you saw.</source>
+        <translation>Danke, dass du Ca$hvale spielst.
+Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du getan und was du gesehen hast.</translation>
+    </message>
+    <message>
+        <source>About  Ca$hvale</source>
+        <translation>Über Ca$hvale</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Version 2.0</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::buywindow</name>
+    <message>
+        <source>How Many Shares?</source>
+        <translation>Wie viele Aktien?</translation>
+    </message>
+    <message>
+        <source>How many shares of </source>
+        <translation>Wie viele Aktien von </translation>
+    </message>
+    <message>
+        <source>at $</source>
+        <translation>zu $</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <translation>je Stück</translation>
+    </message>
+    <message>
+        <source>do you wish to buy?   max.</source>
+        <translation>möchtest du kaufen?   Max.</translation>
+    </message>
+    <message>
+        <source>How many shares</source>
+        <translation>Wie viele Aktien</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>How many shares of %1 at $%2 each do you wish to buy? max. %3</source>
+        <translation>Wie viele Aktien von %1 zu je %2&#xa0;$ möchtest du kaufen? Höchstens %3</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::credits</name>
+    <message>
+        <source>MAIN PROGRAMER %1</source>
+        <translation>PROGRAMMIERUNG %1</translation>
+    </message>
+    <message>
+        <source>CO PROGRAMER %1</source>
+        <translation>MITARBEIT %1</translation>
+    </message>
+    <message>
+        <source>SOUND GURU %1</source>
+        <translation>SOUND-GURU %1</translation>
+    </message>
+    <message>
+        <source>BETA TESTER %1</source>
+        <translation>BETATEST %1</translation>
+    </message>
+    <message>
+        <source>SPECIAL THANKS TO %1</source>
+        <translation>BESONDERER DANK AN %1</translation>
+    </message>
+    <message>
+        <source>THE END</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>Thanks for playing Ca$hvale</source>
+        <translation>Danke fürs Spielen von Ca$hvale</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::filewindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::mainwindow</name>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Unternehmen</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Vortag</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Shares</source>
+        <translation>Aktien</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Verk.</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Kauf</translation>
+    </message>
+    <message>
+        <source>Double-click a company for its price history</source>
+        <translation>Doppelklick auf ein Unternehmen zeigt seinen Kursverlauf</translation>
+    </message>
+    <message>
+        <source>CASH</source>
+        <translation>BARGELD</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>WERT DER AKTIEN</translation>
+    </message>
+    <message>
+        <source>Days Left</source>
+        <translation>Tage übrig</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation>Spiel &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>Spiel &amp;laden</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Game</source>
+        <translation>Spiel &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View </source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Objective</source>
+        <translation>&amp;Ziel</translation>
+    </message>
+    <message>
+        <source>&amp;Bank</source>
+        <translation>&amp;Bank</translation>
+    </message>
+    <message>
+        <source>&amp;Get Loan</source>
+        <translation>Kredit &amp;aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Pay Loan</source>
+        <translation>Kredit &amp;zurückzahlen</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über…</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::pricechart</name>
+    <message>
+        <source>%1, no days</source>
+        <translation>%1, keine Tage</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3: %4; now %5</source>
+        <translation>%1, %2 %3: %4; jetzt %5</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>; split on day %1</source>
+        <translation>; Aktiensplit an Tag %1</translation>
+    </message>
+    <message>
+        <source>; %1 splits, the last on day %2</source>
+        <translation>; %1 Aktiensplits, der letzte an Tag %2</translation>
+    </message>
+    <message>
+        <source>Price chart</source>
+        <translation>Kursdiagramm</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::pricehistorywindow</name>
+    <message>
+        <source>3 for 1</source>
+        <translation>3 für 1</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Price history table</source>
+        <translation>Kurstabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Table view</source>
+        <translation>&amp;Tabelle</translation>
+    </message>
+    <message>
+        <source>Show the prices as a table instead of a chart</source>
+        <translation>Zeigt die Kurse als Tabelle statt als Diagramm</translation>
+    </message>
+    <message>
+        <source>Up, Down: previous, next stock    Esc: close</source>
+        <translation>Auf, Ab: vorige, nächste Aktie    Esc: schließen</translation>
+    </message>
+    <message>
+        <source>Price History: %1</source>
+        <translation>Kursverlauf: %1</translation>
+    </message>
+    <message>
+        <source>You hold %1 shares, worth %2</source>
+        <translation>Du hältst %1 Aktien im Wert von %2</translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>                                      Welcome to Ca$hvale<byte value="xd"/>
+                                                 Version 1.1<byte value="xd"/>
+                                     Created By: Quorvane<byte value="xd"/>
+<byte value="xd"/>
+You are a ca$hvale investor.  You now need to prove yourslef.  Aquire a loan from the bank, and make $2000 dolars after paying back your loan. You have 100 days.</source>
+        <extracomment>The note at the start of every game. The first three lines are centred with blanks.</extracomment>
+        <translation>                                Willkommen bei Ca$hvale
+                                                 Version 1.1
+                                  Ein Spiel von Quorvane
+
+Du bist Anleger in Ca$hvale. Jetzt musst du zeigen, was du kannst. Nimm bei der Bank einen Kredit auf und halte 2000&#xa0;$ in bar, wenn du ihn zurückgezahlt hast. Du hast 100 Tage Zeit.</translation>
+    </message>
+    <message>
+        <source>You only have 1 day left be sure you have enouph money in cash to meet your objective.</source>
+        <translation>Dir bleibt nur noch 1 Tag. Sorg dafür, dass du genug Bargeld hast, um dein Ziel zu erreichen.</translation>
+    </message>
+    <message>
+        <source>Your objective is to get $2000 in cash, after paying back your loan, to prove yourself.  You will have 100 days.</source>
+        <translation>Dein Ziel: Zeig, was du kannst, und halte 2000&#xa0;$ in bar, nachdem du deinen Kredit zurückgezahlt hast. Du hast 100 Tage Zeit.</translation>
+    </message>
+    <message>
+        <source>Your objective is to get $10000 in cash, after paying back your loan, for your new car.  You will have 150 days.</source>
+        <translation>Dein Ziel: 10.000&#xa0;$ in bar für dein neues Auto, nachdem du deinen Kredit zurückgezahlt hast. Du hast 150 Tage Zeit.</translation>
+    </message>
+    <message>
+        <source>Your objective is to get $50000 in cash, after paying back your loan, for your a downpayment on your new house.  You will have 200 days.</source>
+        <translation>Dein Ziel: 50.000&#xa0;$ in bar für die Anzahlung auf dein neues Haus, nachdem du deinen Kredit zurückgezahlt hast. Du hast 200 Tage Zeit.</translation>
+    </message>
+    <message>
+        <source>Your objective is to </source>
+        <extracomment>The objective of a level the game does not know; never reached in play.</extracomment>
+        <translation>Dein Ziel: </translation>
+    </message>
+    <message>
+        <source>Congratulations you have met objective #1<byte value="xd"/>
+You now must make $10,000 for a new car.  You will have 150 days.</source>
+        <translation>Glückwunsch, du hast Ziel Nr.&#xa0;1 erreicht!
+Jetzt brauchst du 10.000&#xa0;$ für ein neues Auto. Du hast 150 Tage Zeit.</translation>
+    </message>
+    <message>
+        <source>Congratulations you have met objective #2<byte value="xd"/>
+You now must make $50,000 for a downpayment on your new house. You will have 200 days.</source>
+        <translation>Glückwunsch, du hast Ziel Nr.&#xa0;2 erreicht!
+Jetzt brauchst du 50.000&#xa0;$ für die Anzahlung auf dein neues Haus. Du hast 200 Tage Zeit.</translation>
+    </message>
+    <message>
+        <source>Sorry you have not met your objective.<byte value="xd"/>
+GAME OVER<byte value="xd"/>
+<byte value="xd"/>
+Do you wish to play again?</source>
+        <translation>Schade, du hast dein Ziel nicht erreicht.
+SPIEL VORBEI
+
+Willst du noch einmal spielen?</translation>
+    </message>
+    <message>
+        <source>Congratualtions you have beaten this version of Ca$hvale!!!  Check for a new version with more levels.</source>
+        <translation>Herzlichen Glückwunsch, du hast diese Version von Ca$hvale geschafft!!! Halte Ausschau nach einer neuen Version mit mehr Levels.</translation>
+    </message>
+    <message>
+        <source>You already have a loan. You have to pay back your first loan before you can get another.</source>
+        <translation>Du hast schon einen Kredit. Zahl ihn erst zurück, bevor du einen neuen aufnimmst.</translation>
+    </message>
+    <message>
+        <source>Because of your poor credit you can only be authorised for a $%1 loan.<byte value="xd"/>
+Remember to pay it back before your days run out.</source>
+        <extracomment>%1 is the loan in dollars, digits only.</extracomment>
+        <translation>Wegen deiner schlechten Bonität bekommst du nur einen Kredit über %1&#xa0;$.
+Denk daran, ihn zurückzuzahlen, bevor deine Tage um sind.</translation>
+    </message>
+    <message>
+        <source>The largest loan you qualify for is $%1<byte value="xd"/>
+Remember to pay it back before your days run out.</source>
+        <extracomment>%1 is the loan in dollars, digits only.</extracomment>
+        <translation>Mehr als %1&#xa0;$ Kredit gibt dir die Bank nicht.
+Denk daran, ihn zurückzuzahlen, bevor deine Tage um sind.</translation>
+    </message>
+    <message>
+        <source>You dont have a loan to pay back.</source>
+        <translation>Du hast keinen Kredit, den du zurückzahlen müsstest.</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enouph money to pay back you loan with intrest ($%1).</source>
+        <extracomment>%1 is the repayment in dollars, digits only.</extracomment>
+        <translation>Du hast nicht genug Geld, um deinen Kredit mit Zinsen (%1&#xa0;$) zurückzuzahlen.</translation>
+    </message>
+    <message>
+        <source>After intrest you owe the bank $%1<byte value="xd"/>
+Are you ready to pay back your loan?</source>
+        <extracomment>%1 is the repayment in dollars, digits only.</extracomment>
+        <translation>Mit Zinsen schuldest du der Bank %1&#xa0;$.
+Willst du deinen Kredit jetzt zurückzahlen?</translation>
+    </message>
+    <message>
+        <source>This stock has no price to buy at.</source>
+        <translation>Diese Aktie hat keinen Kurs, zu dem du kaufen könntest.</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enouph money.</source>
+        <translation>Du hast nicht genug Geld.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Willst du das Spiel wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <extracomment>A file name the save or load window cannot use.</extracomment>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: record %2 would hold %3, which is not a whole number.</source>
+        <extracomment>%1 is the file name, %2 a record number, %3 the value.</extracomment>
+        <translation>„%1“ kann nicht gespeichert werden: Datensatz %2 bekäme %3, und das ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: record %2 would hold %3, too large to save exactly.</source>
+        <extracomment>%1 is the file name, %2 a record number, %3 the value.</extracomment>
+        <translation>„%1“ kann nicht gespeichert werden: Datensatz %2 bekäme %3, zu groß, um es genau zu speichern.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the value of record %2 is too long for it.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>„%1“ kann nicht gespeichert werden: Der Wert für Datensatz %2 ist zu lang dafür.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the game holds a value the file cannot keep.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>„%1“ kann nicht gespeichert werden: Das Spiel enthält einen Wert, den die Datei nicht fassen kann.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the folder does not exist.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>„%1“ kann nicht gespeichert werden: Den Ordner gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file name, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: the file is too short to hold a saved game.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>„%1“ kann nicht geladen werden: Die Datei ist zu kurz für einen Spielstand.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: record %2 holds a value of unknown type %3.</source>
+        <extracomment>%1 is the file name, %2 a record number, %3 a number.</extracomment>
+        <translation>„%1“ kann nicht geladen werden: Datensatz %2 enthält einen Wert des unbekannten Typs %3.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: the value in record %2 is cut off.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>„%1“ kann nicht geladen werden: Der Wert in Datensatz %2 ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: record %2 does not hold a whole number.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>„%1“ kann nicht geladen werden: Datensatz %2 enthält keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: record %2 holds fewer than 0 shares.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>„%1“ kann nicht geladen werden: Datensatz %2 enthält weniger als 0 Aktien.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: the day count is below 1.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>„%1“ kann nicht geladen werden: Die Zahl der Tage liegt unter 1.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: it is not a saved game.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>„%1“ kann nicht geladen werden: Das ist kein Spielstand.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: there is no such file.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>„%1“ kann nicht geladen werden: Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file name, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>„%1“ kann nicht geladen werden: %2.</translation>
+    </message>
+</context>
+</TS>

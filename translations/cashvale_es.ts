@@ -1,0 +1,480 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>cashvale::ui::about</name>
+    <message>
+        <source>Thank you for playing Ca$hvale.
+Found a problem? Report it on the project&apos;s issue tracker, saying what you did and what you saw.</source>
+        <translation>Gracias por jugar a Ca$hvale.
+¿Has encontrado un fallo? Infórmanos en el gestor de incidencias del proyecto y cuéntanos qué hiciste y qué viste.</translation>
+    </message>
+    <message>
+        <source>About  Ca$hvale</source>
+        <translation>Acerca de Ca$hvale</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Versión 2.0</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>Creado por:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::buywindow</name>
+    <message>
+        <source>How Many Shares?</source>
+        <translation>¿Cuántas acciones?</translation>
+    </message>
+    <message>
+        <source>How many shares of </source>
+        <translation>¿Cuántas acciones de </translation>
+    </message>
+    <message>
+        <source>at $</source>
+        <translation>a $</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <translation>cada una</translation>
+    </message>
+    <message>
+        <source>do you wish to buy?   max.</source>
+        <translation>quieres comprar?   máx.</translation>
+    </message>
+    <message>
+        <source>How many shares</source>
+        <translation>Número de acciones</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>How many shares of %1 at $%2 each do you wish to buy? max. %3</source>
+        <translation>¿Cuántas acciones de %1 a %2&#xa0;$ cada una quieres comprar? Máximo: %3</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::credits</name>
+    <message>
+        <source>MAIN PROGRAMER %1</source>
+        <translation>PROGRAMADOR PRINCIPAL %1</translation>
+    </message>
+    <message>
+        <source>CO PROGRAMER %1</source>
+        <translation>COPROGRAMADOR %1</translation>
+    </message>
+    <message>
+        <source>SOUND GURU %1</source>
+        <translation>GURÚ DEL SONIDO %1</translation>
+    </message>
+    <message>
+        <source>BETA TESTER %1</source>
+        <translation>PROBADOR BETA %1</translation>
+    </message>
+    <message>
+        <source>SPECIAL THANKS TO %1</source>
+        <translation>AGRADECIMIENTO ESPECIAL A %1</translation>
+    </message>
+    <message>
+        <source>THE END</source>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <source>Thanks for playing Ca$hvale</source>
+        <translation>Gracias por jugar a Ca$hvale</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::filewindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::mainwindow</name>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Shares</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Double-click a company for its price history</source>
+        <translation>Haz doble clic en una empresa para ver su historial de precios</translation>
+    </message>
+    <message>
+        <source>CASH</source>
+        <translation>EFECTIVO</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>VALOR DE LAS ACCIONES</translation>
+    </message>
+    <message>
+        <source>Days Left</source>
+        <translation>Días restantes</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Día siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation>&amp;Guardar partida</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>&amp;Cargar partida</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Game</source>
+        <translation>&amp;Salir del juego</translation>
+    </message>
+    <message>
+        <source>&amp;View </source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Objective</source>
+        <translation>&amp;Objetivo</translation>
+    </message>
+    <message>
+        <source>&amp;Bank</source>
+        <translation>&amp;Banco</translation>
+    </message>
+    <message>
+        <source>&amp;Get Loan</source>
+        <translation>&amp;Pedir préstamo</translation>
+    </message>
+    <message>
+        <source>&amp;Pay Loan</source>
+        <translation>&amp;Devolver préstamo</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Acerca &amp;de…</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::pricechart</name>
+    <message>
+        <source>%1, no days</source>
+        <translation>%1, ningún día</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3: %4; now %5</source>
+        <translation>%1, %2 %3: %4; ahora %5</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>; split on day %1</source>
+        <translation>; split el día %1</translation>
+    </message>
+    <message>
+        <source>; %1 splits, the last on day %2</source>
+        <translation>; %1 splits, el último el día %2</translation>
+    </message>
+    <message>
+        <source>Price chart</source>
+        <translation>Gráfico de precios</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::pricehistorywindow</name>
+    <message>
+        <source>3 for 1</source>
+        <translation>3 por 1</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Price history table</source>
+        <translation>Tabla del historial de precios</translation>
+    </message>
+    <message>
+        <source>&amp;Table view</source>
+        <translation>Ver &amp;tabla</translation>
+    </message>
+    <message>
+        <source>Show the prices as a table instead of a chart</source>
+        <translation>Muestra los precios en una tabla en lugar de un gráfico</translation>
+    </message>
+    <message>
+        <source>Up, Down: previous, next stock    Esc: close</source>
+        <translation>Arriba, Abajo: acción anterior, siguiente    Esc: cerrar</translation>
+    </message>
+    <message>
+        <source>Price History: %1</source>
+        <translation>Historial de precios: %1</translation>
+    </message>
+    <message>
+        <source>You hold %1 shares, worth %2</source>
+        <translation>Tienes %1 acciones, con un valor de %2</translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>                                      Welcome to Ca$hvale<byte value="xd"/>
+                                                 Version 1.1<byte value="xd"/>
+                                     Created By: Quorvane<byte value="xd"/>
+<byte value="xd"/>
+You are a ca$hvale investor.  You now need to prove yourslef.  Aquire a loan from the bank, and make $2000 dolars after paying back your loan. You have 100 days.</source>
+        <extracomment>The note at the start of every game. The first three lines are centred with blanks.</extracomment>
+        <translation>                                   Bienvenido a Ca$hvale
+                                                 Versión 1.1
+                                     Creado por: Quorvane
+
+Eres un inversor de Ca$hvale. Ahora tienes que demostrar lo que vales. Pide un préstamo al banco y reúne 2000&#xa0;$ después de devolverlo. Tienes 100 días.</translation>
+    </message>
+    <message>
+        <source>You only have 1 day left be sure you have enouph money in cash to meet your objective.</source>
+        <translation>Solo te queda 1 día. Asegúrate de tener suficiente dinero en efectivo para cumplir tu objetivo.</translation>
+    </message>
+    <message>
+        <source>Your objective is to get $2000 in cash, after paying back your loan, to prove yourself.  You will have 100 days.</source>
+        <translation>Tu objetivo es reunir 2000&#xa0;$ en efectivo, después de devolver el préstamo, para demostrar lo que vales. Tendrás 100 días.</translation>
+    </message>
+    <message>
+        <source>Your objective is to get $10000 in cash, after paying back your loan, for your new car.  You will have 150 days.</source>
+        <translation>Tu objetivo es reunir 10.000&#xa0;$ en efectivo, después de devolver el préstamo, para tu coche nuevo. Tendrás 150 días.</translation>
+    </message>
+    <message>
+        <source>Your objective is to get $50000 in cash, after paying back your loan, for your a downpayment on your new house.  You will have 200 days.</source>
+        <translation>Tu objetivo es reunir 50.000&#xa0;$ en efectivo, después de devolver el préstamo, para la entrada de tu casa nueva. Tendrás 200 días.</translation>
+    </message>
+    <message>
+        <source>Your objective is to </source>
+        <extracomment>The objective of a level the game does not know; never reached in play.</extracomment>
+        <translation>Tu objetivo es </translation>
+    </message>
+    <message>
+        <source>Congratulations you have met objective #1<byte value="xd"/>
+You now must make $10,000 for a new car.  You will have 150 days.</source>
+        <translation>¡Enhorabuena, has cumplido el objetivo n.º&#xa0;1!
+Ahora tienes que reunir 10.000&#xa0;$ para un coche nuevo. Tendrás 150 días.</translation>
+    </message>
+    <message>
+        <source>Congratulations you have met objective #2<byte value="xd"/>
+You now must make $50,000 for a downpayment on your new house. You will have 200 days.</source>
+        <translation>¡Enhorabuena, has cumplido el objetivo n.º&#xa0;2!
+Ahora tienes que reunir 50.000&#xa0;$ para la entrada de tu casa nueva. Tendrás 200 días.</translation>
+    </message>
+    <message>
+        <source>Sorry you have not met your objective.<byte value="xd"/>
+GAME OVER<byte value="xd"/>
+<byte value="xd"/>
+Do you wish to play again?</source>
+        <translation>Lo siento, no has cumplido tu objetivo.
+FIN DE LA PARTIDA
+
+¿Quieres volver a jugar?</translation>
+    </message>
+    <message>
+        <source>Congratualtions you have beaten this version of Ca$hvale!!!  Check for a new version with more levels.</source>
+        <translation>¡¡¡Enhorabuena, te has pasado esta versión de Ca$hvale!!! Atento a una nueva versión con más niveles.</translation>
+    </message>
+    <message>
+        <source>You already have a loan. You have to pay back your first loan before you can get another.</source>
+        <translation>Ya tienes un préstamo. Tienes que devolverlo antes de pedir otro.</translation>
+    </message>
+    <message>
+        <source>Because of your poor credit you can only be authorised for a $%1 loan.<byte value="xd"/>
+Remember to pay it back before your days run out.</source>
+        <extracomment>%1 is the loan in dollars, digits only.</extracomment>
+        <translation>Con tu mal historial crediticio, solo te pueden conceder un préstamo de %1&#xa0;$.
+Recuerda devolverlo antes de que se te acaben los días.</translation>
+    </message>
+    <message>
+        <source>The largest loan you qualify for is $%1<byte value="xd"/>
+Remember to pay it back before your days run out.</source>
+        <extracomment>%1 is the loan in dollars, digits only.</extracomment>
+        <translation>El préstamo más alto que te pueden conceder es de %1&#xa0;$.
+Recuerda devolverlo antes de que se te acaben los días.</translation>
+    </message>
+    <message>
+        <source>You dont have a loan to pay back.</source>
+        <translation>No tienes ningún préstamo que devolver.</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enouph money to pay back you loan with intrest ($%1).</source>
+        <extracomment>%1 is the repayment in dollars, digits only.</extracomment>
+        <translation>No tienes suficiente dinero para devolver el préstamo con los intereses (%1&#xa0;$).</translation>
+    </message>
+    <message>
+        <source>After intrest you owe the bank $%1<byte value="xd"/>
+Are you ready to pay back your loan?</source>
+        <extracomment>%1 is the repayment in dollars, digits only.</extracomment>
+        <translation>Con los intereses, le debes %1&#xa0;$ al banco.
+¿Quieres devolver ya el préstamo?</translation>
+    </message>
+    <message>
+        <source>This stock has no price to buy at.</source>
+        <translation>Esta acción no tiene precio de compra.</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enouph money.</source>
+        <translation>No tienes suficiente dinero.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>¿Seguro que quieres salir?</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <extracomment>A file name the save or load window cannot use.</extracomment>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: record %2 would hold %3, which is not a whole number.</source>
+        <extracomment>%1 is the file name, %2 a record number, %3 the value.</extracomment>
+        <translation>No se puede guardar «%1»: el registro %2 contendría %3, que no es un número entero.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: record %2 would hold %3, too large to save exactly.</source>
+        <extracomment>%1 is the file name, %2 a record number, %3 the value.</extracomment>
+        <translation>No se puede guardar «%1»: el registro %2 contendría %3, demasiado grande para guardarlo con exactitud.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the value of record %2 is too long for it.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>No se puede guardar «%1»: el valor del registro %2 no cabe en él.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the game holds a value the file cannot keep.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>No se puede guardar «%1»: la partida contiene un valor que el archivo no puede guardar.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the folder does not exist.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>No se puede guardar «%1»: la carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file name, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>No se puede guardar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: the file is too short to hold a saved game.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>No se puede cargar «%1»: el archivo es demasiado corto para contener una partida.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: record %2 holds a value of unknown type %3.</source>
+        <extracomment>%1 is the file name, %2 a record number, %3 a number.</extracomment>
+        <translation>No se puede cargar «%1»: el registro %2 contiene un valor de tipo desconocido %3.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: the value in record %2 is cut off.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>No se puede cargar «%1»: el valor del registro %2 está cortado.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: record %2 does not hold a whole number.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>No se puede cargar «%1»: el registro %2 no contiene un número entero.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: record %2 holds fewer than 0 shares.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>No se puede cargar «%1»: el registro %2 contiene menos de 0 acciones.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: the day count is below 1.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>No se puede cargar «%1»: el número de días es menor que 1.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: it is not a saved game.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>No se puede cargar «%1»: no es una partida guardada.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: there is no such file.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>No se puede cargar «%1»: ese archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file name, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>No se puede cargar «%1»: %2.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,480 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>cashvale::ui::about</name>
+    <message>
+        <source>Thank you for playing Ca$hvale.
+Found a problem? Report it on the project&apos;s issue tracker, saying what you did and what you saw.</source>
+        <translation>Merci de jouer à Ca$hvale.
+Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décrivant ce que vous avez fait et ce que vous avez vu.</translation>
+    </message>
+    <message>
+        <source>About  Ca$hvale</source>
+        <translation>À propos de Ca$hvale</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Version 2.0</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>Créé par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::buywindow</name>
+    <message>
+        <source>How Many Shares?</source>
+        <translation>Combien d’actions&#x202f;?</translation>
+    </message>
+    <message>
+        <source>How many shares of </source>
+        <translation>Combien d’actions </translation>
+    </message>
+    <message>
+        <source>at $</source>
+        <translation>à $</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <translation>l’unité</translation>
+    </message>
+    <message>
+        <source>do you wish to buy?   max.</source>
+        <translation>voulez-vous acheter&#x202f;?   max.</translation>
+    </message>
+    <message>
+        <source>How many shares</source>
+        <translation>Nombre d’actions</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>How many shares of %1 at $%2 each do you wish to buy? max. %3</source>
+        <translation>Combien d’actions %1 à %2&#xa0;$ l’unité voulez-vous acheter&#x202f;? Maximum&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::credits</name>
+    <message>
+        <source>MAIN PROGRAMER %1</source>
+        <translation>PROGRAMMATION %1</translation>
+    </message>
+    <message>
+        <source>CO PROGRAMER %1</source>
+        <translation>COPROGRAMMATION %1</translation>
+    </message>
+    <message>
+        <source>SOUND GURU %1</source>
+        <translation>GOUROU DU SON %1</translation>
+    </message>
+    <message>
+        <source>BETA TESTER %1</source>
+        <translation>BÊTA-TESTEUR %1</translation>
+    </message>
+    <message>
+        <source>SPECIAL THANKS TO %1</source>
+        <translation>MERCI TOUT SPÉCIAL À %1</translation>
+    </message>
+    <message>
+        <source>THE END</source>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <source>Thanks for playing Ca$hvale</source>
+        <translation>Merci d’avoir joué à Ca$hvale</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::filewindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::mainwindow</name>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Veille</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Shares</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Vente</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Achat</translation>
+    </message>
+    <message>
+        <source>Double-click a company for its price history</source>
+        <translation>Double-cliquez sur une société pour voir l’historique de son cours</translation>
+    </message>
+    <message>
+        <source>CASH</source>
+        <translation>LIQUIDITÉS</translation>
+    </message>
+    <message>
+        <source>STOCK VALUE</source>
+        <translation>VALEUR DES ACTIONS</translation>
+    </message>
+    <message>
+        <source>Days Left</source>
+        <translation>Jours restants</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Jour suivant</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation>&amp;Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>&amp;Charger une partie</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Game</source>
+        <translation>&amp;Quitter la partie</translation>
+    </message>
+    <message>
+        <source>&amp;View </source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Objective</source>
+        <translation>&amp;Objectif</translation>
+    </message>
+    <message>
+        <source>&amp;Bank</source>
+        <translation>&amp;Banque</translation>
+    </message>
+    <message>
+        <source>&amp;Get Loan</source>
+        <translation>&amp;Emprunter</translation>
+    </message>
+    <message>
+        <source>&amp;Pay Loan</source>
+        <translation>&amp;Rembourser l’emprunt</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos…</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::pricechart</name>
+    <message>
+        <source>%1, no days</source>
+        <translation>%1, aucun jour</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3: %4; now %5</source>
+        <translation>%1, %2 %3&#xa0;: %4&#x202f;; actuellement %5</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>; split on day %1</source>
+        <translation>&#x202f;; division le jour %1</translation>
+    </message>
+    <message>
+        <source>; %1 splits, the last on day %2</source>
+        <translation>&#x202f;; %1 divisions, la dernière le jour %2</translation>
+    </message>
+    <message>
+        <source>Price chart</source>
+        <translation>Graphique du cours</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::pricehistorywindow</name>
+    <message>
+        <source>3 for 1</source>
+        <translation>3 pour 1</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Price history table</source>
+        <translation>Tableau de l’historique des cours</translation>
+    </message>
+    <message>
+        <source>&amp;Table view</source>
+        <translation>Vue en &amp;tableau</translation>
+    </message>
+    <message>
+        <source>Show the prices as a table instead of a chart</source>
+        <translation>Afficher les cours sous forme de tableau plutôt que de graphique</translation>
+    </message>
+    <message>
+        <source>Up, Down: previous, next stock    Esc: close</source>
+        <translation>Haut, Bas&#xa0;: action précédente, suivante    Échap&#xa0;: fermer</translation>
+    </message>
+    <message>
+        <source>Price History: %1</source>
+        <translation>Historique du cours&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>You hold %1 shares, worth %2</source>
+        <translation>Vous détenez %1 actions, d’une valeur de %2</translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>                                      Welcome to Ca$hvale<byte value="xd"/>
+                                                 Version 1.1<byte value="xd"/>
+                                     Created By: Quorvane<byte value="xd"/>
+<byte value="xd"/>
+You are a ca$hvale investor.  You now need to prove yourslef.  Aquire a loan from the bank, and make $2000 dolars after paying back your loan. You have 100 days.</source>
+        <extracomment>The note at the start of every game. The first three lines are centred with blanks.</extracomment>
+        <translation>                                Bienvenue dans Ca$hvale
+                                                 Version 1.1
+                                      Créé par&#xa0;: Quorvane
+
+Vous êtes investisseur à Ca$hvale. À vous de faire vos preuves. Empruntez à la banque, puis réunissez 2000&#xa0;$ une fois votre emprunt remboursé. Vous avez 100 jours.</translation>
+    </message>
+    <message>
+        <source>You only have 1 day left be sure you have enouph money in cash to meet your objective.</source>
+        <translation>Il ne vous reste qu’un jour. Assurez-vous d’avoir assez de liquidités pour atteindre votre objectif.</translation>
+    </message>
+    <message>
+        <source>Your objective is to get $2000 in cash, after paying back your loan, to prove yourself.  You will have 100 days.</source>
+        <translation>Votre objectif&#xa0;: réunir 2000&#xa0;$ en liquide, emprunt remboursé, pour faire vos preuves. Vous avez 100 jours.</translation>
+    </message>
+    <message>
+        <source>Your objective is to get $10000 in cash, after paying back your loan, for your new car.  You will have 150 days.</source>
+        <translation>Votre objectif&#xa0;: réunir 10&#x202f;000&#xa0;$ en liquide, emprunt remboursé, pour votre nouvelle voiture. Vous avez 150 jours.</translation>
+    </message>
+    <message>
+        <source>Your objective is to get $50000 in cash, after paying back your loan, for your a downpayment on your new house.  You will have 200 days.</source>
+        <translation>Votre objectif&#xa0;: réunir 50&#x202f;000&#xa0;$ en liquide, emprunt remboursé, pour l’apport de votre nouvelle maison. Vous avez 200 jours.</translation>
+    </message>
+    <message>
+        <source>Your objective is to </source>
+        <extracomment>The objective of a level the game does not know; never reached in play.</extracomment>
+        <translation>Votre objectif&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Congratulations you have met objective #1<byte value="xd"/>
+You now must make $10,000 for a new car.  You will have 150 days.</source>
+        <translation>Félicitations, vous avez atteint l’objectif nº&#xa0;1&#x202f;!
+Il vous faut maintenant 10&#x202f;000&#xa0;$ pour une nouvelle voiture. Vous avez 150 jours.</translation>
+    </message>
+    <message>
+        <source>Congratulations you have met objective #2<byte value="xd"/>
+You now must make $50,000 for a downpayment on your new house. You will have 200 days.</source>
+        <translation>Félicitations, vous avez atteint l’objectif nº&#xa0;2&#x202f;!
+Il vous faut maintenant 50&#x202f;000&#xa0;$ pour l’apport de votre nouvelle maison. Vous avez 200 jours.</translation>
+    </message>
+    <message>
+        <source>Sorry you have not met your objective.<byte value="xd"/>
+GAME OVER<byte value="xd"/>
+<byte value="xd"/>
+Do you wish to play again?</source>
+        <translation>Dommage, vous n’avez pas atteint votre objectif.
+PARTIE TERMINÉE
+
+Voulez-vous rejouer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Congratualtions you have beaten this version of Ca$hvale!!!  Check for a new version with more levels.</source>
+        <translation>Félicitations, vous avez terminé cette version de Ca$hvale&#x202f;!!! Guettez une nouvelle version avec plus de niveaux.</translation>
+    </message>
+    <message>
+        <source>You already have a loan. You have to pay back your first loan before you can get another.</source>
+        <translation>Vous avez déjà un emprunt. Remboursez-le avant d’en obtenir un autre.</translation>
+    </message>
+    <message>
+        <source>Because of your poor credit you can only be authorised for a $%1 loan.<byte value="xd"/>
+Remember to pay it back before your days run out.</source>
+        <extracomment>%1 is the loan in dollars, digits only.</extracomment>
+        <translation>Votre crédit étant médiocre, la banque ne vous prête que %1&#xa0;$.
+Pensez à rembourser avant la fin du temps imparti.</translation>
+    </message>
+    <message>
+        <source>The largest loan you qualify for is $%1<byte value="xd"/>
+Remember to pay it back before your days run out.</source>
+        <extracomment>%1 is the loan in dollars, digits only.</extracomment>
+        <translation>La banque peut vous prêter au plus %1&#xa0;$.
+Pensez à rembourser avant la fin du temps imparti.</translation>
+    </message>
+    <message>
+        <source>You dont have a loan to pay back.</source>
+        <translation>Vous n’avez aucun emprunt à rembourser.</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enouph money to pay back you loan with intrest ($%1).</source>
+        <extracomment>%1 is the repayment in dollars, digits only.</extracomment>
+        <translation>Vous n’avez pas assez d’argent pour rembourser votre emprunt avec les intérêts (%1&#xa0;$).</translation>
+    </message>
+    <message>
+        <source>After intrest you owe the bank $%1<byte value="xd"/>
+Are you ready to pay back your loan?</source>
+        <extracomment>%1 is the repayment in dollars, digits only.</extracomment>
+        <translation>Avec les intérêts, vous devez %1&#xa0;$ à la banque.
+Voulez-vous rembourser votre emprunt maintenant&#x202f;?</translation>
+    </message>
+    <message>
+        <source>This stock has no price to buy at.</source>
+        <translation>Cette action n’a pas de cours auquel l’acheter.</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enouph money.</source>
+        <translation>Vous n’avez pas assez d’argent.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Voulez-vous vraiment quitter&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <extracomment>A file name the save or load window cannot use.</extracomment>
+        <translation>Nom de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: record %2 would hold %3, which is not a whole number.</source>
+        <extracomment>%1 is the file name, %2 a record number, %3 the value.</extracomment>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: l’enregistrement nº&#xa0;%2 contiendrait %3, qui n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: record %2 would hold %3, too large to save exactly.</source>
+        <extracomment>%1 is the file name, %2 a record number, %3 the value.</extracomment>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: l’enregistrement nº&#xa0;%2 contiendrait %3, trop grand pour être enregistré exactement.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the value of record %2 is too long for it.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: la valeur de l’enregistrement nº&#xa0;%2 est trop longue pour lui.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the game holds a value the file cannot keep.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: la partie contient une valeur que le fichier ne peut pas conserver.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the folder does not exist.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le dossier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file name, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: the file is too short to hold a saved game.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: le fichier est trop court pour contenir une partie.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: record %2 holds a value of unknown type %3.</source>
+        <extracomment>%1 is the file name, %2 a record number, %3 a number.</extracomment>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: l’enregistrement nº&#xa0;%2 contient une valeur de type inconnu %3.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: the value in record %2 is cut off.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: la valeur de l’enregistrement nº&#xa0;%2 est tronquée.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: record %2 does not hold a whole number.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: l’enregistrement nº&#xa0;%2 ne contient pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: record %2 holds fewer than 0 shares.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: l’enregistrement nº&#xa0;%2 contient moins de 0 action.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: the day count is below 1.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: le nombre de jours est inférieur à 1.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: it is not a saved game.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: ce n’est pas une partie enregistrée.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: there is no such file.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file name, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+</TS>
