@@ -1,0 +1,278 @@
+// The game in German, French and Spanish, and in its own English when no translation applies.
+#include "ui/translations.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "market/messages.h"
+#include "market/newgame.h"
+#include "support/recordingnotices.h"
+#include "support/scriptedrandom.h"
+#include "ui/buywindow.h"
+#include "ui/mainwindow.h"
+#include "ui/messageboxes.h"
+#include "ui/messagetranslation.h"
+#include "ui/savewindow.h"
+#include "windowtesting.h"
+
+using namespace cashvale;
+using namespace cashvale::ui;
+
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+void PrintTo(const QStringList& list, std::ostream* os) { *os << '{' << list.join(", ").toStdString() << '}'; }
+
+namespace {
+
+const QStringList languages{"de", "fr", "es"};
+
+// Arguments that cannot be mistaken for any word of a translation.
+std::vector<std::string> samplearguments(messageid id) {
+  std::vector<std::string> arguments;
+  for (int n = 1; n <= argumentcount(id); ++n) arguments.push_back("<arg" + std::to_string(n) + ">");
+  return arguments;
+}
+
+// Notes and questions as the boxes would show them.
+class shownnotices : public cashvale::testing::recordingnotices {
+ public:
+  QStringList shown;
+  void shownote(const message& note) override {
+    recordingnotices::shownote(note);
+    shown << messagetext(note);
+  }
+  bool askyesno(const message& question) override {
+    shown << messagetext(question);
+    return recordingnotices::askyesno(question);
+  }
+};
+
+// The window's texts a player reads first: the menu bar, then each menu's entries.
+QStringList menutexts(mainwindow& window) {
+  QStringList texts;
+  for (QAction* title : window.menuBar()->actions()) {
+    texts << title->text();
+    if (title->menu())
+      for (QAction* entry : title->menu()->actions())
+        if (!entry->isSeparator()) texts << entry->text();
+  }
+  return texts;
+}
+
+// The buy dialog's fixed words, its title and its buttons, in the order they are laid out.
+QStringList buytexts(buywindow& dialog) {
+  QStringList texts{dialog.windowTitle()};
+  for (QLabel* label : dialog.findChildren<QLabel*>())
+    if (label->objectName().isEmpty()) texts << label->text();
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) texts << button->text();
+  return texts;
+}
+
+TEST(LanguageChoice, TakesTheFirstLanguageTheGameSpeaks) {
+  struct choice {
+    QStringList asked;
+    QString chosen;
+  };
+  const choice cases[] = {
+      {{"de-DE", "de"}, "de"},
+      {{"fr_CA"}, "fr"},
+      {{"es-MX", "es"}, "es"},
+      {{"it-IT", "it", "fr"}, "fr"},  // no Italian: the next one the player reads
+      {{"en-US", "en", "de"}, ""},    // English first: the game's own English
+      {{"en-GB", "de"}, ""},
+      {{"C"}, ""},
+      {{"pt-BR", "pt"}, ""},  // nothing the game speaks
+      {{}, ""},
+  };
+  for (const choice& c : cases) {
+    const translations chosen(c.asked);
+    EXPECT_EQ(chosen.language(), c.chosen) << c.asked.join(",").toStdString();
+  }
+  EXPECT_EQ(gamelanguages(), QStringList({"de", "es", "fr"}));
+}
+
+TEST(LanguageChoice, FollowsTheEnvironmentAtStart) {
+  // Run with LANGUAGE, LC_ALL, LC_MESSAGES or LANG set, and the language they should give.
+  if (!qEnvironmentVariableIsSet("CASHVALE_EXPECTED_LANGUAGE")) GTEST_SKIP() << "run by the environment cases";
+  const translations chosen(QLocale::system().uiLanguages());
+  EXPECT_EQ(chosen.language(), qEnvironmentVariable("CASHVALE_EXPECTED_LANGUAGE"));
+}
+
+TEST(MessageTable, EveryMessageIsTranslatedWithAllItsArguments) {
+  for (const QString& language : languages) {
+    const translations chosen({language});
+    ASSERT_EQ(chosen.language(), language);
+    for (const messageid id : allmessageids()) {
+      const auto what = language.toStdString() + " message " + std::string(englishpattern(id).substr(0, 40));
+      const QString pattern = translatedpattern(id);
+      EXPECT_FALSE(pattern.isEmpty()) << what;
+      const message said{id, samplearguments(id)};
+      const QString text = messagetext(said);
+      for (const std::string& argument : said.arguments)
+        EXPECT_EQ(text.count(QString::fromStdString(argument)), 1) << what << " lacks " << argument;
+      EXPECT_FALSE(text.contains(QRegularExpression("%[0-9]"))) << what << ": a place with no argument";
+      EXPECT_FALSE(text.contains('\r')) << what;
+    }
+  }
+}
+
+TEST(MessageTable, WithoutATranslationEveryMessageIsTheGamesEnglish) {
+  for (const QStringList& asked : {QStringList{"en"}, QStringList{"en-US", "de"}, QStringList{"C"}, QStringList{}}) {
+    const translations chosen(asked);
+    for (const messageid id : allmessageids()) {
+      const message said{id, samplearguments(id)};
+      EXPECT_TRUE(translatedpattern(id).isEmpty());
+      EXPECT_EQ(messagetext(said), displaytext(englishtext(said))) << englishtext(said);
+    }
+  }
+}
+
+// What a player sees first in each language.
+struct languagecase {
+  const char* language;
+  const char* welcomestart;
+  const char* loannote;
+  QStringList menus;
+  QStringList buy;
+  QStringList yesno;  // Qt's own buttons
+};
+
+class InLanguage : public ::testing::TestWithParam<languagecase> {};
+
+TEST_P(InLanguage, WelcomeLoanMenusAndBuyDialogAreTranslated) {
+  const languagecase& c = GetParam();
+  const translations chosen({c.language});
+  ASSERT_EQ(chosen.language(), c.language);
+  shownnotices out;
+  cashvale::testing::scriptedrandom random(0.9f);
+  mainwindow window(out, out, random, [] {});
+  window.open();
+  ASSERT_FALSE(out.shown.isEmpty());
+  EXPECT_TRUE(out.shown.first().trimmed().startsWith(QString::fromUtf8(c.welcomestart)))
+      << out.shown.first().toStdString();
+  EXPECT_EQ(menutexts(window), c.menus);
+
+  cashvale::testing::namedchild<QAction>(window, "getloan")->trigger();
+  EXPECT_EQ(out.shown.last(), QString::fromUtf8(c.loannote));
+  // The board keeps the game's plain numbers.
+  EXPECT_EQ(cashvale::testing::namedchild<QLineEdit>(window, "mon")->text(), QString("1000"));
+
+  cashvale::testing::clickrow(cashvale::testing::namedchild<QListWidget>(window, "List2"), 0);
+  buywindow* dialog = window.currentbuywindow();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(buytexts(*dialog), c.buy);
+
+  QStringList buttons;
+  QTimer::singleShot(0, [&buttons] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) qFatal("no message box is open");
+    for (QAbstractButton* button : box->buttons()) buttons << button->text().remove('&');
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_FALSE(askyesnobox(nullptr, message{messageid::quitquestion, {}}));
+  buttons.sort();
+  EXPECT_EQ(buttons, c.yesno);
+}
+
+const char* const nb = "\u00a0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, InLanguage,
+    ::testing::Values(
+        languagecase{"de",
+                     "Willkommen bei Ca$hvale",
+                     "Wegen deiner schlechten Bonität bekommst du nur einen Kredit über 1000\u00a0$.\n"
+                     "Denk daran, ihn zurückzuzahlen, bevor deine Tage um sind.",
+                     {"&Datei", "Spiel &speichern", "Spiel &laden", "Spiel &beenden", "&Ansicht", "&Ziel", "&Bank",
+                      "Kredit &aufnehmen", "Kredit &zurückzahlen", "&Über…"},
+                     {"Wie viele Aktien?", "Wie viele Aktien von ", "zu $", "je Stück", "möchtest du kaufen?   Max.",
+                      "OK", "Abbrechen"},
+                     {"Ja", "Nein"}},
+        languagecase{"fr",
+                     "Bienvenue dans Ca$hvale",
+                     "Votre crédit étant médiocre, la banque ne vous prête que 1000\u00a0$.\n"
+                     "Pensez à rembourser avant la fin du temps imparti.",
+                     {"&Fichier", "&Enregistrer la partie", "&Charger une partie", "&Quitter la partie", "&Affichage",
+                      "&Objectif", "&Banque", "&Emprunter", "&Rembourser l’emprunt", "À &propos…"},
+                     {"Combien d’actions\u202f?", "Combien d’actions ", "à $", "l’unité",
+                      "voulez-vous acheter\u202f?   max.", "OK", "Annuler"},
+                     {"Non", "Oui"}},
+        languagecase{"es",
+                     "Bienvenido a Ca$hvale",
+                     "Con tu mal historial crediticio, solo te pueden conceder un préstamo de 1000\u00a0$.\n"
+                     "Recuerda devolverlo antes de que se te acaben los días.",
+                     {"&Archivo", "&Guardar partida", "&Cargar partida", "&Salir del juego", "&Ver", "&Objetivo",
+                      "&Banco", "&Pedir préstamo", "&Devolver préstamo", "Acerca &de…"},
+                     {"¿Cuántas acciones?", "¿Cuántas acciones de ", "a $", "cada una", "quieres comprar?   máx.",
+                      "Aceptar", "Cancelar"},
+                     {"No", "Sí"}}),
+    [](const auto& info) { return std::string(info.param.language); });
+
+TEST(InEnglish, WindowsAndNotesAreTheGamesOwnWords) {
+  for (const QStringList& asked : {QStringList{"en"}, QStringList{"C"}}) {
+    const translations chosen(asked);
+    shownnotices out;
+    cashvale::testing::scriptedrandom random(0.9f);
+    mainwindow window(out, out, random, [] {});
+    window.open();
+    EXPECT_EQ(out.shown.first(), displaytext(welcomenote()));
+    EXPECT_EQ(menutexts(window), QStringList({"&File", "&Save Game", "&Load Game", "E&xit Game", "&View ", "&Objective",
+                                              "&Bank", "&Get Loan", "&Pay Loan", "&About..."}));
+    cashvale::testing::namedchild<QAction>(window, "getloan")->trigger();
+    EXPECT_EQ(out.shown.last(), QString("Because of your poor credit you can only be authorised for a $1000 loan.\n"
+                                        "Remember to pay it back before your days run out."));
+    cashvale::testing::clickrow(cashvale::testing::namedchild<QListWidget>(window, "List2"), 0);
+    ASSERT_TRUE(window.currentbuywindow());
+    EXPECT_EQ(buytexts(*window.currentbuywindow()),
+              QStringList({"How Many Shares?", "How many shares of ", "at $", "each", "do you wish to buy?   max.",
+                           "Ok", "Cancel"}));
+  }
+}
+
+// Plays a few days of one game through the windows and saves it; the file's bytes.
+QByteArray savedgameplayedin(const QString& language, const QString& folder) {
+  const translations chosen({language});
+  cashvale::testing::recordingnotices out;
+  cashvale::testing::scriptedrandom random(0.7f);
+  mainwindow window(out, out, random, [] {});
+  window.open();
+  cashvale::testing::namedchild<QAction>(window, "getloan")->trigger();
+  cashvale::testing::clickrow(cashvale::testing::namedchild<QListWidget>(window, "List2"), 2);
+  if (buywindow* dialog = window.currentbuywindow()) {
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("howmany"), "7");
+    QTest::keyClick(dialog->findChild<QLineEdit*>("howmany"), Qt::Key_Return);
+  }
+  for (int day = 0; day < 12; ++day)
+    QTest::mouseClick(cashvale::testing::namedchild<QWidget>(window, "Image1"), Qt::LeftButton);
+  cashvale::testing::clickrow(cashvale::testing::namedchild<QListWidget>(window, "List1"), 2);
+  cashvale::testing::namedchild<QAction>(window, "save")->trigger();
+  auto* save = cashvale::testing::visiblewindow<savewindow>();
+  if (!save) return {};
+  const QString name = QDir(folder).filePath(language + ".sve");
+  save->findChild<QLineEdit*>()->setText(name);
+  QTest::mouseClick(save->findChild<QPushButton*>("actionbutton"), Qt::LeftButton);
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+TEST(SavedGame, IsTheSameFileInEveryLanguage) {
+  QTemporaryDir folder;
+  const QByteArray english = savedgameplayedin("en", folder.path());
+  ASSERT_FALSE(english.isEmpty());
+  for (const QString& language : languages)
+    EXPECT_EQ(savedgameplayedin(language, folder.path()), english) << language.toStdString();
+}
+
+}  // namespace
