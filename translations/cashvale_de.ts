@@ -23,7 +23,7 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -46,7 +46,7 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     </message>
     <message>
         <source>do you wish to buy?   max.</source>
-        <translation>möchtest du kaufen?   Max.</translation>
+        <translation>willst du kaufen?   Max.</translation>
     </message>
     <message>
         <source>How many shares</source>
@@ -58,7 +58,7 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>How many shares of %1 at $%2 each do you wish to buy? max. %3</source>
@@ -69,7 +69,7 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     <name>cashvale::ui::credits</name>
     <message>
         <source>MAIN PROGRAMER %1</source>
-        <translation>PROGRAMMIERUNG %1</translation>
+        <translation>ENTWICKLUNG %1</translation>
     </message>
     <message>
         <source>CO PROGRAMER %1</source>
@@ -100,7 +100,7 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     <name>cashvale::ui::filewindow</name>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Load</source>
@@ -131,7 +131,7 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     </message>
     <message>
         <source>Change</source>
-        <translation>Änderung</translation>
+        <translation>Diff.</translation>
     </message>
     <message>
         <source>Shares</source>

@@ -42,7 +42,7 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     </message>
     <message>
         <source>each</source>
-        <translation>cada una</translation>
+        <translation>c/u</translation>
     </message>
     <message>
         <source>do you wish to buy?   max.</source>
@@ -58,7 +58,7 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>How many shares of %1 at $%2 each do you wish to buy? max. %3</source>
@@ -69,11 +69,11 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     <name>cashvale::ui::credits</name>
     <message>
         <source>MAIN PROGRAMER %1</source>
-        <translation>PROGRAMADOR PRINCIPAL %1</translation>
+        <translation>PROGRAMACIÓN %1</translation>
     </message>
     <message>
         <source>CO PROGRAMER %1</source>
-        <translation>COPROGRAMADOR %1</translation>
+        <translation>COLABORACIÓN %1</translation>
     </message>
     <message>
         <source>SOUND GURU %1</source>
@@ -135,15 +135,15 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     </message>
     <message>
         <source>Shares</source>
-        <translation>Acciones</translation>
+        <translation>Títulos</translation>
     </message>
     <message>
         <source>Sell</source>
-        <translation>Venta</translation>
+        <translation>Vta.</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation>Compra</translation>
+        <translation>Cpra.</translation>
     </message>
     <message>
         <source>Double-click a company for its price history</source>
@@ -155,11 +155,11 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     </message>
     <message>
         <source>STOCK VALUE</source>
-        <translation>VALOR DE LAS ACCIONES</translation>
+        <translation>VALOR EN ACCIONES</translation>
     </message>
     <message>
         <source>Days Left</source>
-        <translation>Días restantes</translation>
+        <translation>Días</translation>
     </message>
     <message>
         <source>Next day</source>

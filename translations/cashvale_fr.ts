@@ -46,7 +46,7 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     </message>
     <message>
         <source>do you wish to buy?   max.</source>
-        <translation>voulez-vous acheter&#x202f;?   max.</translation>
+        <translation>achetez-vous&#x202f;?   max.</translation>
     </message>
     <message>
         <source>How many shares</source>
@@ -62,7 +62,7 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     </message>
     <message>
         <source>How many shares of %1 at $%2 each do you wish to buy? max. %3</source>
-        <translation>Combien d’actions %1 à %2&#xa0;$ l’unité voulez-vous acheter&#x202f;? Maximum&#xa0;: %3</translation>
+        <translation>Combien d’actions %1 à %2&#xa0;$ l’unité achetez-vous&#x202f;? Maximum&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -73,7 +73,7 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     </message>
     <message>
         <source>CO PROGRAMER %1</source>
-        <translation>COPROGRAMMATION %1</translation>
+        <translation>COLLABORATION %1</translation>
     </message>
     <message>
         <source>SOUND GURU %1</source>
@@ -151,7 +151,7 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     </message>
     <message>
         <source>CASH</source>
-        <translation>LIQUIDITÉS</translation>
+        <translation>ESPÈCES</translation>
     </message>
     <message>
         <source>STOCK VALUE</source>
@@ -159,7 +159,7 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     </message>
     <message>
         <source>Days Left</source>
-        <translation>Jours restants</translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Next day</source>

@@ -1,0 +1,140 @@
+// Every translated text fits its box, measured with the faces the game ships with,
+// in every window and at every pixel ratio the tests run at.
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "market/newgame.h"
+#include "support/recordingnotices.h"
+#include "support/scriptedrandom.h"
+#include "ui/about.h"
+#include "ui/buywindow.h"
+#include "ui/credits.h"
+#include "ui/fonts.h"
+#include "ui/loadwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/pricehistorywindow.h"
+#include "ui/savewindow.h"
+#include "ui/translations.h"
+#include "ui/boardlayout.h"
+#include "ui/gamesession.h"
+#include "windowtesting.h"
+
+using namespace cashvale;
+using namespace cashvale::ui;
+
+void PrintTo(const QStringList& list, std::ostream* os) { *os << '{' << list.join(" | ").toStdString() << '}'; }
+
+namespace {
+
+// The texts of a window that do not fit their boxes, each with why.
+QStringList overflowing(QWidget& window) {
+  QStringList wrong;
+  QCoreApplication::processEvents();  // text boxes lay their text out on the next round of events
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    const QString text = label->text();
+    if (text.isEmpty()) continue;
+    const QFontMetrics metrics(label->font());
+    const QRect box = label->contentsRect();
+    if (label->wordWrap()) {
+      for (const QString& word : text.split(QRegularExpression("[ \n]"), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > box.width())
+          wrong << QString("word %1: %2 > %3").arg(word).arg(metrics.horizontalAdvance(word)).arg(box.width());
+      if (label->heightForWidth(box.width()) > box.height())
+        wrong << QString("lines of %1: %2 > %3").arg(text).arg(label->heightForWidth(box.width())).arg(box.height());
+      continue;
+    }
+    const QRect ink = metrics.tightBoundingRect(text);
+    // One pixel over, as the board's own labels allow: the last glyph's bearing, not ink.
+    const int width = metrics.horizontalAdvance(text);
+    if (width > box.width() + 1) wrong << QString("width of %1: %2 > %3").arg(text).arg(width).arg(box.width());
+    if (ink.height() > box.height()) wrong << "height of " + text;
+  }
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    const QString text = QString(button->text()).remove('&');
+    if (text.isEmpty()) continue;
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const int width = QFontMetrics(button->font()).horizontalAdvance(text) + margin;
+    if (width > button->contentsRect().width())
+      wrong << QString("button %1: %2 > %3").arg(text).arg(width).arg(button->contentsRect().width());
+  }
+  for (const QPlainTextEdit* note : window.findChildren<QPlainTextEdit*>())
+    if (note->isReadOnly() && note->objectName().isEmpty() && note->verticalScrollBar()->maximum() > 0)
+      wrong << "note " + note->toPlainText().left(40);
+  return wrong;
+}
+
+class TextFit : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    const QString asked(GetParam());
+    ASSERT_EQ(language.language(), asked == "en" ? QString() : asked);
+  }
+  void expectfits(QWidget& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(overflowing(window), QStringList()) << window.objectName().toStdString();
+  }
+
+  translations language{{GetParam()}};
+  cashvale::testing::recordingnotices out;
+  cashvale::testing::scriptedrandom random{0.9f};
+  gamestate state;
+};
+
+TEST_P(TextFit, TheFacesMeasuredAreTheOnesShipped) {
+  EXPECT_EQ(QFontInfo(sansfont(8.25)).family(), QString("Liberation Sans"));
+  EXPECT_EQ(QFontInfo(timesfont(12)).family(), QString("Liberation Serif"));
+  EXPECT_EQ(QFontInfo(seriffont(18)).family(), QString("Liberation Serif"));
+  EXPECT_TRUE(QFontInfo(scriptfont(24, true)).family().startsWith("Z003"));
+}
+
+TEST_P(TextFit, MainWindowAndBuyDialog) {
+  mainwindow window(out, out, random, [] {});
+  window.open();
+  expectfits(window);
+  // The menu bar stays one row over the board's width.
+  const int width = boardplaces.normalplace.width.pixels();
+  EXPECT_EQ(window.menuBar()->heightForWidth(width), window.menuBar()->heightForWidth(10 * width));
+  cashvale::testing::clickrow(cashvale::testing::namedchild<QListWidget>(window, "List2"), 0);
+  ASSERT_TRUE(window.currentbuywindow());
+  expectfits(*window.currentbuywindow());
+}
+
+TEST_P(TextFit, SaveAndLoadWindows) {
+  savewindow save(state, out);
+  expectfits(save);
+  gamesession game(out, out, random);
+  loadwindow load(game);
+  expectfits(load);
+}
+
+TEST_P(TextFit, AboutWindowAndCreditsRoll) {
+  aboutwindow window;
+  expectfits(window);
+  creditswindow roll(out);
+  roll.showMaximized();
+  expectfits(roll);
+}
+
+TEST_P(TextFit, PriceHistoryWindow) {
+  newgame(state, out, out);
+  state.shares[0] = 12345;
+  pricehistorywindow window(state);
+  window.showrow(1);
+  expectfits(window);
+}
+
+// English too: the boxes were made for it.
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::Values("en", "de", "fr", "es"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
