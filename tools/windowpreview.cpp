@@ -16,8 +16,12 @@
 #include "ui/credits.h"
 #include "ui/fonts.h"
 #include "ui/gamestyle.h"
+#include "ui/loadwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
+#include "ui/pricehistorywindow.h"
+#include "ui/savewindow.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -55,16 +59,19 @@ void playafewdays(cashvale::ui::mainwindow& board, cashvale::randomsource& rando
   board.showstate();
 }
 
-// windowpreview board | buy | about | credits | theend: "buy" is the board with its buy
-// dialog open for the first stock; "theend" runs the roll to its end at once.
+// windowpreview board | buy | save | load | history | about | credits | theend: "buy" is the
+// board with its buy dialog open for the first stock, "save", "load" and "history" the board
+// with that window over it; "theend" runs the roll to its end at once. In the player's
+// language, as the game is (LANGUAGE=de and so on).
 int main(int argc, char* argv[]) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // the lines show while the window is open
   QApplication app(argc, argv);
   cashvale::ui::installfontsubstitutions();
+  const cashvale::ui::translations language(QLocale::system().uiLanguages());
   app.setWindowIcon(cashvale::ui::programicon());
   const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("credits");
   quietnotices out;
-  if (which == "board" || which == "buy") {
+  if (which == "board" || which == "buy" || which == "save" || which == "load" || which == "history") {
     QApplication::setStyle(new cashvale::ui::gamestyle);
     static cashvale::clockrandom random;
     auto* board = new cashvale::ui::mainwindow(out, out, random, [] { QApplication::quit(); });
@@ -73,6 +80,9 @@ int main(int argc, char* argv[]) {
     // With no window manager to maximise it, the window takes the whole screen itself.
     board->setGeometry(board->screen()->availableGeometry());
     if (which == "buy") (new cashvale::ui::buywindow(board->game(), board))->openbuy(1);
+    if (which == "save") (new cashvale::ui::savewindow(board->state(), out, board))->show();
+    if (which == "load") (new cashvale::ui::loadwindow(board->game(), board))->show();
+    if (which == "history") (new cashvale::ui::pricehistorywindow(board->state(), board))->showrow(1);
     return app.exec();
   }
   if (which == "about") {

@@ -30,7 +30,7 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     <name>cashvale::ui::buywindow</name>
     <message>
         <source>How Many Shares?</source>
-        <translation>Wie viele Aktien?</translation>
+        <translation>Aktien kaufen</translation>
     </message>
     <message>
         <source>How many shares of </source>
@@ -93,7 +93,7 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     </message>
     <message>
         <source>Thanks for playing Ca$hvale</source>
-        <translation>Danke fürs Spielen von Ca$hvale</translation>
+        <translation>Danke, dass du Ca$hvale spielst</translation>
     </message>
 </context>
 <context>
@@ -285,7 +285,7 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     </message>
     <message>
         <source>You hold %1 shares, worth %2</source>
-        <translation>Du hältst %1 Aktien im Wert von %2</translation>
+        <translation>Du besitzt %1 Aktien im Wert von %2</translation>
     </message>
 </context>
 <context>

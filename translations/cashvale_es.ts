@@ -30,7 +30,7 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     <name>cashvale::ui::buywindow</name>
     <message>
         <source>How Many Shares?</source>
-        <translation>¿Cuántas acciones?</translation>
+        <translation>Comprar acciones</translation>
     </message>
     <message>
         <source>How many shares of </source>

@@ -30,7 +30,7 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     <name>cashvale::ui::buywindow</name>
     <message>
         <source>How Many Shares?</source>
-        <translation>Combien d’actions&#x202f;?</translation>
+        <translation>Achat d’actions</translation>
     </message>
     <message>
         <source>How many shares of </source>

@@ -190,33 +190,33 @@ const char* const nb = "\u00a0";
 INSTANTIATE_TEST_SUITE_P(
     Languages, InLanguage,
     ::testing::Values(
-        languagecase{"de",
-                     "Willkommen bei Ca$hvale",
-                     "Wegen deiner schlechten Bonität bekommst du nur einen Kredit über 1000\u00a0$.\n"
-                     "Denk daran, ihn zurückzuzahlen, bevor deine Tage um sind.",
-                     {"&Datei", "Spiel &speichern", "Spiel &laden", "Spiel &beenden", "&Ansicht", "&Ziel", "&Bank",
-                      "Kredit &aufnehmen", "Kredit &zurückzahlen", "&Über…"},
-                     {"Wie viele Aktien?", "Wie viele Aktien von ", "zu $", "je Stück", "willst du kaufen?   Max.",
-                      "OK", "Abbruch"},
-                     {"Ja", "Nein"}},
-        languagecase{"fr",
-                     "Bienvenue dans Ca$hvale",
-                     "Votre crédit étant médiocre, la banque ne vous prête que 1000\u00a0$.\n"
-                     "Pensez à rembourser avant la fin du temps imparti.",
-                     {"&Fichier", "&Enregistrer la partie", "&Charger une partie", "&Quitter la partie", "&Affichage",
-                      "&Objectif", "&Banque", "&Emprunter", "&Rembourser l’emprunt", "À &propos…"},
-                     {"Combien d’actions\u202f?", "Combien d’actions ", "à $", "l’unité", "achetez-vous\u202f?   max.",
-                      "OK", "Annuler"},
-                     {"Non", "Oui"}},
-        languagecase{"es",
-                     "Bienvenido a Ca$hvale",
-                     "Con tu mal historial crediticio, solo te pueden conceder un préstamo de 1000\u00a0$.\n"
-                     "Recuerda devolverlo antes de que se te acaben los días.",
-                     {"&Archivo", "&Guardar partida", "&Cargar partida", "&Salir del juego", "&Ver", "&Objetivo",
-                      "&Banco", "&Pedir préstamo", "&Devolver préstamo", "Acerca &de…"},
-                     {"¿Cuántas acciones?", "¿Cuántas acciones de ", "a $", "c/u", "quieres comprar?   máx.", "Aceptar",
-                      "Anular"},
-                     {"No", "Sí"}}),
+        languagecase{
+            "de",
+            "Willkommen bei Ca$hvale",
+            "Wegen deiner schlechten Bonität bekommst du nur einen Kredit über 1000\u00a0$.\n"
+            "Denk daran, ihn zurückzuzahlen, bevor deine Tage um sind.",
+            {"&Datei", "Spiel &speichern", "Spiel &laden", "Spiel &beenden", "&Ansicht", "&Ziel", "&Bank",
+             "Kredit &aufnehmen", "Kredit &zurückzahlen", "&Über…"},
+            {"Aktien kaufen", "Wie viele Aktien von ", "zu $", "je Stück", "willst du kaufen?   Max.", "OK", "Abbruch"},
+            {"Ja", "Nein"}},
+        languagecase{
+            "fr",
+            "Bienvenue dans Ca$hvale",
+            "Votre crédit étant médiocre, la banque ne vous prête que 1000\u00a0$.\n"
+            "Pensez à rembourser avant la fin du temps imparti.",
+            {"&Fichier", "&Enregistrer la partie", "&Charger une partie", "&Quitter la partie", "&Affichage",
+             "&Objectif", "&Banque", "&Emprunter", "&Rembourser l’emprunt", "À &propos…"},
+            {"Achat d’actions", "Combien d’actions ", "à $", "l’unité", "achetez-vous\u202f?   max.", "OK", "Annuler"},
+            {"Non", "Oui"}},
+        languagecase{
+            "es",
+            "Bienvenido a Ca$hvale",
+            "Con tu mal historial crediticio, solo te pueden conceder un préstamo de 1000\u00a0$.\n"
+            "Recuerda devolverlo antes de que se te acaben los días.",
+            {"&Archivo", "&Guardar partida", "&Cargar partida", "&Salir del juego", "&Ver", "&Objetivo", "&Banco",
+             "&Pedir préstamo", "&Devolver préstamo", "Acerca &de…"},
+            {"Comprar acciones", "¿Cuántas acciones de ", "a $", "c/u", "quieres comprar?   máx.", "Aceptar", "Anular"},
+            {"No", "Sí"}}),
     [](const auto& info) { return std::string(info.param.language); });
 
 TEST(InEnglish, WindowsAndNotesAreTheGamesOwnWords) {
