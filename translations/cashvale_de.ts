@@ -62,7 +62,7 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     </message>
     <message>
         <source>How many shares of %1 at $%2 each do you wish to buy? max. %3</source>
-        <translation>Wie viele Aktien von %1 zu je %2&#xa0;$ möchtest du kaufen? Höchstens %3</translation>
+        <translation>Wie viele Aktien von %1 zu je %2&#xa0;$ willst du kaufen? Höchstens %3</translation>
     </message>
 </context>
 <context>
@@ -301,7 +301,7 @@ You are a ca$hvale investor.  You now need to prove yourslef.  Aquire a loan fro
                                                  Version 1.1
                                   Ein Spiel von Quorvane
 
-Du bist Anleger in Ca$hvale. Jetzt musst du zeigen, was du kannst. Nimm bei der Bank einen Kredit auf und halte 2000&#xa0;$ in bar, wenn du ihn zurückgezahlt hast. Du hast 100 Tage Zeit.</translation>
+Du bist Anleger in Ca$hvale. Jetzt musst du zeigen, was du kannst. Nimm bei der Bank einen Kredit auf und mach 2000&#xa0;$ – nachdem du ihn zurückgezahlt hast. Du hast 100 Tage Zeit.</translation>
     </message>
     <message>
         <source>You only have 1 day left be sure you have enouph money in cash to meet your objective.</source>
@@ -309,7 +309,7 @@ Du bist Anleger in Ca$hvale. Jetzt musst du zeigen, was du kannst. Nimm bei der 
     </message>
     <message>
         <source>Your objective is to get $2000 in cash, after paying back your loan, to prove yourself.  You will have 100 days.</source>
-        <translation>Dein Ziel: Zeig, was du kannst, und halte 2000&#xa0;$ in bar, nachdem du deinen Kredit zurückgezahlt hast. Du hast 100 Tage Zeit.</translation>
+        <translation>Dein Ziel: 2000&#xa0;$ in bar, nachdem du deinen Kredit zurückgezahlt hast – zeig, was du kannst! Du hast 100 Tage Zeit.</translation>
     </message>
     <message>
         <source>Your objective is to get $10000 in cash, after paying back your loan, for your new car.  You will have 150 days.</source>

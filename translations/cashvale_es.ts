@@ -348,7 +348,7 @@ FIN DE LA PARTIDA
     </message>
     <message>
         <source>Congratualtions you have beaten this version of Ca$hvale!!!  Check for a new version with more levels.</source>
-        <translation>¡¡¡Enhorabuena, te has pasado esta versión de Ca$hvale!!! Atento a una nueva versión con más niveles.</translation>
+        <translation>¡¡¡Enhorabuena, te has pasado esta versión de Ca$hvale!!! Estate atento a una nueva versión con más niveles.</translation>
     </message>
     <message>
         <source>You already have a loan. You have to pay back your first loan before you can get another.</source>
