@@ -112,6 +112,89 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     </message>
 </context>
 <context>
+    <name>cashvale::ui::highscoreswindow</name>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Objective %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>The ten best games</source>
+        <translation>Die zehn besten Spiele</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Bargeld</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>No game has ended yet.</source>
+        <translation>Bisher ist noch kein Spiel zu Ende.</translation>
+    </message>
+    <message>
+        <source>Part of the high-score file could not be read; only what could is shown.</source>
+        <translation>Ein Teil der Bestenliste ließ sich nicht lesen; zu sehen ist nur, was lesbar war.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Esc: close</source>
+        <translation>Esc: schließen</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>Geladen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>the newest game</source>
+        <translation>das neueste Spiel</translation>
+    </message>
+    <message>
+        <source>The newest game is in row %1.</source>
+        <translation>Das neueste Spiel steht in Zeile %1.</translation>
+    </message>
+</context>
+<context>
     <name>cashvale::ui::mainwindow</name>
     <message>
         <source>Symbol</source>
@@ -204,6 +287,10 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Über…</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Bestenliste</translation>
     </message>
 </context>
 <context>
@@ -475,6 +562,10 @@ Willst du deinen Kredit jetzt zurückzahlen?</translation>
         <source>Cannot load &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file name, %2 the system&apos;s reason, in lower case.</extracomment>
         <translation>„%1“ kann nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Your score could not be kept in the high-score table.</source>
+        <translation>Dein Ergebnis konnte nicht in die Bestenliste eingetragen werden.</translation>
     </message>
 </context>
 </TS>

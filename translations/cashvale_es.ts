@@ -112,6 +112,89 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     </message>
 </context>
 <context>
+    <name>cashvale::ui::highscoreswindow</name>
+    <message>
+        <source>Won</source>
+        <translation>Ganada</translation>
+    </message>
+    <message>
+        <source>Objective %1</source>
+        <translation>Objetivo %1</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>The ten best games</source>
+        <translation>Las diez mejores partidas</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>No game has ended yet.</source>
+        <translation>Todavía no ha terminado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Part of the high-score file could not be read; only what could is shown.</source>
+        <translation>No se ha podido leer parte del archivo de puntuaciones; solo se muestra lo que se pudo leer.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Esc: close</source>
+        <translation>Esc: cerrar</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>Cargada</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>the newest game</source>
+        <translation>la partida más reciente</translation>
+    </message>
+    <message>
+        <source>The newest game is in row %1.</source>
+        <translation>La partida más reciente está en la fila %1.</translation>
+    </message>
+</context>
+<context>
     <name>cashvale::ui::mainwindow</name>
     <message>
         <source>Symbol</source>
@@ -204,6 +287,10 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     <message>
         <source>&amp;About...</source>
         <translation>Acerca &amp;de…</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Mejores puntuaciones</translation>
     </message>
 </context>
 <context>
@@ -475,6 +562,10 @@ Are you ready to pay back your loan?</source>
         <source>Cannot load &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file name, %2 the system&apos;s reason, in lower case.</extracomment>
         <translation>No se puede cargar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Your score could not be kept in the high-score table.</source>
+        <translation>No se ha podido guardar tu puntuación en la tabla de récords.</translation>
     </message>
 </context>
 </TS>

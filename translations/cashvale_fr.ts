@@ -112,6 +112,89 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     </message>
 </context>
 <context>
+    <name>cashvale::ui::highscoreswindow</name>
+    <message>
+        <source>Won</source>
+        <translation>Gagnée</translation>
+    </message>
+    <message>
+        <source>Objective %1</source>
+        <translation>Objectif %1</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>The ten best games</source>
+        <translation>Les dix meilleures parties</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Espèces</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>No game has ended yet.</source>
+        <translation>Aucune partie terminée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Part of the high-score file could not be read; only what could is shown.</source>
+        <translation>Une partie du fichier des meilleurs scores n’a pas pu être lue&#x202f;; seul ce qui a pu l’être est affiché.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Esc: close</source>
+        <translation>Échap&#xa0;: fermer</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>Chargée</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>the newest game</source>
+        <translation>la partie la plus récente</translation>
+    </message>
+    <message>
+        <source>The newest game is in row %1.</source>
+        <translation>La partie la plus récente est à la ligne %1.</translation>
+    </message>
+</context>
+<context>
     <name>cashvale::ui::mainwindow</name>
     <message>
         <source>Symbol</source>
@@ -204,6 +287,10 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     <message>
         <source>&amp;About...</source>
         <translation>À &amp;propos…</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Meilleurs scores</translation>
     </message>
 </context>
 <context>
@@ -475,6 +562,10 @@ Voulez-vous rembourser votre emprunt maintenant&#x202f;?</translation>
         <source>Cannot load &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file name, %2 the system&apos;s reason, in lower case.</extracomment>
         <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Your score could not be kept in the high-score table.</source>
+        <translation>Votre score n’a pas pu être inscrit au tableau des meilleurs scores.</translation>
     </message>
 </context>
 </TS>

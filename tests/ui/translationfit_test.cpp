@@ -1,6 +1,8 @@
 // Every translated text fits its box, measured with the faces the game ships with,
 // in every window and at every pixel ratio the tests run at.
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -9,23 +11,26 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "market/newgame.h"
+#include "savegame/scorefile.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "ui/about.h"
+#include "ui/boardlayout.h"
 #include "ui/buywindow.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"
+#include "ui/gamesession.h"
+#include "ui/highscoreswindow.h"
 #include "ui/loadwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/pricehistorywindow.h"
 #include "ui/savewindow.h"
 #include "ui/translations.h"
-#include "ui/boardlayout.h"
-#include "ui/gamesession.h"
 #include "windowtesting.h"
 
 using namespace cashvale;
@@ -39,9 +44,13 @@ namespace {
 QStringList overflowing(QWidget& window) {
   QStringList wrong;
   QCoreApplication::processEvents();  // text boxes lay their text out on the next round of events
+  // A widget that a layout places but keeps hidden has no box of its own yet.
+  const auto laidoutandhidden = [&window](const QWidget* widget) {
+    return !widget->isVisibleTo(&window) && widget->parentWidget()->layout();
+  };
   for (const QLabel* label : window.findChildren<QLabel*>()) {
     const QString text = label->text();
-    if (text.isEmpty()) continue;
+    if (text.isEmpty() || laidoutandhidden(label)) continue;
     const QFontMetrics metrics(label->font());
     const QRect box = label->contentsRect();
     if (label->wordWrap()) {
@@ -60,7 +69,7 @@ QStringList overflowing(QWidget& window) {
   }
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     const QString text = QString(button->text()).remove('&');
-    if (text.isEmpty()) continue;
+    if (text.isEmpty() || laidoutandhidden(button)) continue;
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     const int width = QFontMetrics(button->font()).horizontalAdvance(text) + margin;
     if (width > button->contentsRect().width())
@@ -123,6 +132,21 @@ TEST_P(TextFit, AboutWindowAndCreditsRoll) {
   creditswindow roll(out);
   roll.showMaximized();
   expectfits(roll);
+}
+
+TEST_P(TextFit, HighScoresWindow) {
+  QTemporaryDir folder;
+  highscoreswindow window(folder.path().toStdString());
+  window.refresh();
+  expectfits(window);
+  // A file that cannot be read: the window says so under the table.
+  QFile damaged(QDir(folder.path()).filePath(scorefilename));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("not a table\n");
+  damaged.close();
+  window.refresh();
+  ASSERT_TRUE(window.damagenote()->isVisibleTo(&window));
+  expectfits(window);
 }
 
 TEST_P(TextFit, PriceHistoryWindow) {

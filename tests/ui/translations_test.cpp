@@ -148,6 +148,8 @@ struct languagecase {
   QStringList yesno;  // Qt's own buttons
 };
 
+void PrintTo(const languagecase& c, std::ostream* os) { *os << c.language; }
+
 class InLanguage : public ::testing::TestWithParam<languagecase> {};
 
 TEST_P(InLanguage, WelcomeLoanMenusAndBuyDialogAreTranslated) {
@@ -195,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Willkommen bei Ca$hvale",
             "Wegen deiner schlechten Bonität bekommst du nur einen Kredit über 1000\u00a0$.\n"
             "Denk daran, ihn zurückzuzahlen, bevor deine Tage um sind.",
-            {"&Datei", "Spiel &speichern", "Spiel &laden", "Spiel &beenden", "&Ansicht", "&Ziel", "&Bank",
-             "Kredit &aufnehmen", "Kredit &zurückzahlen", "&Über…"},
+            {"&Datei", "Spiel &speichern", "Spiel &laden", "Spiel &beenden", "&Ansicht", "&Ziel", "&Bestenliste",
+             "&Bank", "Kredit &aufnehmen", "Kredit &zurückzahlen", "&Über…"},
             {"Aktien kaufen", "Wie viele Aktien von ", "zu $", "je Stück", "willst du kaufen?   Max.", "OK", "Abbruch"},
             {"Ja", "Nein"}},
         languagecase{
@@ -205,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Votre crédit étant médiocre, la banque ne vous prête que 1000\u00a0$.\n"
             "Pensez à rembourser avant la fin du temps imparti.",
             {"&Fichier", "&Enregistrer la partie", "&Charger une partie", "&Quitter la partie", "&Affichage",
-             "&Objectif", "&Banque", "&Emprunter", "&Rembourser l’emprunt", "À &propos…"},
+             "&Objectif", "&Meilleurs scores", "&Banque", "&Emprunter", "&Rembourser l’emprunt", "À &propos…"},
             {"Achat d’actions", "Combien d’actions ", "à $", "l’unité", "achetez-vous\u202f?   max.", "OK", "Annuler"},
             {"Non", "Oui"}},
         languagecase{
@@ -213,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Bienvenido a Ca$hvale",
             "Con tu mal historial crediticio, solo te pueden conceder un préstamo de 1000\u00a0$.\n"
             "Recuerda devolverlo antes de que se te acaben los días.",
-            {"&Archivo", "&Guardar partida", "&Cargar partida", "&Salir del juego", "&Ver", "&Objetivo", "&Banco",
-             "&Pedir préstamo", "&Devolver préstamo", "Acerca &de…"},
+            {"&Archivo", "&Guardar partida", "&Cargar partida", "&Salir del juego", "&Ver", "&Objetivo",
+             "&Mejores puntuaciones", "&Banco", "&Pedir préstamo", "&Devolver préstamo", "Acerca &de…"},
             {"Comprar acciones", "¿Cuántas acciones de ", "a $", "c/u", "quieres comprar?   máx.", "Aceptar", "Anular"},
             {"No", "Sí"}}),
     [](const auto& info) { return std::string(info.param.language); });
@@ -228,7 +230,7 @@ TEST(InEnglish, WindowsAndNotesAreTheGamesOwnWords) {
     window.open();
     EXPECT_EQ(out.shown.first(), displaytext(welcomenote()));
     EXPECT_EQ(menutexts(window), QStringList({"&File", "&Save Game", "&Load Game", "E&xit Game", "&View ", "&Objective",
-                                              "&Bank", "&Get Loan", "&Pay Loan", "&About..."}));
+                                              "&High Scores", "&Bank", "&Get Loan", "&Pay Loan", "&About..."}));
     cashvale::testing::namedchild<QAction>(window, "getloan")->trigger();
     EXPECT_EQ(out.shown.last(), QString("Because of your poor credit you can only be authorised for a $1000 loan.\n"
                                         "Remember to pay it back before your days run out."));
