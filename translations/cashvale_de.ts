@@ -567,5 +567,50 @@ Willst du deinen Kredit jetzt zurückzahlen?</translation>
         <source>Your score could not be kept in the high-score table.</source>
         <translation>Dein Ergebnis konnte nicht in die Bestenliste eingetragen werden.</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: &quot;%2&quot; is a link that another user made in a shared folder, and it is not followed.</source>
+        <extracomment>%1 is the file name, %2 the link.</extracomment>
+        <translation>„%1“ kann nicht gespeichert werden: „%2“ ist eine Verknüpfung, die ein anderer Benutzer in einem gemeinsamen Ordner angelegt hat, und ihr wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: its temporary file &quot;%2&quot; belongs to another user.</source>
+        <extracomment>%1 is the file name, %2 the name of the temporary file the save writes first.</extracomment>
+        <translation>„%1“ kann nicht gespeichert werden: Die Zwischendatei „%2“ gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: its temporary file&apos;s name &quot;%2&quot; is taken by something that is not a regular file.</source>
+        <extracomment>%1 is the file name, %2 the name of the temporary file the save writes first.</extracomment>
+        <translation>„%1“ kann nicht gespeichert werden: Den Namen der Zwischendatei „%2“ belegt etwas, das keine normale Datei ist.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: its temporary file &quot;%2&quot; has another name too.</source>
+        <extracomment>%1 is the file name, %2 the name of the temporary file the save writes first.</extracomment>
+        <translation>„%1“ kann nicht gespeichert werden: Die Zwischendatei „%2“ hat noch einen weiteren Namen.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another copy of the game is saving it.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>„%1“ kann nicht gespeichert werden: Eine andere Kopie des Spiels speichert gerade in diese Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: it is not a regular file.</source>
+        <extracomment>%1 is the file name: a device, a pipe or the like.</extracomment>
+        <translation>„%1“ kann nicht gespeichert werden: Das ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: record %2 holds a whole number too large to load exactly.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>„%1“ kann nicht geladen werden: Datensatz %2 enthält eine ganze Zahl, die zu groß ist, um sie genau zu laden.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: &quot;%2&quot; is a link that another user made in a shared folder, and it is not followed.</source>
+        <extracomment>%1 is the file name, %2 the link.</extracomment>
+        <translation>„%1“ kann nicht geladen werden: „%2“ ist eine Verknüpfung, die ein anderer Benutzer in einem gemeinsamen Ordner angelegt hat, und ihr wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: it is not a regular file.</source>
+        <extracomment>%1 is the file name: a device, a pipe or the like.</extracomment>
+        <translation>„%1“ kann nicht geladen werden: Das ist keine normale Datei.</translation>
+    </message>
 </context>
 </TS>

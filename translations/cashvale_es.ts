@@ -567,5 +567,50 @@ Are you ready to pay back your loan?</source>
         <source>Your score could not be kept in the high-score table.</source>
         <translation>No se ha podido guardar tu puntuación en la tabla de récords.</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: &quot;%2&quot; is a link that another user made in a shared folder, and it is not followed.</source>
+        <extracomment>%1 is the file name, %2 the link.</extracomment>
+        <translation>No se puede guardar «%1»: «%2» es un enlace que otro usuario creó en una carpeta compartida, y no se sigue.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: its temporary file &quot;%2&quot; belongs to another user.</source>
+        <extracomment>%1 is the file name, %2 the name of the temporary file the save writes first.</extracomment>
+        <translation>No se puede guardar «%1»: su archivo temporal «%2» pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: its temporary file&apos;s name &quot;%2&quot; is taken by something that is not a regular file.</source>
+        <extracomment>%1 is the file name, %2 the name of the temporary file the save writes first.</extracomment>
+        <translation>No se puede guardar «%1»: el nombre de su archivo temporal «%2» lo ocupa algo que no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: its temporary file &quot;%2&quot; has another name too.</source>
+        <extracomment>%1 is the file name, %2 the name of the temporary file the save writes first.</extracomment>
+        <translation>No se puede guardar «%1»: su archivo temporal «%2» tiene también otro nombre.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another copy of the game is saving it.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>No se puede guardar «%1»: otra copia del juego lo está guardando.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: it is not a regular file.</source>
+        <extracomment>%1 is the file name: a device, a pipe or the like.</extracomment>
+        <translation>No se puede guardar «%1»: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: record %2 holds a whole number too large to load exactly.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>No se puede cargar «%1»: el registro %2 contiene un número entero demasiado grande para cargarlo con exactitud.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: &quot;%2&quot; is a link that another user made in a shared folder, and it is not followed.</source>
+        <extracomment>%1 is the file name, %2 the link.</extracomment>
+        <translation>No se puede cargar «%1»: «%2» es un enlace que otro usuario creó en una carpeta compartida, y no se sigue.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: it is not a regular file.</source>
+        <extracomment>%1 is the file name: a device, a pipe or the like.</extracomment>
+        <translation>No se puede cargar «%1»: no es un archivo normal.</translation>
+    </message>
 </context>
 </TS>

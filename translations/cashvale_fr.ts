@@ -567,5 +567,50 @@ Voulez-vous rembourser votre emprunt maintenant&#x202f;?</translation>
         <source>Your score could not be kept in the high-score table.</source>
         <translation>Votre score n’a pas pu être inscrit au tableau des meilleurs scores.</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: &quot;%2&quot; is a link that another user made in a shared folder, and it is not followed.</source>
+        <extracomment>%1 is the file name, %2 the link.</extracomment>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: «&#xa0;%2&#xa0;» est un lien créé par un autre utilisateur dans un dossier partagé, et il n’est pas suivi.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: its temporary file &quot;%2&quot; belongs to another user.</source>
+        <extracomment>%1 is the file name, %2 the name of the temporary file the save writes first.</extracomment>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: son fichier temporaire «&#xa0;%2&#xa0;» appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: its temporary file&apos;s name &quot;%2&quot; is taken by something that is not a regular file.</source>
+        <extracomment>%1 is the file name, %2 the name of the temporary file the save writes first.</extracomment>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le nom de son fichier temporaire «&#xa0;%2&#xa0;» est pris par quelque chose qui n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: its temporary file &quot;%2&quot; has another name too.</source>
+        <extracomment>%1 is the file name, %2 the name of the temporary file the save writes first.</extracomment>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: son fichier temporaire «&#xa0;%2&#xa0;» porte aussi un autre nom.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another copy of the game is saving it.</source>
+        <extracomment>%1 is the file name.</extracomment>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: une autre copie du jeu est en train de l’enregistrer.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: it is not a regular file.</source>
+        <extracomment>%1 is the file name: a device, a pipe or the like.</extracomment>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: record %2 holds a whole number too large to load exactly.</source>
+        <extracomment>%1 is the file name, %2 a record number.</extracomment>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: l’enregistrement nº&#xa0;%2 contient un nombre entier trop grand pour être chargé exactement.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: &quot;%2&quot; is a link that another user made in a shared folder, and it is not followed.</source>
+        <extracomment>%1 is the file name, %2 the link.</extracomment>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: «&#xa0;%2&#xa0;» est un lien créé par un autre utilisateur dans un dossier partagé, et il n’est pas suivi.</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: it is not a regular file.</source>
+        <extracomment>%1 is the file name: a device, a pipe or the like.</extracomment>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 </TS>

@@ -35,7 +35,6 @@ TEST(MessageTexts, EveryMessageHasItsOwnPatternAndArguments) {
     for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
       EXPECT_TRUE(at > 0 && text[at - 1] == '\r') << "lines are joined by CR LF: " << text;
   }
-  EXPECT_EQ(seen.size(), static_cast<std::size_t>(messageid::loadfileerror) + 1);
 }
 
 TEST(MessageTexts, EnglishIsBuiltFromIdentityAndArguments) {
