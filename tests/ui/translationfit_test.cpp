@@ -51,6 +51,11 @@ QStringList overflowing(QWidget& window) {
   for (const QLabel* label : window.findChildren<QLabel*>()) {
     const QString text = label->text();
     if (text.isEmpty() || laidoutandhidden(label)) continue;
+    // The game narrows, then shrinks, a face that does not fit: with the faces it
+    // ships, no translation may need that.
+    const int stretch = label->font().stretch();
+    if (stretch != QFont::AnyStretch && stretch != QFont::Unstretched)
+      wrong << QString("narrowed to %1%: %2").arg(stretch).arg(text);
     const QFontMetrics metrics(label->font());
     const QRect box = label->contentsRect();
     if (label->wordWrap()) {
