@@ -292,6 +292,14 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
         <source>&amp;High Scores</source>
         <translation>&amp;Bestenliste</translation>
     </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::pricechart</name>
@@ -373,6 +381,14 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     <message>
         <source>You hold %1 shares, worth %2</source>
         <translation>Du besitzt %1 Aktien im Wert von %2</translation>
+    </message>
+    <message>
+        <source>&amp;Chart view</source>
+        <translation>&amp;Diagramm</translation>
+    </message>
+    <message>
+        <source>Show the prices as a chart instead of a table</source>
+        <translation>Zeigt die Kurse als Diagramm statt als Tabelle</translation>
     </message>
 </context>
 <context>
@@ -611,6 +627,10 @@ Willst du deinen Kredit jetzt zurückzahlen?</translation>
         <source>Cannot load &quot;%1&quot;: it is not a regular file.</source>
         <extracomment>%1 is the file name: a device, a pipe or the like.</extracomment>
         <translation>„%1“ kann nicht geladen werden: Das ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to start a new game?</source>
+        <translation>Willst du wirklich ein neues Spiel beginnen?</translation>
     </message>
 </context>
 </TS>

@@ -292,6 +292,14 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
         <source>&amp;High Scores</source>
         <translation>&amp;Mejores puntuaciones</translation>
     </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::pricechart</name>
@@ -373,6 +381,14 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     <message>
         <source>You hold %1 shares, worth %2</source>
         <translation>Tienes %1 acciones, con un valor de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Chart view</source>
+        <translation>Ver &amp;gráfico</translation>
+    </message>
+    <message>
+        <source>Show the prices as a chart instead of a table</source>
+        <translation>Muestra los precios en un gráfico en lugar de una tabla</translation>
     </message>
 </context>
 <context>
@@ -611,6 +627,10 @@ Are you ready to pay back your loan?</source>
         <source>Cannot load &quot;%1&quot;: it is not a regular file.</source>
         <extracomment>%1 is the file name: a device, a pipe or the like.</extracomment>
         <translation>No se puede cargar «%1»: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to start a new game?</source>
+        <translation>¿Seguro que quieres empezar una partida nueva?</translation>
     </message>
 </context>
 </TS>

@@ -292,6 +292,14 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
         <source>&amp;High Scores</source>
         <translation>&amp;Meilleurs scores</translation>
     </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::pricechart</name>
@@ -373,6 +381,14 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     <message>
         <source>You hold %1 shares, worth %2</source>
         <translation>Vous détenez %1 actions, d’une valeur de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Chart view</source>
+        <translation>Vue en &amp;graphique</translation>
+    </message>
+    <message>
+        <source>Show the prices as a chart instead of a table</source>
+        <translation>Afficher les cours sous forme de graphique plutôt que de tableau</translation>
     </message>
 </context>
 <context>
@@ -611,6 +627,10 @@ Voulez-vous rembourser votre emprunt maintenant&#x202f;?</translation>
         <source>Cannot load &quot;%1&quot;: it is not a regular file.</source>
         <extracomment>%1 is the file name: a device, a pipe or the like.</extracomment>
         <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to start a new game?</source>
+        <translation>Voulez-vous vraiment commencer une nouvelle partie&#x202f;?</translation>
     </message>
 </context>
 </TS>

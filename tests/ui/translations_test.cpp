@@ -197,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Willkommen bei Ca$hvale",
             "Wegen deiner schlechten Bonität bekommst du nur einen Kredit über 1000\u00a0$.\n"
             "Denk daran, ihn zurückzuzahlen, bevor deine Tage um sind.",
-            {"&Datei", "Spiel &speichern", "Spiel &laden", "Spiel &beenden", "&Ansicht", "&Ziel", "&Bestenliste",
-             "&Bank", "Kredit &aufnehmen", "Kredit &zurückzahlen", "&Über…"},
+            {"&Datei", "Spiel &speichern", "Spiel &laden", "Spiel &beenden", "&Neues Spiel", "&Ansicht", "&Ziel",
+             "&Bestenliste", "&Ton", "&Bank", "Kredit &aufnehmen", "Kredit &zurückzahlen", "&Über…"},
             {"Aktien kaufen", "Wie viele Aktien von ", "zu $", "je Stück", "willst du kaufen?   Max.", "OK", "Abbruch"},
             {"Ja", "Nein"}},
         languagecase{
@@ -206,8 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
             "Bienvenue dans Ca$hvale",
             "Votre crédit étant médiocre, la banque ne vous prête que 1000\u00a0$.\n"
             "Pensez à rembourser avant la fin du temps imparti.",
-            {"&Fichier", "&Enregistrer la partie", "&Charger une partie", "&Quitter la partie", "&Affichage",
-             "&Objectif", "&Meilleurs scores", "&Banque", "&Emprunter", "&Rembourser l’emprunt", "À &propos…"},
+            {"&Fichier", "&Enregistrer la partie", "&Charger une partie", "&Quitter la partie", "&Nouvelle partie",
+             "&Affichage", "&Objectif", "&Meilleurs scores", "&Son", "&Banque", "&Emprunter", "&Rembourser l’emprunt",
+             "À &propos…"},
             {"Achat d’actions", "Combien d’actions ", "à $", "l’unité", "achetez-vous\u202f?   max.", "OK", "Annuler"},
             {"Non", "Oui"}},
         languagecase{
@@ -215,8 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
             "Bienvenido a Ca$hvale",
             "Con tu mal historial crediticio, solo te pueden conceder un préstamo de 1000\u00a0$.\n"
             "Recuerda devolverlo antes de que se te acaben los días.",
-            {"&Archivo", "&Guardar partida", "&Cargar partida", "&Salir del juego", "&Ver", "&Objetivo",
-             "&Mejores puntuaciones", "&Banco", "&Pedir préstamo", "&Devolver préstamo", "Acerca &de…"},
+            {"&Archivo", "&Guardar partida", "&Cargar partida", "&Salir del juego", "&Nueva partida", "&Ver",
+             "&Objetivo", "&Mejores puntuaciones", "&Sonido", "&Banco", "&Pedir préstamo", "&Devolver préstamo",
+             "Acerca &de…"},
             {"Comprar acciones", "¿Cuántas acciones de ", "a $", "c/u", "quieres comprar?   máx.", "Aceptar", "Anular"},
             {"No", "Sí"}}),
     [](const auto& info) { return std::string(info.param.language); });
@@ -229,8 +231,9 @@ TEST(InEnglish, WindowsAndNotesAreTheGamesOwnWords) {
     mainwindow window(out, out, random, [] {});
     window.open();
     EXPECT_EQ(out.shown.first(), displaytext(welcomenote()));
-    EXPECT_EQ(menutexts(window), QStringList({"&File", "&Save Game", "&Load Game", "E&xit Game", "&View ", "&Objective",
-                                              "&High Scores", "&Bank", "&Get Loan", "&Pay Loan", "&About..."}));
+    EXPECT_EQ(menutexts(window),
+              QStringList({"&File", "&Save Game", "&Load Game", "E&xit Game", "&New Game", "&View ", "&Objective",
+                           "&High Scores", "&Sound", "&Bank", "&Get Loan", "&Pay Loan", "&About..."}));
     cashvale::testing::namedchild<QAction>(window, "getloan")->trigger();
     EXPECT_EQ(out.shown.last(), QString("Because of your poor credit you can only be authorised for a $1000 loan.\n"
                                         "Remember to pay it back before your days run out."));
