@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Brings every translations/cashvale_*.ts up to date with the program's texts:
-# new texts come in unfinished, texts gone from the program are marked vanished.
+# new texts come in unfinished, texts gone from the program are dropped.
 #   scripts/updatetranslations.sh            update the files in place
 #   scripts/updatetranslations.sh -o DIR     write the updated files to DIR instead
 #   scripts/updatetranslations.sh it pt      also start files for Italian and Portuguese
@@ -15,7 +15,7 @@ lupdate=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
 
 update() {  # $1: the .ts file to write; $2: its language
   # The rules' patterns are marked with CASHVALE_MESSAGE, which lupdate reads as QT_TRANSLATE_NOOP.
-  "$lupdate" -silent -locations none -no-ui-lines -extensions cpp,h -I "$root" \
+  "$lupdate" -silent -no-obsolete -locations none -no-ui-lines -extensions cpp,h -I "$root" \
     -tr-function-alias QT_TRANSLATE_NOOP+=CASHVALE_MESSAGE -target-language "$2" \
     "$root/market" "$root/trading" "$root/savegame" "$root/ui" -ts "$1"
 }

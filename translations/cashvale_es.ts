@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>cashvale::ui::about</name>
+    <name>cashvale::ui::aboutwindow</name>
     <message>
         <source>Thank you for playing Ca$hvale.
 Found a problem? Report it on the project&apos;s issue tracker, saying what you did and what you saw.</source>
@@ -66,7 +66,7 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     </message>
 </context>
 <context>
-    <name>cashvale::ui::credits</name>
+    <name>cashvale::ui::creditswindow</name>
     <message>
         <source>MAIN PROGRAMER %1</source>
         <translation>PROGRAMACIÓN %1</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>cashvale::ui::about</name>
+    <name>cashvale::ui::aboutwindow</name>
     <message>
         <source>Thank you for playing Ca$hvale.
 Found a problem? Report it on the project&apos;s issue tracker, saying what you did and what you saw.</source>
@@ -66,7 +66,7 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     </message>
 </context>
 <context>
-    <name>cashvale::ui::credits</name>
+    <name>cashvale::ui::creditswindow</name>
     <message>
         <source>MAIN PROGRAMER %1</source>
         <translation>PROGRAMMATION %1</translation>

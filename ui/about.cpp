@@ -30,7 +30,7 @@ QLabel* aboutlabel(QWidget* window, const QString& text, const twipsplace& place
   return label;
 }
 
-const char* const contactwording = QT_TRANSLATE_NOOP("cashvale::ui::about",
+const char* const contactwording = QT_TRANSLATE_NOOP("cashvale::ui::aboutwindow",
                                                      "Thank you for playing Ca$hvale.\n"
                                                      "Found a problem? Report it on the project's issue tracker, "
                                                      "saying what you did and what you saw.");
@@ -56,8 +56,7 @@ aboutwindow::aboutwindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   QLabel* version = aboutlabel(this, tr("Version 2.0"), aboutplaces.version, timesfont(14.25), Qt::cyan);
   version->setAutoFillBackground(true);  // cyan on its own black ground
   // The caption's box runs under the author's name, so its text must end where that begins.
-  QLabel* createdby =
-      aboutlabel(this, tr("Created By:"), aboutplaces.createdby, timesfont(15.75), Qt::yellow);
+  QLabel* createdby = aboutlabel(this, tr("Created By:"), aboutplaces.createdby, timesfont(15.75), Qt::yellow);
   fitlabel(createdby, aboutplaces.author.left.pixels() - aboutplaces.createdby.left.pixels());
   aboutlabel(this, QStringLiteral("Quorvane"), aboutplaces.author, scriptfont(24, true), Qt::white);
 

@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 start_x
 
 work=$(mktemp -d)
-trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 export XDG_RUNTIME_DIR="$work/run" HOME="$work"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cd "$work"
