@@ -44,7 +44,9 @@ dbus-run-session -- bash -c '
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1" >"$2/program.log" 2>&1 &
   app=$!
   status=0
-  timeout 120 /usr/bin/python3 "$3/keyboardplay.py" "$2" "${speechlog[@]}" || status=$?
+  # Every step waits at most 20 s for its state; this bound only catches a driver that hangs
+  # between steps, and leaves room for a loaded machine, where Orca answers each key slowly.
+  timeout 420 /usr/bin/python3 "$3/keyboardplay.py" "$2" "${speechlog[@]}" || status=$?
   kill "$app" "$launcher" $orca 2>/dev/null || true
   [ "$status" -eq 0 ] || cat "$2/program.log"
   exit "$status"
