@@ -31,6 +31,34 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
 
 
+def has_the_keys(title):
+    """The window is active for the program and has the X input focus: a window manager hands the
+    focus back a moment after a box closes, and a key sent before then goes nowhere."""
+    if frame(title, active=True) is None:
+        return None
+    focus = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True)
+    return focus.stdout.strip() == title
+
+
+def shortcut(key, what, probe):
+    """Presses a key on the main window once it has the keys, and waits for what it opens; a key
+    the window manager still swallowed is pressed again, a few times at most."""
+    waitfor("the main window with the keys", lambda: has_the_keys("Ca$hvale"))
+    for _ in range(2):
+        keys(key)
+        deadline = time.monotonic() + 5.0
+        while time.monotonic() < deadline:
+            try:
+                if probe():
+                    return waitfor(what, probe)
+            except Exception:  # the tree changes while the window comes
+                pass
+            time.sleep(0.05)
+        print(f"note: {key} opened nothing; pressed again")
+    keys(key)
+    return waitfor(what, probe)
+
+
 def typed(text):
     subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
 
@@ -106,9 +134,7 @@ def tab_to(name):
 
 def end(save, how):
     close_note("Welcome to Ca$hvale")
-    waitfor("the main window active", lambda: frame("Ca$hvale", active=True))
-    keys("ctrl+l")
-    waitfor("the load window active", lambda: frame("Load", active=True))
+    shortcut("ctrl+l", "the load window active", lambda: frame("Load", active=True))
     keys("ctrl+a")
     typed(save)
     keys("Return")
@@ -127,10 +153,9 @@ def end(save, how):
 
 def show(result, cash):
     close_note("Welcome to Ca$hvale")
-    waitfor("the main window active", lambda: frame("Ca$hvale", active=True))
-    keys("alt+v")
-    waitfor("the View menu", lambda: find(app(), lambda n: n.getRoleName() == "menu item" and n.name == "High Scores"
-                                          and n.getState().contains(pyatspi.STATE_SHOWING)))
+    shortcut("alt+v", "the View menu", lambda: find(app(), lambda n: n.getRoleName() == "menu item"
+                                                     and n.name == "High Scores"
+                                                     and n.getState().contains(pyatspi.STATE_SHOWING)))
     keys("h")
     window = waitfor("the High Scores window, active", lambda: frame("High Scores", active=True))
     grid = waitfor("the high-score table", lambda: find(window, lambda n: n.getRole() == pyatspi.ROLE_TABLE))
@@ -155,9 +180,7 @@ def show(result, cash):
     print("ok the newest entry:", row)
     keys("Escape")
     waitfor("the High Scores window hidden", lambda: frame("High Scores") is None)
-    waitfor("the main window active again", lambda: frame("Ca$hvale", active=True))
-    keys("ctrl+x")
-    waitfor("the quit question", lambda: note_with("Are you sure you want to quit?"))
+    shortcut("ctrl+x", "the quit question", lambda: note_with("Are you sure you want to quit?"))
     keys("Return")
 
 
