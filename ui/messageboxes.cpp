@@ -13,7 +13,10 @@
 namespace cashvale::ui {
 
 QString displaytext(std::string_view text) {
-  QString shown = QString::fromLatin1(text);
+  // The game's own words are plain ASCII; what it quotes (a file's name, the
+  // system's reason for a failure) is in the system's encoding, as the file
+  // windows encode names.
+  QString shown = QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   return shown;
 }

@@ -13,7 +13,8 @@ namespace cashvale::ui {
 // The title of every message box.
 inline constexpr const char* boxtitle = "ca$hvale";
 
-// A game text for display: its CR LF line breaks become plain line feeds.
+// A game text for display, read in the system's encoding (file names): its CR
+// LF line breaks become plain line feeds.
 QString displaytext(std::string_view text);
 
 // Activates the window again after a box or side window over it has closed.

@@ -2,6 +2,7 @@
 #include "ui/messageboxes.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "ui/credits.h"
@@ -83,6 +85,26 @@ TEST(MessageBoxes, NoteHasTheGamesTitleNoIconAndLineBreaks) {
   EXPECT_EQ(icon, QMessageBox::NoIcon);
   EXPECT_EQ(text, QString("Congratulations you have met objective #1\nYou now must make $10,000 & more"));
   EXPECT_EQ(buttons, QStringList({"OK"}));
+}
+
+// A note quotes file names as the file windows encode them, and the system's
+// reasons as it words them; a name that is not valid text still shows.
+TEST(MessageBoxes, QuotedNamesShowAsTheFileWindowsShowThem) {
+  struct quoted {
+    std::string bytes;
+    QString shown;
+  };
+  const std::vector<quoted> cases = {
+      {"Cannot load \"/home/p/game1.sve\": there is no such file.",
+       "Cannot load \"/home/p/game1.sve\": there is no such file."},
+      {"Cannot save \"/home/p/Spielst\xc3\xa4nde/\xc3\xa9t\xc3\xa9.sve\": Keine Berechtigung.\r\nAgain",
+       QString::fromUtf16(u"Cannot save \"/home/p/Spielst\u00e4nde/\u00e9t\u00e9.sve\": Keine Berechtigung.\nAgain")},
+      {"Cannot load \"\xff.sve\".", QString::fromUtf16(u"Cannot load \"\ufffd.sve\".")},
+  };
+  for (const quoted& each : cases) {
+    EXPECT_EQ(displaytext(each.bytes), each.shown);
+    EXPECT_EQ(displaytext(each.bytes), QFile::decodeName(QByteArray::fromStdString(each.bytes)).replace("\r\n", "\n"));
+  }
 }
 
 TEST(MessageBoxes, QuestionPutsYesFirstAndMakesItTheDefault) {
