@@ -95,21 +95,16 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   cancelbutton_->setObjectName("cancelbutton");
   placed(cancelbutton_, layout.cancelbutton);
 
-  const QString start = QDir::currentPath();
-  const QModelIndex startindex = folderscolumn_->mapFromSource(folders_->index(start));
+  start_ = QDir::currentPath();
+  const QModelIndex startindex = folderscolumn_->mapFromSource(folders_->index(start_));
   for (QModelIndex open = startindex; open.isValid(); open = open.parent()) dirlist_->expand(open);
   dirlist_->setCurrentIndex(startindex);
-  showdirectory(start);
+  showdirectory(start_);
   // The tree fills in as its open folders are read, and each moves the start
   // folder down: keep it in view until the player picks a folder or scrolls.
-  const auto keepinview = [this, start] {
-    QTimer::singleShot(0, dirlist_, [this, start] {
-      if (keepstartinview_)
-        dirlist_->scrollTo(folderscolumn_->mapFromSource(folders_->index(start)), QAbstractItemView::PositionAtCenter);
-    });
-  };
-  connect(folders_, &QAbstractItemModel::rowsInserted, this, keepinview);
-  connect(folders_, &QAbstractItemModel::layoutChanged, this, keepinview);
+  const auto later = [this] { QTimer::singleShot(0, dirlist_, [this] { keepstartinview(); }); };
+  connect(folders_, &QAbstractItemModel::rowsInserted, this, later);
+  connect(folders_, &QAbstractItemModel::layoutChanged, this, later);
   connect(dirlist_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { keepstartinview_ = false; });
 
   connect(dirlist_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
@@ -126,8 +121,16 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
 
 QStringList filewindow::pattern() const { return patternsof(files_->patterns()); }
 
+void filewindow::keepstartinview() {
+  // A hidden window does not scroll: every move would reach a screen reader
+  // as an event from a window nobody sees, and a busy folder makes many.
+  if (keepstartinview_ && isVisible())
+    dirlist_->scrollTo(folderscolumn_->mapFromSource(folders_->index(start_)), QAbstractItemView::PositionAtCenter);
+}
+
 void filewindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  keepstartinview();
   if (shownbefore_) files_->reopen();
   shownbefore_ = true;
   namebox_->setFocus(Qt::OtherFocusReason);

@@ -70,8 +70,11 @@ class filewindow : public QWidget {
   void pickfile(const QModelIndex& index);
   // A name with a folder of its own is used as typed, a bare one goes to directory().
   std::filesystem::path pathof(const QString& name) const;
+  // Scrolls the tree to the folder the window opened on, until the player picks or scrolls.
+  void keepstartinview();
 
   QString directory_;
+  QString start_;  // the folder the window opened on
   QLineEdit* namebox_;
   foldertree* folders_;
   folderscolumn* folderscolumn_;  // the tree shows the folders' names alone

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "market/newgame.h"
 #include "savegame/readgame.h"
@@ -442,6 +444,35 @@ TEST_F(FileWindows, TheTreeFollowsFoldersMadeAndRemoved) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return below() == QStringList{"later"}; }, 10000))
       << below().join(",").toStdString();
   EXPECT_EQ(load.directory(), qpath(folder.path())) << "the folder shown stays";
+}
+
+// The tree keeps the start folder in view as folders above it fill in, but a
+// hidden window does not scroll: each move would reach a screen reader as an
+// event from a window nobody sees, and a busy folder makes thousands of them.
+TEST_F(FileWindows, AHiddenTreeDoesNotScrollAsFoldersAppearAndFindsTheStartAgainWhenShown) {
+  const fs::path start = folder / "deep" / "start";
+  fs::create_directories(start);
+  ASSERT_TRUE(QDir::setCurrent(qpath(start)));
+  loadwindow load(game);
+  show(load);
+  const parts p(&load);
+  const auto startrow = [&] { return p.treeview()->mapFromSource(p.folders()->index(qpath(start))); };
+  const auto startinview = [&] {
+    return p.dirlist->viewport()->rect().contains(p.dirlist->visualRect(startrow()).center());
+  };
+  ASSERT_TRUE(QTest::qWaitFor(startinview, 10000));
+  load.hide();
+
+  QSignalSpy scrolled(p.dirlist->verticalScrollBar(), &QAbstractSlider::valueChanged);
+  for (int n = 0; n < 60; ++n) fs::create_directory(folder / "deep" / ("above" + std::to_string(100 + n)));
+  const QModelIndex deep = p.folders()->index(qpath(folder / "deep"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return p.folders()->rowCount(deep) == 61; }, 10000));
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(scrolled.count(), 0);
+
+  show(load);
+  EXPECT_TRUE(QTest::qWaitFor(startinview, 10000));
 }
 
 // A folder of more files than the list keeps: the first names, in order, and the game goes on answering.
