@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "market/clockrandom.h"
+#include "soundloading/soundsetup.h"
 #include "ui/deferredtunes.h"
 #include "ui/fonts.h"
 #include "ui/gamestyle.h"
@@ -10,7 +11,6 @@
 #include "ui/pictures.h"
 #include "ui/programend.h"
 #include "ui/soundsetting.h"
-#include "ui/soundsetup.h"
 #include "ui/standardstreams.h"
 #include "ui/translations.h"
 #include "ui/windowmessages.h"
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
   const cashvale::ui::translations language(QLocale::system().uiLanguages());
 
   // The tunes start loading once the board is on screen; requests made before are kept.
-  cashvale::ui::deferredtunes music([] { return cashvale::ui::loadtuneplayer(); });
+  cashvale::ui::deferredtunes music([] { return cashvale::soundloading::loadtuneplayer(); });
   cashvale::ui::windowmessages out;
   cashvale::clockrandom random;
   // Ending the program closes every window at once; nothing else runs.

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace cashvale::ui {
+namespace cashvale::soundloading {
 
 // The data folder: "share/cashvale" beside the executable's "bin" folder, as
 // both the build tree and an install lay it out; the install prefix otherwise.
@@ -12,4 +12,4 @@ QString datadir();
 // The path of a data file, whether it exists or not.
 QString datafile(const QString& name);
 
-}  // namespace cashvale::ui
+}  // namespace cashvale::soundloading

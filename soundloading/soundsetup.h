@@ -7,7 +7,7 @@
 #include "market/tunes.h"
 #include "sound/tuneplayer.h"
 
-namespace cashvale::ui {
+namespace cashvale::soundloading {
 
 // The Debian SoundFont alternatives (sf2, then sf3) and main.mid and victory.mid from datafile().
 sound::playerconfig gameplayerconfig();
@@ -30,4 +30,4 @@ bool builtmodule(const QString& path);
 std::unique_ptr<cashvale::tunes> loadtuneplayer();
 std::unique_ptr<cashvale::tunes> loadtuneplayer(const QString& modulepath);
 
-}  // namespace cashvale::ui
+}  // namespace cashvale::soundloading

@@ -1,11 +1,11 @@
 // Data files live in ../share/cashvale relative to the executable.
-#include "ui/datapaths.h"
+#include "soundloading/datapaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-namespace cashvale::ui {
+namespace cashvale::soundloading {
 
 QString datadir() {
   const QString besideexecutable =
@@ -16,4 +16,4 @@ QString datadir() {
 
 QString datafile(const QString& name) { return QDir(datadir()).absoluteFilePath(name); }
 
-}  // namespace cashvale::ui
+}  // namespace cashvale::soundloading

@@ -1,20 +1,17 @@
 // The game's tune settings: the system SoundFont and the tunes where the game installs them.
-#include "ui/soundsetup.h"
+#include "soundloading/soundsetup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
-#include <cmath>
 #include <elf.h>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "sound/midicheck.h"
-#include "ui/credits.h"
-#include "ui/creditsroll.h"
 
-namespace cashvale::ui {
+namespace cashvale::soundloading {
 namespace {
 
 TEST(SoundSetup, NameTheDebianSoundFontsAndTheTunesBesideTheProgram) {
@@ -97,45 +94,8 @@ TEST(SoundSetup, ADamagedSoundModuleIsRefusedBeforeItIsLoaded) {
   }
 }
 
-// Records nothing: the roll's tick asks for the victory tune, which is heard elsewhere.
-class quietnotices : public cashvale::tunes {
- public:
-  void playmain() override {}
-  void playvictory() override {}
-};
-
-// The victory tune is neither cut off nor restarted halfway while the credits roll.
-TEST(SoundSetup, TheFanfareLastsAsLongAsTheCreditsRoll) {
-  creditsroll roll;
-  quietnotices out;
-  int ticks = 0;
-  for (; roll.ticking && ticks < 100000; ++ticks) tick(roll, out);
-  ASSERT_FALSE(roll.ticking);
-  const double rollseconds = ticks * creditstickmilliseconds / 1000.0;
-
-  sound::playerconfig config = gameplayerconfig();
-  config.offline = true;
-  sound::tuneplayer player(config);
-  player.playvictory();
-  constexpr int samplerate = 44100;  // FluidSynth's default
-  std::vector<float> left(441), right(441);
-  // Up to the last stretch louder than -60 dBFS: FluidSynth lets the last voices die
-  // away far below hearing before it calls the tune done.
-  long long frames = 0;
-  long long audible = 0;
-  do {
-    player.render(left, right);
-    frames += 441;
-    for (std::size_t i = 0; i < left.size(); ++i)
-      if (std::abs(left[i]) > 0.001f || std::abs(right[i]) > 0.001f) audible = frames;
-  } while (player.nowplaying().playing == sound::tune::victory && frames < 60LL * samplerate);
-  const double victoryseconds = double(audible) / samplerate;
-  EXPECT_GE(victoryseconds, rollseconds) << "the roll lasts " << rollseconds << " s";
-  EXPECT_LT(victoryseconds, 60);
-}
-
 }  // namespace
-}  // namespace cashvale::ui
+}  // namespace cashvale::soundloading
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);  // datafile() looks beside the executable

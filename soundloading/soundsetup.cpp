@@ -1,5 +1,5 @@
 // Fills the tune player's settings with the places a Debian desktop and the game keep them.
-#include "ui/soundsetup.h"
+#include "soundloading/soundsetup.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -12,10 +12,10 @@
 #include <iostream>
 
 #include "sound/soundmodule.h"
-#include "ui/datapaths.h"
-#include "ui/sounddigest.h"
+#include "soundloading/datapaths.h"
+#include "soundloading/sounddigest.h"
 
-namespace cashvale::ui {
+namespace cashvale::soundloading {
 namespace {
 
 std::filesystem::path localpath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -86,4 +86,4 @@ std::unique_ptr<cashvale::tunes> loadtuneplayer(const QString& modulepath) {
   return std::unique_ptr<cashvale::tunes>(open(&config));
 }
 
-}  // namespace cashvale::ui
+}  // namespace cashvale::soundloading
