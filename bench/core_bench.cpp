@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "devkit/silentnotices.h"
 #include "market/board.h"
 #include "market/clockrandom.h"
 #include "market/dayadvance.h"
@@ -12,7 +13,6 @@
 #include "market/numbers.h"
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
-#include "support/silentnotices.h"
 
 namespace {
 

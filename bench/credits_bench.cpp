@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "support/silentnotices.h"
+#include "devkit/silentnotices.h"
 #include "ui/credits.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "devkit/paintcounter.h"
+#include "devkit/tempfolder.h"
 #include "savegame/scorefile.h"
-#include "support/paintcounter.h"
-#include "support/tempfolder.h"
 #include "ui/highscoreswindow.h"
 
 namespace {

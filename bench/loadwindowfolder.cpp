@@ -18,8 +18,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "devkit/silentnotices.h"
 #include "market/clockrandom.h"
-#include "support/silentnotices.h"
 #include "ui/fonts.h"
 #include "ui/gamesession.h"
 #include "ui/loadwindow.h"

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "devkit/silentnotices.h"
 #include "market/clockrandom.h"
-#include "support/silentnotices.h"
 #include "ui/clickablepicture.h"
 #include "ui/mainwindow.h"
 

@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "devkit/paintcounter.h"
+#include "devkit/silentnotices.h"
 #include "market/clockrandom.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
-#include "support/paintcounter.h"
-#include "support/silentnotices.h"
 #include "ui/pricechart.h"
 #include "ui/pricehistorywindow.h"
 

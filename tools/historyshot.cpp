@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <random>
 
+#include "devkit/silentnotices.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
-#include "support/silentnotices.h"
 #include "ui/fonts.h"
 #include "ui/pricehistorywindow.h"
 

@@ -20,8 +20,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "devkit/silentnotices.h"
 #include "market/clockrandom.h"
-#include "support/silentnotices.h"
 #include "ui/about.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"

@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "devkit/silentnotices.h"
 #include "market/clockrandom.h"
 #include "market/dayadvance.h"
-#include "support/silentnotices.h"
 #include "trading/buying.h"
 #include "trading/loans.h"
 #include "ui/about.h"

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "devkit/tempfolder.h"
 #include "market/board.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
@@ -13,7 +14,6 @@
 #include "savegame/writegame.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
-#include "support/tempfolder.h"
 
 namespace cashvale {
 namespace {

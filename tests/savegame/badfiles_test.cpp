@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "devkit/tempfolder.h"
 #include "market/board.h"
 #include "market/newgame.h"
 #include "savegame/readgame.h"
 #include "savegame/savedgame.h"
 #include "support/bytes.h"
 #include "support/recordingnotices.h"
-#include "support/tempfolder.h"
 
 namespace cashvale {
 namespace {

@@ -13,8 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "devkit/tempfolder.h"
 #include "savegame/records.h"
-#include "support/tempfolder.h"
 #include "support/unprivileged.h"
 
 namespace cashvale {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <random>
 
+#include "devkit/tempfolder.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
 #include "market/numbers.h"
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
 #include "support/recordingnotices.h"
-#include "support/tempfolder.h"
 #include "trading/buying.h"
 #include "trading/loans.h"
 #include "trading/selling.h"

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
+#include "devkit/tempfolder.h"
 #include "market/newgame.h"
 #include "support/freshgame.h"
 #include "support/recordingnotices.h"
-#include "support/tempfolder.h"
 
 namespace cashvale::testing {
 

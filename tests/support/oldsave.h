@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "devkit/tempfolder.h"
 #include "market/newgame.h"
 #include "savegame/writegame.h"
 #include "support/recordingnotices.h"
-#include "support/tempfolder.h"
 
 namespace cashvale::testing {
 

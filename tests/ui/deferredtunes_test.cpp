@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "support/paintcounter.h"
+#include "devkit/paintcounter.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "ui/mainwindow.h"

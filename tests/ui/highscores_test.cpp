@@ -13,12 +13,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "devkit/tempfolder.h"
 #include "savegame/records.h"
 #include "savegame/scorefile.h"
 #include "savegame/writegame.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
-#include "support/tempfolder.h"
 #include "ui/clickablepicture.h"
 #include "ui/highscoreswindow.h"
 #include "ui/loadwindow.h"

@@ -12,10 +12,10 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
+#include "devkit/paintcounter.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
 #include "market/numbers.h"
-#include "support/paintcounter.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "ui/clickablepicture.h"

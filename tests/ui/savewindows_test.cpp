@@ -14,13 +14,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "devkit/tempfolder.h"
 #include "market/newgame.h"
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
 #include "support/freshgame.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
-#include "support/tempfolder.h"
 #include "ui/folderfiles.h"
 #include "ui/foldertree.h"
 #include "ui/gamesession.h"
