@@ -4,7 +4,7 @@
 # sound device. usage: bench/nullsink.sh COMMAND [ARGS...]
 set -euo pipefail
 private=$(mktemp -d)
-. "$(dirname "$0")/../tests/e2e/pulsesession.sh"
+. "$(dirname "$0")/../scripts/session/pulsesession.sh"
 trap 'kill "${PULSE_PID:-}" 2>/dev/null || true; wait "${PULSE_PID:-}" 2>/dev/null || true; rm -rf "$private"' EXIT
 start_pulse cashvale_bench "$private"
 "$@"

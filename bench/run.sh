@@ -36,7 +36,7 @@ echo "== load window on a big folder"
 
 echo "== credits roll"
 (
-  . "$here/../tests/e2e/xsession.sh"
+  . "$here/../scripts/session/xsession.sh"
   start_x
   XDG_RUNTIME_DIR=$(mktemp -d) "$build/bench/creditspacing" 2>/dev/null
 )

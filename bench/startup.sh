@@ -9,7 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
 runs=${2:-20}
-. "$here/../tests/e2e/xsession.sh"
+. "$here/../scripts/session/xsession.sh"
 start_x
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR

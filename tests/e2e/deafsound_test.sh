@@ -6,7 +6,7 @@ set -euo pipefail
 program=$1
 deafserver=$2
 here=$(dirname "$0")
-. "$here/xsession.sh"
+. "$here/../../scripts/session/xsession.sh"
 start_x
 
 work=$(mktemp -d)

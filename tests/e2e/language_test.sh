@@ -5,7 +5,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xsession.sh"
+. "$here/../../scripts/session/xsession.sh"
 start_x
 
 work=$(mktemp -d)

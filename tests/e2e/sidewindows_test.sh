@@ -9,7 +9,7 @@ set -euo pipefail
 program=$(realpath "$1")
 manager=${CASHVALE_TEST_WM:-none}
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xsession.sh"
+. "$here/../../scripts/session/xsession.sh"
 . "$here/windowstack.sh"
 start_x
 work=$(mktemp -d)

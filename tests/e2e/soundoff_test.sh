@@ -7,7 +7,7 @@ set -euo pipefail
 program=$1
 minimum=${2:-0.005}
 here=$(dirname "$0")
-. "$here/xsession.sh"
+. "$here/../../scripts/session/xsession.sh"
 start_x
 
 private=$(mktemp -d)
@@ -22,7 +22,7 @@ cleanup() {
   return 0
 }
 on_exit cleanup
-. "$here/pulsesession.sh"
+. "$here/../../scripts/session/pulsesession.sh"
 start_pulse cashvale_test "$private" || exit 1
 pulse=$PULSE_PID
 log=$private/game.log

@@ -4,7 +4,7 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-. "$here/xsession.sh"
+. "$here/../../scripts/session/xsession.sh"
 start_x
 
 log=$(mktemp)

@@ -13,7 +13,7 @@ actions=${3:-2000}
 RANDOM=${4:-2026}
 growth_kb=${5:-30000}
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xsession.sh"
+. "$here/../../scripts/session/xsession.sh"
 # The program saves where it was started: keep its saved games out of the tree.
 workdir=$(mktemp -d)
 cd "$workdir"

@@ -7,7 +7,7 @@ set -euo pipefail
 program=$1
 preview=$2
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/waylandsession.sh"
+. "$here/../../scripts/session/waylandsession.sh"
 start_wayland
 
 export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

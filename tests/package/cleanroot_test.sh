@@ -142,7 +142,7 @@ find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -n -t "$c
 echo "$(find "$cache/archives" -name '*.deb' | wc -l) packages kept for the next run"
 
 # 6. The installed game under Xvfb, and textcheck beside it.
-cp "$here/../e2e/xsession.sh" "$here/../e2e/exits.sh" "$here/cleanroot_inside.sh" "$root/tmp/"
+cp "$here/../../scripts/session/xsession.sh" "$here/../../scripts/session/exits.sh" "$here/cleanroot_inside.sh" "$root/tmp/"
 cp "$textcheck" "$root/tmp/textcheck"
 if in_root /bin/bash /tmp/cleanroot_inside.sh >"$work/inside.log" 2>&1; then
   cat "$work/inside.log"
