@@ -5,6 +5,6 @@
 set -euo pipefail
 private=$(mktemp -d)
 . "$(dirname "$0")/../scripts/session/pulsesession.sh"
-trap 'kill "${PULSE_PID:-}" 2>/dev/null || true; wait "${PULSE_PID:-}" 2>/dev/null || true; rm -rf "$private"' EXIT
+on_exit 'rm -rf "$private"'
 start_pulse cashvale_bench "$private"
 "$@"

@@ -1,7 +1,10 @@
 # shellcheck shell=bash
 # What the end-to-end scripts share for ending: a stack of exit handlers and one
-# wait for the program's end. Sourced by xsession.sh and waylandsession.sh.
+# wait for the program's end. Sourced by each session script; sourced again, it keeps
+# the handlers already added.
 
+[ -n "${_exit_handlers_kept:-}" ] && return 0
+_exit_handlers_kept=1
 _exit_handlers=()
 
 # Adds a command to run when the script exits; the last added runs first, so
@@ -19,10 +22,11 @@ _run_exit_handlers() {
 }
 
 # Waits up to SECONDS for the program PID to end and sets EXIT_STATUS to its
-# status; returns 1, saying so, if it is still running then.
-wait_exit() {  # pid seconds
+# status; returns 1, saying that WHAT (the program) did not end, if it is still
+# running then.
+wait_exit() {  # pid seconds [what]
   EXIT_STATUS=
-  timeout "$2" tail --pid="$1" -f /dev/null || { echo "the program did not end"; return 1; }
+  timeout "$2" tail --pid="$1" --sleep-interval=0.05 -f /dev/null || { echo "${3:-the program} did not end"; return 1; }
   EXIT_STATUS=0
   # shellcheck disable=SC2034 # for the caller
   wait "$1" || EXIT_STATUS=$?

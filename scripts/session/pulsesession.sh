@@ -1,7 +1,10 @@
 # shellcheck shell=bash
 # Starts a private PulseAudio server whose only sink is a null sink; sourced by the
-# sound test and the benchmarks. start_pulse SINK FOLDER points the PulseAudio
-# clients at it, sets PULSE_PID, and waits until it answers.
+# sound tests and the benchmarks. start_pulse SINK FOLDER points the PulseAudio
+# clients at it, sets PULSE_PID, and waits until it answers; the server is stopped
+# by stop_pulse or when the shell exits.
+. "$(dirname "${BASH_SOURCE[0]}")/exits.sh"
+
 start_pulse() {
   local sink=$1 private=$2
   export PULSE_RUNTIME_PATH=$private/runtime PULSE_STATE_PATH=$private/state HOME=$private
@@ -16,6 +19,7 @@ PA
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
     -F "$private/server.pa" >"$private/pulseaudio.log" 2>&1 &
   PULSE_PID=$!
+  on_exit stop_pulse
   for _ in $(seq 200); do
     pactl info >/dev/null 2>&1 && return 0
     kill -0 "$PULSE_PID" 2>/dev/null || break
@@ -25,4 +29,12 @@ PA
   echo "pulseaudio did not start" >&2
   cat "$private/pulseaudio.log" >&2
   return 1
+}
+
+# Stops the server and waits until it is gone.
+stop_pulse() {
+  [ -n "${PULSE_PID:-}" ] || return 0
+  kill "$PULSE_PID" 2>/dev/null || true
+  wait "$PULSE_PID" 2>/dev/null || true
+  PULSE_PID=
 }

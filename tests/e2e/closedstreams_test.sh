@@ -32,9 +32,7 @@ for closed in 0 1 2; do
   xdotool windowfocus --sync "$MAIN_WINDOW" key ctrl+x
   question=$(wait_window 'ca$hvale') || { echo "descriptor $closed closed: no quit question"; exit 1; }
   xdotool windowfocus --sync "$question" key Return
-  timeout 20 tail --pid="$app" -f /dev/null || { echo "descriptor $closed closed: the program did not end"; exit 1; }
-  status=0
-  wait "$app" || status=$?
-  [ "$status" -eq 0 ] || { echo "descriptor $closed closed: exit status $status"; cat log; exit 1; }
+  wait_exit "$app" 20 "descriptor $closed closed: the program" || exit 1
+  [ "$EXIT_STATUS" -eq 0 ] || { echo "descriptor $closed closed: exit status $EXIT_STATUS"; cat log; exit 1; }
   echo "descriptor $closed closed: greeted, played a day and ended cleanly"
 done

@@ -31,19 +31,10 @@ quit_from_welcome || exit 1
 asked=$(date +%s.%N)
 
 # Far less than the half minute the deaf server would hold a waiting program.
-for _ in $(seq 250); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.02
-done
-if kill -0 "$app" 2>/dev/null; then
-  echo "the program was still running 5 s after Exit Game"
-  exit 1
-fi
+wait_exit "$app" 5 "5 s after Exit Game, the program" || exit 1
 ended=$(date +%s.%N)
-status=0
-wait "$app" || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "exit status $status"
+if [ "$EXIT_STATUS" -ne 0 ]; then
+  echo "exit status $EXIT_STATUS"
   cat "$log"
   exit 1
 fi

@@ -90,4 +90,4 @@ for _ in $(seq 100); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] &&
 [ "$(xdotool getwindowfocus)" = "$main" ] || { echo "the new game's window has no keyboard focus"; exit 1; }
 xdotool key ctrl+x
 answer "quit question"
-timeout 20 tail --pid="$app" -f /dev/null || { echo "the program did not end"; exit 1; }
+wait_exit "$app" 20 || exit 1

@@ -8,23 +8,16 @@ program=$1
 minimum=${2:-0.005}
 here=$(dirname "$0")
 . "$here/../../scripts/session/xsession.sh"
+. "$here/../../scripts/session/pulsesession.sh"
 start_x
 
 private=$(mktemp -d)
 export XDG_RUNTIME_DIR=$private/xdg XDG_CONFIG_HOME=$private/config  # sound on, whatever the player chose
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-app=
-pulse=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
-  rm -rf "$private"
-  return 0
-}
-on_exit cleanup
-. "$here/../../scripts/session/pulsesession.sh"
+on_exit 'rm -rf "$private"'
 start_pulse cashvale_test "$private" || exit 1
-pulse=$PULSE_PID
+app=
+on_exit 'kill ${app:-} 2>/dev/null || true'
 
 log=$private/game.log
 start_game() {
@@ -57,8 +50,7 @@ end_game
 [ -s "$log" ] && { echo "the program printed while it had a sound server:"; cat "$log"; exit 1; }
 
 # No server: the game is whole and silent, and says so in one line at most.
-kill "$pulse"
-wait "$pulse" 2>/dev/null || true
+stop_pulse
 start_game
 end_game
 if [ "$(wc -l <"$log")" -gt 1 ] || { [ -s "$log" ] && ! grep -q '^cashvale: .*silent$' "$log"; }; then

@@ -8,23 +8,16 @@ program=$1
 minimum=${2:-0.005}
 here=$(dirname "$0")
 . "$here/../../scripts/session/xsession.sh"
+. "$here/../../scripts/session/pulsesession.sh"
 start_x
 
 private=$(mktemp -d)
 export XDG_RUNTIME_DIR=$private/xdg XDG_CONFIG_HOME=$private/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-app=
-pulse=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
-  rm -rf "$private"
-  return 0
-}
-on_exit cleanup
-. "$here/../../scripts/session/pulsesession.sh"
+on_exit 'rm -rf "$private"'
 start_pulse cashvale_test "$private" || exit 1
-pulse=$PULSE_PID
+app=
+on_exit 'kill ${app:-} 2>/dev/null || true'
 log=$private/game.log
 
 streams() { pactl list short sink-inputs 2>/dev/null; }
@@ -67,8 +60,8 @@ grep -qx 'sound=false' "$XDG_CONFIG_HOME/cashvale/cashvale.conf" || { echo "the 
 xdotool windowfocus --sync "$MAIN_WINDOW" key ctrl+x
 question=$(wait_window 'ca$hvale') || { echo "no quit question"; exit 1; }
 xdotool windowfocus --sync "$question" key Return
-timeout 20 tail --pid="$app" -f /dev/null || { echo "the program did not end"; exit 1; }
-wait "$app" || { echo "exit status $?"; cat "$log"; exit 1; }
+wait_exit "$app" 20 || exit 1
+[ "$EXIT_STATUS" -eq 0 ] || { echo "exit status $EXIT_STATUS"; cat "$log"; exit 1; }
 
 # The next start: silent, without the module, until Sound is turned on again.
 "$program" >"$log" 2>&1 &

@@ -20,9 +20,7 @@ xwd -root -silent -out /tmp/shots/game-about.xwd
 xdotool windowfocus --sync "$MAIN_WINDOW" key ctrl+x
 question=$(wait_window 'ca$hvale') || { echo "no quit question"; exit 1; }
 xdotool windowfocus --sync "$question" key Return
-timeout 20 tail --pid="$app" -f /dev/null || { echo "the installed game did not end"; exit 1; }
-game=0
-wait "$app" || game=$?
-[ "$game" -eq 0 ] || { echo "the installed game ended with status $game:"; cat "$log"; exit 1; }
+wait_exit "$app" 20 "the installed game" || exit 1
+[ "$EXIT_STATUS" -eq 0 ] || { echo "the installed game ended with status $EXIT_STATUS:"; cat "$log"; exit 1; }
 echo "the installed game greeted, showed its about window and ended with status 0"
 /tmp/textcheck --shots /tmp/shots

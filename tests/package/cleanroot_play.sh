@@ -23,8 +23,6 @@ for _ in $(seq 900); do
 done
 wait_welcome || { tail -n 40 /tmp/run.log; exit 1; }
 quit_from_welcome || exit 1
-timeout 20 tail --pid="$app" -f /dev/null || { echo "the game run.sh started did not end"; exit 1; }
-game=0
-wait "$app" || game=$?
-[ "$game" -eq 0 ] || { echo "run.sh ended with status $game:"; tail -n 40 /tmp/run.log; exit 1; }
+wait_exit "$app" 20 "the game run.sh started" || exit 1
+[ "$EXIT_STATUS" -eq 0 ] || { echo "run.sh ended with status $EXIT_STATUS:"; tail -n 40 /tmp/run.log; exit 1; }
 echo "run.sh built the game and started it; it greeted and ended with status 0"
