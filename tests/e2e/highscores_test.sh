@@ -8,6 +8,7 @@ set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/session/xsession.sh"
+. "$here/../../scripts/session/atspisession.sh"
 start_x
 
 work=$(mktemp -d)
@@ -15,55 +16,49 @@ on_exit 'rm -rf "$work"'
 export XDG_RUNTIME_DIR="$work/run" HOME="$work" XDG_DATA_HOME="$work/data"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cd "$work"
+start_atspi "$work" || exit 1
+scores=$XDG_DATA_HOME/cashvale/highscores.txt
+app=
+on_exit 'kill ${app:-} 2>/dev/null || true'
 
-dbus-run-session -- bash -c '
-  set -euo pipefail
-  program=$1 here=$2
-  scores=$XDG_DATA_HOME/cashvale/highscores.txt
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-  launcher=$!
-  app=
-  trap '"'"'kill $app $launcher 2>/dev/null || true'"'"' EXIT
+start() {
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" >>program.log 2>&1 &
+  app=$!
+}
+# The program ends by itself within a bound, and cleanly.
+ended() {
+  wait_exit "$app" 20 "FAIL: the program" || { cat program.log; exit 1; }
+  [ "$EXIT_STATUS" -eq 0 ] || { echo "FAIL: the program ended with status $EXIT_STATUS"; cat program.log; exit 1; }
+}
+# Waits up to 20 seconds for a line of the score file that starts so.
+recorded() {
+  for _ in $(seq 200); do
+    grep -q "^$1" "$scores" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "FAIL: no line \"$1\" in the score file:"; cat "$scores" 2>/dev/null || true
+  exit 1
+}
 
-  start() {
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" >>program.log 2>&1 &
-    app=$!
-  }
-  # The program ends by itself within a bound, and cleanly.
-  ended() {
-    timeout 20 tail --pid="$app" -f /dev/null || { echo "FAIL: the program did not end"; cat program.log; exit 1; }
-    wait "$app" || { echo "FAIL: the program ended with status $?"; cat program.log; exit 1; }
-  }
-  # Waits up to 20 seconds for a line of the score file that starts so.
-  recorded() {
-    for _ in $(seq 200); do
-      grep -q "^$1" "$scores" 2>/dev/null && return 0
-      sleep 0.1
-    done
-    echo "FAIL: no line \"$1\" in the score file:"; cat "$scores" 2>/dev/null || true
-    exit 1
-  }
+# A game over: No to playing again ends the program, and the game is on the table.
+/usr/bin/python3 "$here/lastday.py" over.sve 1999 1
+start
+timeout 60 /usr/bin/python3 "$here/highscores.py" end over.sve over
+ended
+recorded "Objective 1	1999	1	[0-9: -]*	loaded	."
+start
+timeout 60 /usr/bin/python3 "$here/highscores.py" show "Objective 1" 1999
+ended
 
-  # A game over: No to playing again ends the program, and the game is on the table.
-  /usr/bin/python3 "$here/lastday.py" over.sve 1999 1
-  start
-  timeout 60 /usr/bin/python3 "$here/highscores.py" end over.sve over
-  ended
-  recorded "Objective 1	1999	1	[0-9: -]*	loaded	."
-  start
-  timeout 60 /usr/bin/python3 "$here/highscores.py" show "Objective 1" 1999
-  ended
-
-  # A win: the credits roll stays open, and the entry is there before it closes.
-  /usr/bin/python3 "$here/lastday.py" won.sve 60000 3
-  start
-  timeout 60 /usr/bin/python3 "$here/highscores.py" end won.sve won
-  recorded "Won	60000	1	[0-9: -]*	loaded	."
-  kill "$app"
-  wait "$app" || true
-  start
-  timeout 60 /usr/bin/python3 "$here/highscores.py" show Won 60000
-  ended
-  [ "$(grep -c "	loaded	" "$scores")" -eq 2 ] || { echo "FAIL: not two loaded games:"; cat "$scores"; exit 1; }
-  echo "ok both games are on the table"
-' bash "$program" "$here"
+# A win: the credits roll stays open, and the entry is there before it closes.
+/usr/bin/python3 "$here/lastday.py" won.sve 60000 3
+start
+timeout 60 /usr/bin/python3 "$here/highscores.py" end won.sve won
+recorded "Won	60000	1	[0-9: -]*	loaded	."
+kill "$app"
+wait "$app" || true
+start
+timeout 60 /usr/bin/python3 "$here/highscores.py" show Won 60000
+ended
+[ "$(grep -c "	loaded	" "$scores")" -eq 2 ] || { echo "FAIL: not two loaded games:"; cat "$scores"; exit 1; }
+echo "ok both games are on the table"

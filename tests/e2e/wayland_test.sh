@@ -8,26 +8,24 @@ program=$1
 preview=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/session/waylandsession.sh"
+. "$here/../../scripts/session/atspisession.sh"
 start_wayland
 
 export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # In a sanitizer build, full stacks let the leak check pass over what Qt's Wayland
 # platform keeps to the end; fast stacks stop inside libraries without frame pointers.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
-# The accessibility bus is started by a private session bus and ends with it; the
-# compositor ends when this shell does.
-dbus-run-session -- bash -euo pipefail -s "$program" "$preview" "$here" <<'SESSION'
-program=$1 preview=$2 here=$3
+# The program's session and accessibility buses are private; they and the compositor end
+# when this shell does.
+start_atspi "$XDG_RUNTIME_DIR" || exit 1
 log=$(mktemp)
 "$program" >"$log" 2>&1 &
 app=$!
-trap 'kill "$app" 2>/dev/null || true; rm -f "$log"' EXIT
+on_exit 'kill "$app" 2>/dev/null || true; rm -f "$log"'
 /usr/bin/python3 "$here/atspi_driver.py" game "$app" || { echo "the game's windows were not as expected"; cat "$log"; exit 1; }
-status=0
-timeout 20 tail --pid="$app" -f /dev/null || { echo "the program did not end"; exit 1; }
-wait "$app" || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "exit status $status"; cat "$log"; exit 1
+wait_exit "$app" 20 || exit 1
+if [ "$EXIT_STATUS" -ne 0 ]; then
+  echo "exit status $EXIT_STATUS"; cat "$log"; exit 1
 fi
 # No warning about the platform. Two kinds of line may stand: the game's own, as the
 # compositor has no sound server; and Qt's accessibility bridge's bounds check when
@@ -46,4 +44,3 @@ for shown in 'buy:How Many Shares?' 'credits:Ca$hvale'; do
   wait "$app" 2>/dev/null || true
 done
 echo "buy dialog and credits roll opened on Wayland"
-SESSION

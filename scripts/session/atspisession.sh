@@ -1,0 +1,24 @@
+# shellcheck shell=bash
+# Starts a private session bus carrying its own accessibility bus, for a test that reads the
+# program through AT-SPI; sourced by the tests. start_atspi FOLDER puts the bus's socket in
+# FOLDER and sets DBUS_SESSION_BUS_ADDRESS; both buses are stopped when the shell exits.
+. "$(dirname "${BASH_SOURCE[0]}")/exits.sh"
+
+start_atspi() {
+  local socket=$1/session-bus
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$socket" >/dev/null 2>&1 &
+  # shellcheck disable=SC2034 # read by the exit handler below
+  SESSION_BUS_PID=$!
+  on_exit 'kill "$SESSION_BUS_PID" 2>/dev/null || true'
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$socket
+  for _ in $(seq 200); do
+    [ -S "$socket" ] && break
+    kill -0 "$SESSION_BUS_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -S "$socket" ] || { echo "the session bus did not start" >&2; return 1; }
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  # shellcheck disable=SC2034 # read by the exit handler below
+  ATSPI_LAUNCHER_PID=$!
+  on_exit 'kill "$ATSPI_LAUNCHER_PID" 2>/dev/null || true'
+}
