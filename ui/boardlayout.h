@@ -23,6 +23,9 @@ struct boardlayout {
   twipsplace daypicture;
 };
 
+// The size of the board's face, in points.
+inline constexpr double boardpoints = 8.25;
+
 inline constexpr boardlayout boardplaces{
     {9615, 6375},
     {480, 630, 8535, 5880},

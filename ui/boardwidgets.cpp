@@ -263,7 +263,8 @@ QAccessibleInterface* readstatusvalue(const QString&, QObject* object) {
   return nullptr;
 }
 
-// The distance between two lines of a text column in this font.
+}  // namespace
+
 int boardlinepitch(const QFont& font) {
   QTextDocument measured;
   measured.setDefaultFont(font);
@@ -271,8 +272,6 @@ int boardlinepitch(const QFont& font) {
   measured.setPlainText("0\n0");
   return qRound(measured.size().height()) / 2;
 }
-
-}  // namespace
 
 void paintnavy(QWidget* widget) {
   QPalette colours = widget->palette();

@@ -23,6 +23,9 @@ inline const QColor navy(0, 0, 128);
 // White text on navy, in every state of the window.
 void paintnavy(QWidget* widget);
 
+// The distance in pixels between two lines of a text column in this font; the lists' rows are as tall.
+int boardlinepitch(const QFont& font);
+
 // A column header: white, boxed, bold and centred.
 QLabel* makeheader(QWidget* parent, const QString& text, const twipsplace& place);
 

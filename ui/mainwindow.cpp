@@ -97,7 +97,7 @@ buywindow* mainwindow::currentbuywindow() const { return buywindow_.data(); }
 void mainwindow::buildboard() {
   auto* board = new QWidget(this);
   board->setObjectName("board");
-  board->setFont(sansfont(8.25));
+  board->setFont(sansfont(boardpoints));
   board->setAutoFillBackground(true);
   QPalette colours = board->palette();
   colours.setColor(QPalette::Window, teal);
