@@ -6,6 +6,7 @@ set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/session/xsession.sh"
+. "$here/layoutplaces.sh"
 . "$here/playsteps.sh"
 start_x
 

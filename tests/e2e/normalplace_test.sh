@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The board's normal place is its frame at 480, 630 twips (32, 42 pixels), its normal size the
-# board's with its menu bar (641 by 444 pixels), and every game played again keeps both. A saved
+# The board's normal place is its frame at the place the board's layout table gives, its normal size
+# that of the board with its menu bar, and every game played again keeps both. A saved
 # game with one day left is loaded, the next day ends it and Yes plays again: once from the
 # maximised window, once from the normal one. Under openbox the window is un-maximised to see its
 # normal place; with no window manager nothing maximises it, so it stands there.
@@ -11,6 +11,7 @@ manager=${CASHVALE_TEST_WM:-none}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/session/xsession.sh"
 . "$here/windowstack.sh"
+. "$here/layoutplaces.sh"
 start_x
 work=$(mktemp -d)
 on_exit 'kill ${app:-} 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"'
@@ -36,11 +37,26 @@ answer() {
 
 maximised() { xprop -id "$1" _NET_WM_STATE | grep -q MAXIMIZED; }
 
+# Where the frame and the inside size are expected: the table's normal place, grown to hold the
+# board under the menu bar.
+expectnormal() {
+  local normal left top width height board boardwidth boardheight
+  measure_menubar "$1" || exit 1
+  normal=$(layout_place board.normalplace) || exit 1
+  read -r left top width height <<<"$normal"
+  board=$(layout_place board.board) || exit 1
+  read -r _ _ boardwidth boardheight <<<"$board"
+  boardheight=$((boardheight + MENUBAR_HEIGHT))
+  NORMAL_FRAME=$left,$top
+  NORMAL_INSIDE=$((width > boardwidth ? width : boardwidth))x$((height > boardheight ? height : boardheight))
+}
+
 # Un-maximises the board if a window manager maximised it, and checks its frame's place and its
 # inside size.
 checknormal() {
   local main place left top inside
   main=$(wait_window 'Ca$hvale') || { echo "no main window"; exit 1; }
+  [ -n "${NORMAL_FRAME:-}" ] || expectnormal "$main"
   if [ "$manager" = openbox ]; then
     wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
     for _ in $(seq 100); do maximised "$main" || break; sleep 0.1; done
@@ -51,10 +67,10 @@ checknormal() {
     IFS='x+' read -r _ _ left top <<<"$(frame_geometry "$main")"
     inside=$(xwininfo -id "$main" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }')
     place="$left,$top $inside"
-    [ "$place" = "32,42 641x444" ] && { echo "$1: frame at 32,42, inside 641x444"; return 0; }
+    [ "$place" = "$NORMAL_FRAME $NORMAL_INSIDE" ] && { echo "$1: frame at $NORMAL_FRAME, inside $NORMAL_INSIDE"; return 0; }
     sleep 0.1
   done
-  echo "$1: frame at ${place% *}, inside ${place#* }; expected the frame at 32,42, the inside 641x444"
+  echo "$1: frame at ${place% *}, inside ${place#* }; expected the frame at $NORMAL_FRAME, the inside $NORMAL_INSIDE"
   exit 1
 }
 
@@ -63,8 +79,7 @@ playagain() {
   local main
   main=$(wait_window 'Ca$hvale')
   load_game "$main" last.sve || exit 1
-  # The next-day picture: 8280, 4680 twips on the board, below the 19-pixel menu bar.
-  xdotool mousemove --window "$main" 587 362 click 1
+  click_middle "$main" board.daypicture || exit 1
   answer "end of the period"
   answer "the new game's welcome note" "$lastbox"
   wait_gone 'ca$hvale' || { echo "the new game's note stayed"; exit 1; }

@@ -1,14 +1,10 @@
 # shellcheck shell=bash
 # Steps of play by the X server's input alone, for end-to-end tests; sourced
-# after xsession.sh, with MAIN_WINDOW set by wait_welcome.
+# after xsession.sh and layoutplaces.sh, with MAIN_WINDOW set by wait_welcome.
 
-# The next-day picture's middle, in the main window's pixels, below the menu bar.
-PICTURE_X=587
-PICTURE_Y=362
-
-# Clicks the next-day picture, which also gives it the focus.
+# Clicks the next-day picture's middle, which also gives it the focus.
 click_picture() {
-  xdotool windowfocus --sync "$MAIN_WINDOW" mousemove --window "$MAIN_WINDOW" "$PICTURE_X" "$PICTURE_Y" click 1
+  xdotool windowfocus --sync "$MAIN_WINDOW" && click_middle "$MAIN_WINDOW" board.daypicture
 }
 
 # Saves the game through the save window under the name given, in the

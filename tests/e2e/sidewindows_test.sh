@@ -11,6 +11,7 @@ manager=${CASHVALE_TEST_WM:-none}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/session/xsession.sh"
 . "$here/windowstack.sh"
+. "$here/layoutplaces.sh"
 start_x
 work=$(mktemp -d)
 on_exit 'kill ${app:-} 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"'
@@ -36,8 +37,7 @@ save_opens() {
   local save
   xdotool key ctrl+s
   save=$(wait_window 'Save') || { echo "$1: Ctrl+S opened no save window"; exit 1; }
-  # Cancel: 2760, 3240 twips in the save window, 1215 by 495.
-  xdotool mousemove --window "$save" 224 232 click 1
+  click_middle "$save" save.cancelbutton || exit 1
   wait_gone 'Save' || { echo "$1: the save window stayed"; exit 1; }
   wait_board_focus "$1: after the save window"
   echo "$1: the board has the keys, and Ctrl+S opens the save window"
@@ -45,18 +45,24 @@ save_opens() {
 
 # Double-clicks Caterpillar Inc., row 6 of the company column, and checks where its price history opens.
 open_history() {
-  local history inside_x inside_y fw fh fx fy
-  xdotool mousemove --window "$MAIN_WINDOW" 100 $((19 + 16 + 13 * 5 + 6)) click --repeat 2 --delay 80 1
+  local history inside_x inside_y fw fh fx fy symbolsleft buyleft buywidth boardheight screenwidth screenheight
+  click_row "$MAIN_WINDOW" board.companies 6 --repeat 2 --delay 80 || exit 1
   history=$(wait_window 'Price History: Caterpillar Inc.') || { echo "no price history"; exit 1; }
   IFS='x+' read -r fw fh fx fy <<<"$(frame_geometry "$history")"
   eval "$(xwininfo -id "$MAIN_WINDOW" | awk '/Absolute upper-left X:/ { print "inside_x=" $4 } /Absolute upper-left Y:/ { print "inside_y=" $4 }')"
-  # The columns: 120 to 7815 twips across the board, 6375 down, under the 19-pixel menu bar.
-  local left=$((inside_x + 8)) right=$((inside_x + 521)) top=$((inside_y + 19)) bottom=$((inside_y + 19 + 425))
+  # The columns: from the symbols to the buy list across the board, the board's height down, under the
+  # menu bar.
+  read -r symbolsleft _ <<<"$(layout_place board.symbols)"
+  read -r buyleft _ buywidth _ <<<"$(layout_place board.buylist)"
+  read -r _ _ _ boardheight <<<"$(layout_place board.board)"
+  local left=$((inside_x + symbolsleft)) right=$((inside_x + buyleft + buywidth))
+  local top=$((inside_y + MENUBAR_HEIGHT)) bottom=$((inside_y + MENUBAR_HEIGHT + boardheight))
+  read -r screenwidth screenheight <<<"$(xdotool getdisplaygeometry)"
   if ((fx < right && fx + fw > left && fy < bottom && fy + fh > top)); then
     echo "the price history at ${fw}x$fh+$fx+$fy covers the columns at $left..$right, $top..$bottom"
     exit 1
   fi
-  if ((fx < 0 || fy < 0 || fx + fw > 1280 || fy + fh > 1024)); then
+  if ((fx < 0 || fy < 0 || fx + fw > screenwidth || fy + fh > screenheight)); then
     echo "the price history at ${fw}x$fh+$fx+$fy is off the screen"
     exit 1
   fi
@@ -79,7 +85,7 @@ if [ "$manager" != none ]; then
 fi
 
 # The buy list's first row, Allied-Signal at 42: the dialog opens for it.
-xdotool mousemove --window "$MAIN_WINDOW" 504 43 click 1
+click_row "$MAIN_WINDOW" board.buylist 1 || exit 1
 dialog=$(wait_window 'How Many Shares?') || { echo "no buy dialog"; exit 1; }
 xdotool windowminimize "$dialog"
 if [ "$manager" != none ]; then
@@ -102,8 +108,7 @@ if [ "$manager" != none ]; then
   for _ in $(seq 100); do xprop -id "$MAIN_WINDOW" _NET_WM_STATE | grep -q SKIP_TASKBAR && break; sleep 0.1; done
   xprop -id "$MAIN_WINDOW" _NET_WM_STATE | grep -q SKIP_TASKBAR || { echo "the board stays in the task bar"; exit 1; }
 fi
-# Back on screen, the game has the keys; the player clicks the quantity box (720, 1320 twips in the dialog), buys
-# 10 and saves the game.
+# Back on screen, the game has the keys; the player clicks the quantity box, buys 10 and saves the game.
 has_focus() {
   local focused
   focused=$(xdotool getwindowfocus 2>/dev/null) || return 1
@@ -114,7 +119,7 @@ for _ in $(seq 100); do has_focus "$MAIN_WINDOW" "$dialog" && break; sleep 0.1; 
 has_focus "$MAIN_WINDOW" "$dialog" || { echo "the game came back without the keyboard focus"; exit 1; }
 # A click while the window manager still ends its Alt+Tab can be lost: the player clicks again.
 for _ in $(seq 5); do
-  xdotool mousemove --window "$dialog" 100 100 click 1
+  click_middle "$dialog" buy.quantity || exit 1
   for _ in $(seq 20); do has_focus "$dialog" && break 2; sleep 0.1; done
 done
 has_focus "$dialog" || { echo "a click on the buy dialog does not give it the keys"; exit 1; }
@@ -124,8 +129,7 @@ wait_gone 'How Many Shares?' || { echo "the purchase did not go through"; exit 1
 wait_board_focus "after the purchase"
 xdotool key ctrl+s
 save=$(wait_window 'Save') || { echo "no save window after the purchase"; exit 1; }
-# The name box: 240, 360 twips in the save window.
-xdotool mousemove --window "$save" 150 36 click 1
+click_middle "$save" save.namebox || exit 1
 for _ in $(seq 100); do has_focus "$save" && break; sleep 0.1; done
 xdotool key ctrl+a type bought.sve
 xdotool key Return

@@ -9,6 +9,7 @@ minimum=${2:-0.005}
 here=$(dirname "$0")
 . "$here/../../scripts/session/xsession.sh"
 . "$here/../../scripts/session/pulsesession.sh"
+. "$here/layoutplaces.sh"
 start_x
 
 private=$(mktemp -d)
@@ -76,6 +77,6 @@ for _ in $(seq 100); do module_loaded && break; sleep 0.1; done
 module_loaded || { echo "Sound on did not load the sound module"; exit 1; }
 grep -qx 'sound=true' "$XDG_CONFIG_HOME/cashvale/cashvale.conf" || { echo "Sound on was not kept"; exit 1; }
 # The next request plays: a click on a column.
-xdotool mousemove --window "$MAIN_WINDOW" 100 100 click 1
+click_middle "$MAIN_WINDOW" board.companies || exit 1
 wait_streams yes || { echo "no stream after Sound on and a column click"; cat "$log"; exit 1; }
 echo "Sound off silences at once, stays off after a restart, and on again plays"

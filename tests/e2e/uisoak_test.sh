@@ -14,6 +14,7 @@ RANDOM=${4:-2026}
 growth_kb=${5:-30000}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/session/xsession.sh"
+. "$here/layoutplaces.sh"
 # The program saves where it was started: keep its saved games out of the tree.
 workdir=$(mktemp -d)
 cd "$workdir"
@@ -23,7 +24,7 @@ export XDG_RUNTIME_DIR
 
 app=
 BOARD_X=0
-BOARD_Y=20
+BOARD_Y=0
 started_at=0
 baseline_rss=0
 baseline_at=0
@@ -35,7 +36,8 @@ rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0; 
 start_program() {
   "$program" >/dev/null 2>&1 &
   app=$!
-  wait_window 'Ca$hvale' >/dev/null || { echo "no main window after a start"; exit 1; }
+  main=$(wait_window 'Ca$hvale') || { echo "no main window after a start"; exit 1; }
+  [ -n "${MENUBAR_HEIGHT:-}" ] || measure_menubar "$main" || exit 1
   locate_board
   started_at=$1
   baseline_rss=0
@@ -50,7 +52,7 @@ locate_board() {
     [ "$(xdotool getwindowname "$id" 2>/dev/null)" = 'Ca$hvale' ] || continue
     eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || return 0
     BOARD_X=$X
-    BOARD_Y=$((Y + 20))  # below the menu bar
+    BOARD_Y=$((Y + MENUBAR_HEIGHT))
     return 0
   done
 }
@@ -106,22 +108,37 @@ check_answers() {
   done
 }
 
+# Where the actions click on the board, from its layout table: the next-day picture's middle, the
+# middles of the sell and buy lists' rows, and the value columns from the symbols to the shares. The
+# menus' titles lie within the menu bar's first 200 pixels.
+read -r PICTURE_X PICTURE_Y <<<"$(layout_middle board.daypicture)"
+read -r SELL_X _ <<<"$(layout_middle board.selllist)"
+read -r BUY_X _ <<<"$(layout_middle board.buylist)"
+read -r _ LIST_TOP _ LIST_HEIGHT <<<"$(layout_place board.selllist)"
+PITCH=$(layout_place board.linepitch)
+LIST_ROWS=$((LIST_HEIGHT / PITCH))
+read -r COLUMNS_LEFT _ <<<"$(layout_place board.symbols)"
+read -r _ COLUMNS_TOP _ COLUMNS_HEIGHT <<<"$(layout_place board.companies)"
+read -r SHARES_LEFT _ SHARES_WIDTH _ <<<"$(layout_place board.numberofshares)"
+COLUMNS_WIDTH=$((SHARES_LEFT + SHARES_WIDTH - COLUMNS_LEFT))
+read -r SCREEN_WIDTH SCREEN_HEIGHT <<<"$(xdotool getdisplaygeometry)"
+
 # One random action, as a line of an xdotool script.
 keys=(Down Up Tab space Left Right)
 shortcuts=(ctrl+s ctrl+l ctrl+s ctrl+l ctrl+s ctrl+x)
 action() {
   local roll=$((RANDOM % 100))
-  if ((roll < 18)); then echo "mousemove $((BOARD_X + 587)) $((BOARD_Y + 343)) click --delay 0 1"  # next day
-  elif ((roll < 32)); then echo "mousemove $((BOARD_X + 472)) $((BOARD_Y + 24 + 13 * (RANDOM % 30))) click --delay 0 1"  # sell
-  elif ((roll < 46)); then echo "mousemove $((BOARD_X + 504)) $((BOARD_Y + 24 + 13 * (RANDOM % 30))) click --delay 0 1"  # buy
+  if ((roll < 18)); then echo "mousemove $((BOARD_X + PICTURE_X)) $((BOARD_Y + PICTURE_Y)) click --delay 0 1"  # next day
+  elif ((roll < 32)); then echo "mousemove $((BOARD_X + SELL_X)) $((BOARD_Y + LIST_TOP + PITCH / 2 + PITCH * (RANDOM % LIST_ROWS))) click --delay 0 1"  # sell
+  elif ((roll < 46)); then echo "mousemove $((BOARD_X + BUY_X)) $((BOARD_Y + LIST_TOP + PITCH / 2 + PITCH * (RANDOM % LIST_ROWS))) click --delay 0 1"  # buy
   elif ((roll < 54)); then echo "type --delay 0 $((RANDOM % 40))"; echo "key --delay 0 Return"
   elif ((roll < 64)); then echo "key --delay 0 Return"
   elif ((roll < 66)); then echo "key --delay 0 Escape"
-  elif ((roll < 72)); then echo "mousemove $((BOARD_X + 8 + RANDOM % 440)) $((BOARD_Y + 20 + RANDOM % 380)) click --delay 0 1"  # a column
-  elif ((roll < 78)); then echo "mousemove $((BOARD_X + 10 + RANDOM % 190)) $((BOARD_Y - 10)) click --delay 0 1"  # the menus
+  elif ((roll < 72)); then echo "mousemove $((BOARD_X + COLUMNS_LEFT + RANDOM % COLUMNS_WIDTH)) $((BOARD_Y + COLUMNS_TOP + RANDOM % COLUMNS_HEIGHT)) click --delay 0 1"  # a column
+  elif ((roll < 78)); then echo "mousemove $((BOARD_X + 10 + RANDOM % 190)) $((BOARD_Y - MENUBAR_HEIGHT / 2)) click --delay 0 1"  # the menus' titles
   elif ((roll < 84)); then echo "key --delay 0 ${keys[RANDOM % 6]}"
   elif ((roll < 88)); then echo "key --delay 0 ${shortcuts[RANDOM % 6]}"
-  else echo "mousemove $((RANDOM % 1280)) $((RANDOM % 1024)) click --delay 0 1"  # anywhere
+  else echo "mousemove $((RANDOM % SCREEN_WIDTH)) $((RANDOM % SCREEN_HEIGHT)) click --delay 0 1"  # anywhere
   fi
   echo "sleep 0.005"
 }

@@ -10,6 +10,7 @@ program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/session/xsession.sh"
 . "$here/windowstack.sh"
+. "$here/layoutplaces.sh"
 start_x
 work=$(mktemp -d)
 on_exit 'kill ${app:-} 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"'
@@ -23,8 +24,7 @@ wait_welcome
 xdotool windowfocus --sync "$NOTE_WINDOW" key Return
 wait_gone 'ca$hvale' || { echo "the welcome note stayed"; exit 1; }
 load_game "$MAIN_WINDOW" won.sve
-# The next-day picture: 8280, 4680 twips on the board, below the 19-pixel menu bar.
-xdotool mousemove --window "$MAIN_WINDOW" 587 362 click 1
+click_middle "$MAIN_WINDOW" board.daypicture || exit 1
 
 # The roll is the other window titled as the board.
 roll=
