@@ -102,7 +102,12 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   showdirectory(start_);
   // The tree fills in as its open folders are read, and each moves the start
   // folder down: keep it in view until the player picks a folder or scrolls.
-  const auto later = [this] { QTimer::singleShot(0, dirlist_, [this] { keepstartinview(); }); };
+  // Folders made later, by the player or anyone, only add rows: scrolling to
+  // each would move the view under the player, and reach a screen reader as
+  // an event for every folder a busy system makes.
+  const auto later = [this] {
+    if (startfilling()) QTimer::singleShot(0, dirlist_, [this] { keepstartinview(); });
+  };
   connect(folders_, &QAbstractItemModel::rowsInserted, this, later);
   connect(folders_, &QAbstractItemModel::layoutChanged, this, later);
   connect(dirlist_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { keepstartinview_ = false; });
@@ -120,6 +125,12 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
 }
 
 QStringList filewindow::pattern() const { return patternsof(files_->patterns()); }
+
+bool filewindow::startfilling() const {
+  for (QModelIndex folder = folders_->index(start_); folder.isValid(); folder = folder.parent())
+    if (!folders_->isread(folder)) return true;
+  return false;
+}
 
 void filewindow::keepstartinview() {
   // A hidden window does not scroll: every move would reach a screen reader

@@ -72,6 +72,8 @@ class filewindow : public QWidget {
   std::filesystem::path pathof(const QString& name) const;
   // Scrolls the tree to the folder the window opened on, until the player picks or scrolls.
   void keepstartinview();
+  // The folders down to the one the window opened on are still being read for the first time.
+  bool startfilling() const;
 
   QString directory_;
   QString start_;  // the folder the window opened on

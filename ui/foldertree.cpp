@@ -151,6 +151,8 @@ bool foldertree::hasChildren(const QModelIndex& parent) const {
   return !folder->children.empty() || !folder->read;  // a folder not read yet may hold some
 }
 
+bool foldertree::isread(const QModelIndex& folder) const { return nodeof(folder)->read; }
+
 bool foldertree::canFetchMore(const QModelIndex& parent) const {
   const node* folder = nodeof(parent);
   return !folder->read && !folder->queued;

@@ -32,6 +32,8 @@ class foldertree : public QAbstractItemModel {
   // read yet; an invalid index when the path is not absolute.
   QModelIndex index(const QString& path);
   QString filePath(const QModelIndex& index) const;
+  // The folder's subfolders have all been read once.
+  bool isread(const QModelIndex& folder) const;
 
   QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
   QModelIndex parent(const QModelIndex& child) const override;

@@ -446,10 +446,11 @@ TEST_F(FileWindows, TheTreeFollowsFoldersMadeAndRemoved) {
   EXPECT_EQ(load.directory(), qpath(folder.path())) << "the folder shown stays";
 }
 
-// The tree keeps the start folder in view as folders above it fill in, but a
-// hidden window does not scroll: each move would reach a screen reader as an
-// event from a window nobody sees, and a busy folder makes thousands of them.
-TEST_F(FileWindows, AHiddenTreeDoesNotScrollAsFoldersAppearAndFindsTheStartAgainWhenShown) {
+// The tree keeps the start folder in view while the folders down to it are
+// first read. Folders made later only add rows, seen or hidden: a busy system
+// makes folders all the time, and each scroll would reach a screen reader as
+// an event. A window shown again finds the start folder again.
+TEST_F(FileWindows, TheTreeScrollsToTheStartFolderOnlyWhileFillingInAndWhenShown) {
   const fs::path start = folder / "deep" / "start";
   fs::create_directories(start);
   ASSERT_TRUE(QDir::setCurrent(qpath(start)));
@@ -460,16 +461,29 @@ TEST_F(FileWindows, AHiddenTreeDoesNotScrollAsFoldersAppearAndFindsTheStartAgain
   const auto startinview = [&] {
     return p.dirlist->viewport()->rect().contains(p.dirlist->visualRect(startrow()).center());
   };
-  ASSERT_TRUE(QTest::qWaitFor(startinview, 10000));
-  load.hide();
+  const auto filledin = [&] {
+    for (QModelIndex up = p.folders()->index(qpath(start)); up.isValid(); up = up.parent())
+      if (!p.folders()->isread(up)) return false;
+    return true;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return filledin() && startinview(); }, 10000));
 
   QSignalSpy scrolled(p.dirlist->verticalScrollBar(), &QAbstractSlider::valueChanged);
-  for (int n = 0; n < 60; ++n) fs::create_directory(folder / "deep" / ("above" + std::to_string(100 + n)));
   const QModelIndex deep = p.folders()->index(qpath(folder / "deep"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return p.folders()->rowCount(deep) == 61; }, 10000));
+  const auto makeabove = [&](int from, int count) {
+    for (int n = from; n < from + count; ++n) fs::create_directory(folder / "deep" / ("above" + std::to_string(n)));
+    return QTest::qWaitFor([&] { return p.folders()->rowCount(deep) == from + count - 100 + 1; }, 10000);
+  };
+  ASSERT_TRUE(makeabove(100, 30));
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
-  EXPECT_EQ(scrolled.count(), 0);
+  EXPECT_EQ(scrolled.count(), 0) << "shown";
+
+  load.hide();
+  ASSERT_TRUE(makeabove(130, 30));
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(scrolled.count(), 0) << "hidden";
 
   show(load);
   EXPECT_TRUE(QTest::qWaitFor(startinview, 10000));
