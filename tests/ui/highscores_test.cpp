@@ -54,7 +54,7 @@ QString localdate(std::int64_t when) {
   return QDateTime::fromSecsSinceEpoch(when).toLocalTime().toString("yyyy-MM-dd hh:mm");
 }
 
-class scoreswindowtest : public ::testing::Test {
+class HighScoresWindow : public ::testing::Test {
  protected:
   tempfolder folder;
   fs::path scores = folder / "cashvale";
@@ -66,7 +66,7 @@ class scoreswindowtest : public ::testing::Test {
   };
 };
 
-TEST_F(scoreswindowtest, showsTheEntriesRankedAndHighlightsTheNewest) {
+TEST_F(HighScoresWindow, ShowsTheEntriesRankedAndHighlightsTheNewest) {
   writetable(scores, entries);
   highscoreswindow window(scores);
   window.showtable();
@@ -88,7 +88,7 @@ TEST_F(scoreswindowtest, showsTheEntriesRankedAndHighlightsTheNewest) {
   EXPECT_TRUE(!window.damagenote()->isVisible());
 }
 
-TEST_F(scoreswindowtest, everyTextFitsItsCellAndNothingScrolls) {
+TEST_F(HighScoresWindow, EveryTextFitsItsCellAndNothingScrolls) {
   entries.push_back({std::string(60, 'W'), false, 1, 9007199254740992.0, 123456789, noon, false});
   writetable(scores, entries);
   highscoreswindow window(scores);
@@ -106,7 +106,7 @@ TEST_F(scoreswindowtest, everyTextFitsItsCellAndNothingScrolls) {
   EXPECT_EQ(window.grab().devicePixelRatio(), window.devicePixelRatioF());
 }
 
-TEST_F(scoreswindowtest, escapeAndCloseHideItAndShowingAgainReadsTheFileAfresh) {
+TEST_F(HighScoresWindow, EscapeAndCloseHideItAndShowingAgainReadsTheFileAfresh) {
   writetable(scores, {entries[0]});
   highscoreswindow window(scores);
   window.showtable();
@@ -119,7 +119,7 @@ TEST_F(scoreswindowtest, escapeAndCloseHideItAndShowingAgainReadsTheFileAfresh) 
   EXPECT_TRUE(!window.isVisible());
 }
 
-TEST_F(scoreswindowtest, aDamagedFileShowsWhatCanBeReadAndSaysSoInOneLine) {
+TEST_F(HighScoresWindow, ADamagedFileShowsWhatCanBeReadAndSaysSoInOneLine) {
   writetable(scores, entries, "Objective 7\t5\t1\t2026-12-20 16:00:00\tnew\tX\n");
   highscoreswindow window(scores);
   window.showtable();
@@ -129,7 +129,7 @@ TEST_F(scoreswindowtest, aDamagedFileShowsWhatCanBeReadAndSaysSoInOneLine) {
             QString("Part of the high-score file could not be read; only what could is shown."));
 }
 
-TEST_F(scoreswindowtest, theAccessibleTableReadsTheRowsInRankOrder) {
+TEST_F(HighScoresWindow, TheAccessibleTableReadsTheRowsInRankOrder) {
   writetable(scores, entries);
   highscoreswindow window(scores);
   window.showtable();
@@ -152,7 +152,7 @@ TEST_F(scoreswindowtest, theAccessibleTableReadsTheRowsInRankOrder) {
 }
 
 // The main window records each game that ends, and opens the table from View.
-class recordingtest : public ::testing::Test {
+class ScoreRecording : public ::testing::Test {
  protected:
   tempfolder folder;
   fs::path scores = folder / "cashvale";
@@ -174,7 +174,7 @@ class recordingtest : public ::testing::Test {
   void trigger(const char* action) { cashvale::testing::namedchild<QAction>(*window, action)->trigger(); }
 };
 
-TEST_F(recordingtest, theViewMenuHasHighScoresAfterTheObjective) {
+TEST_F(ScoreRecording, TheViewMenuHasHighScoresAfterTheObjective) {
   QMenu* view = nullptr;
   for (QAction* entry : window->menuBar()->actions())
     if (entry->text() == "&View ") view = entry->menu();
@@ -184,7 +184,7 @@ TEST_F(recordingtest, theViewMenuHasHighScoresAfterTheObjective) {
   EXPECT_EQ(entries.indexOf("&High Scores"), entries.indexOf("&Objective") + 1);
 }
 
-TEST_F(recordingtest, aGameOverIsRecordedWhateverTheAnswerAndShownHighlighted) {
+TEST_F(ScoreRecording, AGameOverIsRecordedWhateverTheAnswerAndShownHighlighted) {
   window->state().cash = 1999;
   out.answers = {true};  // play again
   endperiod();
@@ -213,7 +213,7 @@ TEST_F(recordingtest, aGameOverIsRecordedWhateverTheAnswerAndShownHighlighted) {
   EXPECT_EQ(shown->newestrow(), 0);
 }
 
-TEST_F(recordingtest, anOpenTableShowsTheGameThatJustEnded) {
+TEST_F(ScoreRecording, AnOpenTableShowsTheGameThatJustEnded) {
   trigger("highscores");
   highscoreswindow* shown = window->scoreswindow();
   ASSERT_TRUE(shown && shown->isVisible());
@@ -225,7 +225,7 @@ TEST_F(recordingtest, anOpenTableShowsTheGameThatJustEnded) {
   EXPECT_EQ(shown->table()->item(0, 3)->text(), QString("1999"));
 }
 
-TEST_F(recordingtest, aWinFromALoadedGameIsRecordedAsLoaded) {
+TEST_F(ScoreRecording, AWinFromALoadedGameIsRecordedAsLoaded) {
   cashvale::gamestate saved = window->state();
   saved.level = 3;
   saved.cash = 60000;
@@ -250,7 +250,7 @@ TEST_F(recordingtest, aWinFromALoadedGameIsRecordedAsLoaded) {
     if (top->objectName() == "credits") top->close();
 }
 
-TEST_F(recordingtest, aScoreThatCannotBeKeptIsToldOnceAfterTheLastBox) {
+TEST_F(ScoreRecording, AScoreThatCannotBeKeptIsToldOnceAfterTheLastBox) {
   cashvale::testing::writecontent(folder / "file", {'x'});
   window->keepscoresin(folder / "file" / "cashvale");  // no folder can be made there
   window->state().cash = 1999;

@@ -36,7 +36,7 @@ using cashvale::ui::mainwindow;
 
 namespace {
 
-class mainwindowtest : public ::testing::Test {
+class MainWindow : public ::testing::Test {
  protected:
   std::unique_ptr<recordingnotices> out;
   std::unique_ptr<scriptedrandom> random;
@@ -62,7 +62,7 @@ class mainwindowtest : public ::testing::Test {
   void TearDown() override { window.reset(); }
 };
 
-TEST_F(mainwindowtest, opensOnANewGame) {
+TEST_F(MainWindow, OpensOnANewGame) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), QString("Ca$hvale"));
   EXPECT_EQ(lineof(child<QPlainTextEdit>("newprice"), 1), QString(" 42"));
@@ -77,7 +77,7 @@ TEST_F(mainwindowtest, opensOnANewGame) {
   EXPECT_EQ(out->mainplays, 1);
 }
 
-TEST_F(mainwindowtest, pictureAdvancesADay) {
+TEST_F(MainWindow, PictureAdvancesADay) {
   clickpicture();
   EXPECT_EQ(random->draws, 41);
   EXPECT_EQ(text("daysleft"), QString("99"));
@@ -87,7 +87,7 @@ TEST_F(mainwindowtest, pictureAdvancesADay) {
   EXPECT_EQ(text("svalue"), QString("0"));
 }
 
-TEST_F(mainwindowtest, sellListSellsOnClickAndOnArrowKeys) {
+TEST_F(MainWindow, SellListSellsOnClickAndOnArrowKeys) {
   window->state().shares[0] = 10;
   window->state().shares[1] = 2;
   window->state().cash = 0;
@@ -102,7 +102,7 @@ TEST_F(mainwindowtest, sellListSellsOnClickAndOnArrowKeys) {
   EXPECT_EQ(out->mainplays, 3);
 }
 
-TEST_F(mainwindowtest, clickOnTheSelectedRowSellsAgain) {
+TEST_F(MainWindow, ClickOnTheSelectedRowSellsAgain) {
   auto* List1 = child<QListWidget>("List1");
   clickrow(List1, 5);
   window->state().shares[5] = 3;
@@ -112,7 +112,7 @@ TEST_F(mainwindowtest, clickOnTheSelectedRowSellsAgain) {
   EXPECT_EQ(out->mainplays, 3);
 }
 
-TEST_F(mainwindowtest, buyListOpensTheDialogAndEnterBuys) {
+TEST_F(MainWindow, BuyListOpensTheDialogAndEnterBuys) {
   window->state().cash = 1000;
   clickrow(child<QListWidget>("List2"), 0);
   buywindow* dialog = window->currentbuywindow();
@@ -128,7 +128,7 @@ TEST_F(mainwindowtest, buyListOpensTheDialogAndEnterBuys) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !window->currentbuywindow(); }, 5000));  // closed and deleted
 }
 
-TEST_F(mainwindowtest, buyDialogRefusesWithTheNoteAndStaysOpen) {
+TEST_F(MainWindow, BuyDialogRefusesWithTheNoteAndStaysOpen) {
   window->state().cash = 1000;
   QTest::keyClick(child<QListWidget>("List2"), Qt::Key_Down);  // keyboard selection of row 1
   buywindow* dialog = window->currentbuywindow();
@@ -142,7 +142,7 @@ TEST_F(mainwindowtest, buyDialogRefusesWithTheNoteAndStaysOpen) {
   EXPECT_EQ(quantity->text(), QString("24"));
 }
 
-TEST_F(mainwindowtest, exitGameAsksAndNoKeepsTheGame) {
+TEST_F(MainWindow, ExitGameAsksAndNoKeepsTheGame) {
   clickpicture();
   out->answers = {false};
   QApplication::setActiveWindow(window.get());
@@ -157,7 +157,7 @@ TEST_F(mainwindowtest, exitGameAsksAndNoKeepsTheGame) {
   EXPECT_EQ(ended, 1);
 }
 
-TEST_F(mainwindowtest, columnClickPlaysTheTuneAndChangesNothing) {
+TEST_F(MainWindow, ColumnClickPlaysTheTuneAndChangesNothing) {
   for (const char* name : {"text1", "stock", "lastprice", "newprice", "changeofprice", "numberofshares"}) {
     const int before = out->mainplays;
     auto* column = child<QPlainTextEdit>(name);
@@ -171,7 +171,7 @@ TEST_F(mainwindowtest, columnClickPlaysTheTuneAndChangesNothing) {
 }
 
 // Only the columns play it: a click on a side window or on the buy dialog does not.
-TEST_F(mainwindowtest, clickOnASideWindowOrTheBuyDialogPlaysNoTune) {
+TEST_F(MainWindow, ClickOnASideWindowOrTheBuyDialogPlaysNoTune) {
   trigger("menuabout");
   auto* about = cashvale::testing::visiblewindow<cashvale::ui::aboutwindow>();
   ASSERT_NE(about, nullptr);
@@ -185,7 +185,7 @@ TEST_F(mainwindowtest, clickOnASideWindowOrTheBuyDialogPlaysNoTune) {
   EXPECT_EQ(out->mainplays, before);
 }
 
-TEST_F(mainwindowtest, menusCarryTheirTitlesAndShortcuts) {
+TEST_F(MainWindow, MenusCarryTheirTitlesAndShortcuts) {
   QStringList titles;
   for (QAction* entry : window->menuBar()->actions()) titles << entry->text();
   EXPECT_EQ(titles, QStringList({"&File", "&View ", "&Bank", "&About..."}));
@@ -194,7 +194,7 @@ TEST_F(mainwindowtest, menusCarryTheirTitlesAndShortcuts) {
   EXPECT_EQ(child<QAction>("exitgame")->text(), QString("E&xit Game"));
 }
 
-TEST_F(mainwindowtest, bankMenuLendsAndTheViewMenuTellsTheObjective) {
+TEST_F(MainWindow, BankMenuLendsAndTheViewMenuTellsTheObjective) {
   trigger("getloan");
   EXPECT_EQ(text("mon"), QString("1000"));
   trigger("objective");
@@ -203,7 +203,7 @@ TEST_F(mainwindowtest, bankMenuLendsAndTheViewMenuTellsTheObjective) {
   EXPECT_EQ(out->notes.back(), std::string("You don't have enouph money to pay back you loan with intrest ($1150)."));
 }
 
-TEST_F(mainwindowtest, boardUsesTheStandInFontsAndFitsItsLabels) {
+TEST_F(MainWindow, BoardUsesTheStandInFontsAndFitsItsLabels) {
   EXPECT_EQ(QFontInfo(child<QWidget>("newprice")->font()).family(), QString("Liberation Sans"));
   for (QLabel* label : window->findChildren<QLabel*>()) {
     if (label->text().isEmpty()) continue;
@@ -213,7 +213,7 @@ TEST_F(mainwindowtest, boardUsesTheStandInFontsAndFitsItsLabels) {
   }
 }
 
-TEST_F(mainwindowtest, pictureIsDrawnForTheScreensPixelRatio) {
+TEST_F(MainWindow, PictureIsDrawnForTheScreensPixelRatio) {
   auto* picture = child<cashvale::ui::clickablepicture>("Image1");
   picture->grab();  // paints it
   const qreal ratio = picture->devicePixelRatioF();
@@ -222,7 +222,7 @@ TEST_F(mainwindowtest, pictureIsDrawnForTheScreensPixelRatio) {
   EXPECT_TRUE(picture->contentsRect().width() >= 66 && picture->contentsRect().height() >= 59);
 }
 
-TEST_F(mainwindowtest, everyPieceOfTheBoardStandsWhereTheTablePutsIt) {
+TEST_F(MainWindow, EveryPieceOfTheBoardStandsWhereTheTablePutsIt) {
   using cashvale::ui::boardplaces;
   struct placed {
     const char* objectname;
@@ -245,7 +245,7 @@ TEST_F(mainwindowtest, everyPieceOfTheBoardStandsWhereTheTablePutsIt) {
   EXPECT_EQ(child<QWidget>("board")->minimumSize(), boardplaces.board.pixels());
 }
 
-TEST_F(mainwindowtest, listRowsLineUpWithTheColumns) {
+TEST_F(MainWindow, ListRowsLineUpWithTheColumns) {
   auto* List1 = child<QListWidget>("List1");
   auto* column = child<QPlainTextEdit>("newprice");
   const int listpitch = List1->visualItemRect(List1->item(1)).top() - List1->visualItemRect(List1->item(0)).top();
@@ -255,7 +255,7 @@ TEST_F(mainwindowtest, listRowsLineUpWithTheColumns) {
   EXPECT_TRUE(List1->visualItemRect(List1->item(29)).bottom() < List1->viewport()->height());
 }
 
-TEST_F(mainwindowtest, lastDayWarnsAndDayZeroEndsThePeriod) {
+TEST_F(MainWindow, LastDayWarnsAndDayZeroEndsThePeriod) {
   window->state().daysleft = 2;
   clickpicture();
   EXPECT_EQ(out->notes.back(),
@@ -268,7 +268,7 @@ TEST_F(mainwindowtest, lastDayWarnsAndDayZeroEndsThePeriod) {
 }
 
 // A long day count widens Days Left about its middle instead of losing its first digits.
-TEST_F(mainwindowtest, daysLeftShowsEveryDigitOfItsCount) {
+TEST_F(MainWindow, DaysLeftShowsEveryDigitOfItsCount) {
   auto* daysleft = child<QLineEdit>("daysleft");
   const QRect own = daysleft->geometry();
   for (const auto& [before, shown] : {std::pair{17000.0, "16999"}, std::pair{1000000.0, "999999"},
@@ -285,7 +285,7 @@ TEST_F(mainwindowtest, daysLeftShowsEveryDigitOfItsCount) {
   }
 }
 
-TEST_F(mainwindowtest, playAgainReopensTheWindowOnAFreshGame) {
+TEST_F(MainWindow, PlayAgainReopensTheWindowOnAFreshGame) {
   window->state().daysleft = 1;
   window->state().factors.group1 = 7.0f;
   child<QListWidget>("List1")->setCurrentRow(3);
@@ -300,7 +300,7 @@ TEST_F(mainwindowtest, playAgainReopensTheWindowOnAFreshGame) {
   EXPECT_TRUE(window->state().factors.group1.has_value());  // the factors outlive the game
 }
 
-TEST_F(mainwindowtest, victoryOpensTheCreditsThenTellsThenCloses) {
+TEST_F(MainWindow, VictoryOpensTheCreditsThenTellsThenCloses) {
   window->state().daysleft = 1;
   window->state().level = 3;
   window->state().cash = 50000;
@@ -318,7 +318,7 @@ TEST_F(mainwindowtest, victoryOpensTheCreditsThenTellsThenCloses) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !cashvale::testing::visiblewindow<cashvale::ui::creditswindow>(); }, 5000));
 }
 
-TEST_F(mainwindowtest, aboutShowsAndComesBackUnchanged) {
+TEST_F(MainWindow, AboutShowsAndComesBackUnchanged) {
   trigger("menuabout");
   auto* shown = cashvale::testing::visiblewindow<cashvale::ui::aboutwindow>();
   ASSERT_TRUE(shown);
@@ -330,7 +330,7 @@ TEST_F(mainwindowtest, aboutShowsAndComesBackUnchanged) {
   EXPECT_EQ(cashvale::testing::visiblewindow<cashvale::ui::aboutwindow>(), shown);
 }
 
-TEST_F(mainwindowtest, saveThenLoadThroughTheFileMenuShowsTheSavedGame) {
+TEST_F(MainWindow, SaveThenLoadThroughTheFileMenuShowsTheSavedGame) {
   QTemporaryDir folder;
   const QString name = QDir(folder.path()).filePath("game.sve");
   window->state().cash = 1234;
@@ -361,7 +361,7 @@ TEST_F(mainwindowtest, saveThenLoadThroughTheFileMenuShowsTheSavedGame) {
   EXPECT_EQ(lineof(child<QPlainTextEdit>("numberofshares"), 1), QString(" 5"));
 }
 
-TEST_F(mainwindowtest, promotionKeepsPlaying) {
+TEST_F(MainWindow, PromotionKeepsPlaying) {
   window->state().daysleft = 1;
   window->state().cash = 2000;
   clickpicture();
@@ -401,10 +401,10 @@ const mousegesture gestures[] = {
      }},
 };
 
-class statusvaluemouse : public mainwindowtest,
+class StatusValueMouse : public MainWindow,
                          public ::testing::WithParamInterface<std::tuple<const char*, mousegesture>> {};
 
-TEST_P(statusvaluemouse, changesNoPixel) {
+TEST_P(StatusValueMouse, ChangesNoPixel) {
   const auto& [name, gesture] = GetParam();
   window->state().cash = 123456;
   window->state().stockvalue = 7890;
@@ -421,7 +421,7 @@ TEST_P(statusvaluemouse, changesNoPixel) {
   EXPECT_EQ(board->grab().toImage(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(mainwindow, statusvaluemouse,
+INSTANTIATE_TEST_SUITE_P(mainwindow, StatusValueMouse,
                          ::testing::Combine(::testing::Values("mon", "svalue", "daysleft"),
                                             ::testing::ValuesIn(gestures)),
                          [](const auto& info) {
@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(mainwindow, statusvaluemouse,
 
 // Shown, the save and load windows' name box holds "*.sve" selected, so a name
 // typed at once replaces it, and Enter saves or loads under that name.
-TEST_F(mainwindowtest, aNameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
+TEST_F(MainWindow, ANameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
   QTemporaryDir folder;
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder.path()));
@@ -474,7 +474,7 @@ TEST_F(mainwindowtest, aNameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
 }
 
 // Escape hides each side window as its Cancel or Close does; Enter hides the about window.
-TEST_F(mainwindowtest, escapeHidesEachSideWindowAndEnterTheAboutWindow) {
+TEST_F(MainWindow, EscapeHidesEachSideWindowAndEnterTheAboutWindow) {
   using cashvale::testing::visiblewindow;
   using cashvale::ui::aboutwindow;
   using cashvale::ui::loadwindow;
@@ -508,7 +508,7 @@ TEST_F(mainwindowtest, escapeHidesEachSideWindowAndEnterTheAboutWindow) {
   EXPECT_EQ(ended, 0);
 }
 
-TEST_F(mainwindowtest, ctrlQAsksLikeExitGame) {
+TEST_F(MainWindow, CtrlQAsksLikeExitGame) {
   QApplication::setActiveWindow(window.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   for (const bool yes : {false, true}) {
@@ -522,7 +522,7 @@ TEST_F(mainwindowtest, ctrlQAsksLikeExitGame) {
 }
 
 // The two entries the game adds come after the menus' own.
-TEST_F(mainwindowtest, newGameAndSoundFollowTheMenusOwnEntries) {
+TEST_F(MainWindow, NewGameAndSoundFollowTheMenusOwnEntries) {
   const auto entries = [&](int menu) {
     QStringList names;
     for (QAction* entry : window->menuBar()->actions()[menu]->menu()->actions())
@@ -536,7 +536,7 @@ TEST_F(mainwindowtest, newGameAndSoundFollowTheMenusOwnEntries) {
 }
 
 // New Game asks first; on No nothing changes, on Yes a fresh game starts as playing again starts one.
-TEST_F(mainwindowtest, newGameAsksThenStartsAFreshGame) {
+TEST_F(MainWindow, NewGameAsksThenStartsAFreshGame) {
   QTemporaryDir scores;
   window->keepscoresin(QFile::encodeName(scores.path()).toStdString());
   const auto scorefiles = [&] { return QDir(scores.path()).entryList(QDir::Files | QDir::Hidden).size(); };

@@ -156,7 +156,7 @@ struct notunes : cashvale::tunes {
 
 // The victory note is answered while the roll is up: it stands over the roll, not the board, so that no window
 // manager raises the board in front of the roll with it. Without the roll, a note stands over the active window.
-TEST(windowmessages, aNoteWhileTheCreditsRollStandsOverTheRoll) {
+TEST(WindowMessages, ANoteWhileTheCreditsRollStandsOverTheRoll) {
   QWidget board;
   board.show();
   QApplication::setActiveWindow(&board);

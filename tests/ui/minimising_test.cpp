@@ -16,9 +16,9 @@ struct minimisecase {
   bool staysminimised;
 };
 
-class minimising : public ::testing::TestWithParam<minimisecase> {};
+class Minimising : public ::testing::TestWithParam<minimisecase> {};
 
-TEST_P(minimising, comesBackUnlessTheBoardWentWithIt) {
+TEST_P(Minimising, ComesBackUnlessTheBoardWentWithIt) {
   const minimisecase& c = GetParam();
   QWidget board;
   board.show();
@@ -44,7 +44,7 @@ TEST_P(minimising, comesBackUnlessTheBoardWentWithIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(refuseminimising, minimising,
+INSTANTIATE_TEST_SUITE_P(refuseminimising, Minimising,
                          ::testing::Values(minimisecase{"alone", false, true, false},
                                            minimisecase{"withtheboard", true, true, true},
                                            minimisecase{"withoutanowner", false, false, true}),

@@ -19,11 +19,11 @@ struct placecase {
   bool clearofcolumns;
 };
 
-class sideplace : public ::testing::TestWithParam<placecase> {};
+class SidePlace : public ::testing::TestWithParam<placecase> {};
 
 const QSize frame(622, 465);
 
-TEST_P(sideplace, opensWhereExpectedAndOnTheScreen) {
+TEST_P(SidePlace, OpensWhereExpectedAndOnTheScreen) {
   const placecase& c = GetParam();
   const QPoint place = besideboard(boardat(c.board), frame, c.screen);
   EXPECT_EQ(place, c.expected);
@@ -33,7 +33,7 @@ TEST_P(sideplace, opensWhereExpectedAndOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    besideboard, sideplace,
+    besideboard, SidePlace,
     ::testing::Values(
         // Maximised on a large screen: right of the status panel, at the board's top.
         placecase{"rightofthestatuspanel", {0, 38}, {0, 0, 1280, 1024}, {649, 38}, true},

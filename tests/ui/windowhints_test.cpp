@@ -15,9 +15,9 @@ QStringList messages;
 void keepmessage(QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; }
 
 // Whether the window is on screen when the hint is asked for.
-class skippedwithoutx : public ::testing::TestWithParam<bool> {};
+class SkippedWithoutX : public ::testing::TestWithParam<bool> {};
 
-TEST_P(skippedwithoutx, asksnothingandsaysnothing) {
+TEST_P(SkippedWithoutX, AsksNothingAndSaysNothing) {
   ASSERT_NE(QGuiApplication::platformName(), "xcb");
   messages.clear();
   QWidget window;
@@ -34,12 +34,12 @@ TEST_P(skippedwithoutx, asksnothingandsaysnothing) {
   EXPECT_EQ(messages, QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(windowhints, skippedwithoutx, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(windowhints, SkippedWithoutX, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? "whileonscreen" : "beforeshown";
                          });
 
-TEST(windowhints, nowindow) {
+TEST(WindowHints, NoWindow) {
   EXPECT_FALSE(leaveoutoftaskbar(nullptr));
   EXPECT_FALSE(settaskbarentry(nullptr, true));
 }
