@@ -72,18 +72,18 @@ TEST_P(EndOfPeriod, DecidesWhatComesNext) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndOfPeriod,
     ::testing::Values(
-        periodcase{"exactlytwothousandpromotes", 1, 2000, std::nullopt, 0, nextstep::stay, 2, "2000", "150"},
-        periodcase{"repaidloanpromotes", 1, 2500, 0, 0, nextstep::stay, 2, "2500", "150"},
-        periodcase{"onedollarshortends", 1, 1999, std::nullopt, 0, nextstep::endprogram, 1, "1999", "0"},
-        periodcase{"loanoutstandingends", 1, 5000, 1, 0, nextstep::endprogram, 1, "5000", "0"},
-        periodcase{"sharesnevercount", 1, 100, std::nullopt, 1000, nextstep::endprogram, 1, "100", "0"},
-        periodcase{"blankcashends", 1, std::nullopt, std::nullopt, 0, nextstep::endprogram, 1, "", "0"},
-        periodcase{"leveltwopaysforthecar", 2, 10000, 0, 0, nextstep::stay, 3, "0", "200"},
-        periodcase{"leveltwoshortends", 2, 9999, std::nullopt, 0, nextstep::endprogram, 2, "9999", "0"},
-        periodcase{"levelthreewins", 3, 50000, std::nullopt, 0, nextstep::showcredits, 3, "50000", "0"},
-        periodcase{"levelthreewithloanends", 3, 90000, 1, 0, nextstep::endprogram, 3, "90000", "0"},
-        periodcase{"levelzeroisgameover", 0, 90000, std::nullopt, 0, nextstep::endprogram, 0, "90000", "0"},
-        periodcase{"levelfourisgameover", 4, 90000, std::nullopt, 0, nextstep::endprogram, 4, "90000", "0"}),
+        periodcase{"ExactlyTwoThousandPromotes", 1, 2000, std::nullopt, 0, nextstep::stay, 2, "2000", "150"},
+        periodcase{"RepaidLoanPromotes", 1, 2500, 0, 0, nextstep::stay, 2, "2500", "150"},
+        periodcase{"OneDollarShortEnds", 1, 1999, std::nullopt, 0, nextstep::endprogram, 1, "1999", "0"},
+        periodcase{"LoanOutstandingEnds", 1, 5000, 1, 0, nextstep::endprogram, 1, "5000", "0"},
+        periodcase{"SharesNeverCount", 1, 100, std::nullopt, 1000, nextstep::endprogram, 1, "100", "0"},
+        periodcase{"BlankCashEnds", 1, std::nullopt, std::nullopt, 0, nextstep::endprogram, 1, "", "0"},
+        periodcase{"LevelTwoPaysForTheCar", 2, 10000, 0, 0, nextstep::stay, 3, "0", "200"},
+        periodcase{"LevelTwoShortEnds", 2, 9999, std::nullopt, 0, nextstep::endprogram, 2, "9999", "0"},
+        periodcase{"LevelThreeWins", 3, 50000, std::nullopt, 0, nextstep::showcredits, 3, "50000", "0"},
+        periodcase{"LevelThreeWithLoanEnds", 3, 90000, 1, 0, nextstep::endprogram, 3, "90000", "0"},
+        periodcase{"LevelZeroIsGameOver", 0, 90000, std::nullopt, 0, nextstep::endprogram, 0, "90000", "0"},
+        periodcase{"LevelFourIsGameOver", 4, 90000, std::nullopt, 0, nextstep::endprogram, 4, "90000", "0"}),
     [](const ::testing::TestParamInfo<periodcase>& info) { return std::string(info.param.name); });
 
 TEST(EndOfPeriod, PromotionNotesNameTheNextObjective) {

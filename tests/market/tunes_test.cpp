@@ -25,12 +25,12 @@ TEST_P(TuneCue, PlaysItsOneTuneOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, TuneCue,
-                         ::testing::Values(cuecase{"newgame", tunecue::newgame, 1, 0},
-                                           cuecase{"sale", tunecue::sale, 1, 0},
-                                           cuecase{"columnclick", tunecue::columnclick, 1, 0},
-                                           cuecase{"buydialogloaded", tunecue::buydialogloaded, 1, 0},
-                                           cuecase{"buydialogleft", tunecue::buydialogleft, 1, 0},
-                                           cuecase{"creditstick", tunecue::creditstick, 0, 1}),
+                         ::testing::Values(cuecase{"NewGame", tunecue::newgame, 1, 0},
+                                           cuecase{"Sale", tunecue::sale, 1, 0},
+                                           cuecase{"ColumnClick", tunecue::columnclick, 1, 0},
+                                           cuecase{"BuyDialogLoaded", tunecue::buydialogloaded, 1, 0},
+                                           cuecase{"BuyDialogLeft", tunecue::buydialogleft, 1, 0},
+                                           cuecase{"CreditsTick", tunecue::creditstick, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -45,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       rankcase{"negative cash ranks below none", gameover(1, 0), gameover(1, -5)},
                       rankcase{"more cash between two wins", win(60001, nextday), win(60000)},
                       rankcase{"the earlier date with equal cash", gameover(2, 500), gameover(2, 500, nextday)},
-                      rankcase{"the earlier win with equal cash", win(60000), win(60000, nextday)}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+                      rankcase{"the earlier win with equal cash", win(60000), win(60000, nextday)}));
 
 TEST(Ranking, EqualEntriesRankNeitherWay) { EXPECT_FALSE(ranksabove(gameover(1, 5), gameover(1, 5))); }
 
@@ -100,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndedGame,
                                            endcase{"game over at objective 3", 3, 49999, false, 3},
                                            endcase{"a win", 3, 60000, true, 3},
                                            endcase{"an objective no game has", 7, 100, false, std::nullopt},
-                                           endcase{"objective 0", 0, 100, false, std::nullopt}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                                           endcase{"objective 0", 0, 100, false, std::nullopt}));
 
 TEST(EndedGame, CountsTheDaysAdvancedSinceTheGameBegan) {
   gamestate state;
@@ -206,8 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       damagecase{"a field too many", "Won\t5\t1\t2026-12-20 16:00:00\tnew\tAnn\tx"},
                       damagecase{"a field too few", "Won\t5\t1\t2026-12-20 16:00:00\tnew"},
                       damagecase{"a line too long", "Won\t5\t1\t2026-12-20 16:00:00\tnew\t" + std::string(400, 'a')},
-                      damagecase{"bytes that are no text", std::string("\x00\xff\x13Won\t5", 7)}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+                      damagecase{"bytes that are no text", std::string("\x00\xff\x13Won\t5", 7)}));
 
 TEST(DamagedText, ALastLineWithoutItsNewlineIsLeftOut) {
   // Cut inside the cash of the second line: "19" of "1999" must not be taken for the cash.

@@ -140,8 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedScoreFile,
                                            damagedfile{"random bytes", randombytes, 0},
                                            damagedfile{"a line too long", withlonglinefirst, 2},
                                            damagedfile{"10 MB", tenmegabytes, 2},
-                                           damagedfile{"a field out of range", fieldoutofrange, 1}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                                           damagedfile{"a field out of range", fieldoutofrange, 1}));
 
 TEST_F(ScoreFile, ASecondDamagedFileDoesNotReplaceTheFirstPutAside) {
   fs::create_directories(scores);

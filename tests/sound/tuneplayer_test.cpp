@@ -298,14 +298,10 @@ TEST_P(WithoutASoundDevice, PlayingReturnsAndStaysSilentWithAtMostOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, WithoutASoundDevice,
-                         ::testing::Values(silentcase{"none", {}}, silentcase{"unknown", {"nosuchdriver"}},
-                                           silentcase{"pulseaudio then alsa", {"pulseaudio", "alsa"}},
-                                           silentcase{"alsa", {"alsa"}}),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           return name;
-                         });
+                         ::testing::Values(silentcase{"NoDriver", {}}, silentcase{"UnknownDriver", {"nosuchdriver"}},
+                                           silentcase{"PulseaudioThenAlsa", {"pulseaudio", "alsa"}},
+                                           silentcase{"Alsa", {"alsa"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A real audio driver: ALSA's null device, set up in a private home folder, takes the
 // audio as fast as the driver's thread renders it, so the tunes run there far faster

@@ -106,16 +106,16 @@ TEST_P(ShowColumn, ShowsWhatTheWholeTextWouldWithTheCaretAtTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ShowColumn,
-                         ::testing::Values(columncase{"fromempty", "", " 42\r\n 79\r\n"},
-                                           columncase{"someLinesChange", " 42\r\n 79\r\n 82\r\n",
+                         ::testing::Values(columncase{"FromEmpty", "", " 42\r\n 79\r\n"},
+                                           columncase{"SomeLinesChange", " 42\r\n 79\r\n 82\r\n",
                                                       " 42\r\n-3\r\n 1082\r\n"},
-                                           columncase{"nothingChanges", " 42\r\n 79\r\n", " 42\r\n 79\r\n"},
-                                           columncase{"lineToEmpty", " 42\r\n 79\r\n", "\r\n 79\r\n"},
-                                           columncase{"moreLines", " 42\r\n", " 42\r\n 79\r\n 82\r\n"},
-                                           columncase{"fewerLines", " 42\r\n 79\r\n 82\r\n", " 1\r\n"},
-                                           columncase{"noFinalBreak", " 42\r\n 79\r\n", " 42\r\n 7"},
-                                           columncase{"loneCarriageReturn", " 42\r\n 79\r\n", " 4\r2\r\n 79\r\n"},
-                                           columncase{"lineFeedsOnly", " 42\r\n 79\r\n", " 43\n 78\n"}),
+                                           columncase{"NothingChanges", " 42\r\n 79\r\n", " 42\r\n 79\r\n"},
+                                           columncase{"LineToEmpty", " 42\r\n 79\r\n", "\r\n 79\r\n"},
+                                           columncase{"MoreLines", " 42\r\n", " 42\r\n 79\r\n 82\r\n"},
+                                           columncase{"FewerLines", " 42\r\n 79\r\n 82\r\n", " 1\r\n"},
+                                           columncase{"NoFinalBreak", " 42\r\n 79\r\n", " 42\r\n 7"},
+                                           columncase{"LoneCarriageReturn", " 42\r\n 79\r\n", " 4\r2\r\n 79\r\n"},
+                                           columncase{"LineFeedsOnly", " 42\r\n 79\r\n", " 43\n 78\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

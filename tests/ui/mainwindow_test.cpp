@@ -421,7 +421,7 @@ TEST_P(StatusValueMouse, ChangesNoPixel) {
   EXPECT_EQ(board->grab().toImage(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(mainwindow, StatusValueMouse,
+INSTANTIATE_TEST_SUITE_P(Gestures, StatusValueMouse,
                          ::testing::Combine(::testing::Values("mon", "svalue", "daysleft"),
                                             ::testing::ValuesIn(gestures)),
                          [](const auto& info) {

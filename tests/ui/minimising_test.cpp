@@ -44,10 +44,10 @@ TEST_P(Minimising, ComesBackUnlessTheBoardWentWithIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(refuseminimising, Minimising,
-                         ::testing::Values(minimisecase{"alone", false, true, false},
-                                           minimisecase{"withtheboard", true, true, true},
-                                           minimisecase{"withoutanowner", false, false, true}),
+INSTANTIATE_TEST_SUITE_P(Cases, Minimising,
+                         ::testing::Values(minimisecase{"Alone", false, true, false},
+                                           minimisecase{"WithTheBoard", true, true, true},
+                                           minimisecase{"WithoutAnOwner", false, false, true}),
                          [](const ::testing::TestParamInfo<minimisecase>& info) { return info.param.name; });
 
 }  // namespace

@@ -33,22 +33,22 @@ TEST_P(SidePlace, OpensWhereExpectedAndOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    besideboard, SidePlace,
+    Cases, SidePlace,
     ::testing::Values(
         // Maximised on a large screen: right of the status panel, at the board's top.
-        placecase{"rightofthestatuspanel", {0, 38}, {0, 0, 1280, 1024}, {649, 38}, true},
+        placecase{"RightOfTheStatusPanel", {0, 38}, {0, 0, 1280, 1024}, {649, 38}, true},
         // At its normal place the window does not fit right of the panel: over the panel, at the screen's edge.
-        placecase{"overthestatuspanel", {33, 62}, {0, 0, 1280, 1024}, {658, 62}, true},
+        placecase{"OverTheStatusPanel", {33, 62}, {0, 0, 1280, 1024}, {658, 62}, true},
         // A board far to the right: below the columns.
-        placecase{"belowthecolumns", {600, 19}, {0, 0, 1280, 1024}, {600, 452}, true},
+        placecase{"BelowTheColumns", {600, 19}, {0, 0, 1280, 1024}, {600, 452}, true},
         // Far to the right and low: left of the columns.
-        placecase{"leftofthecolumns", {640, 300}, {0, 0, 1280, 800}, {18, 300}, true},
+        placecase{"LeftOfTheColumns", {640, 300}, {0, 0, 1280, 800}, {18, 300}, true},
         // Low on the screen: raised to keep its bottom on it.
-        placecase{"raisedtothescreen", {0, 700}, {0, 0, 1280, 1024}, {649, 559}, true},
+        placecase{"RaisedToTheScreen", {0, 700}, {0, 0, 1280, 1024}, {649, 559}, true},
         // A second screen to the right of the first, with a panel above.
-        placecase{"onasecondscreen", {1280, 60}, {1280, 30, 1280, 994}, {1929, 60}, true},
+        placecase{"OnASecondScreen", {1280, 60}, {1280, 30, 1280, 994}, {1929, 60}, true},
         // Too small a screen for any place beside: on the screen all the same.
-        placecase{"smallscreen", {0, 19}, {0, 0, 800, 600}, {178, 19}, false}),
+        placecase{"SmallScreen", {0, 19}, {0, 0, 800, 600}, {178, 19}, false}),
     [](const ::testing::TestParamInfo<placecase>& info) { return info.param.name; });
 
 }  // namespace

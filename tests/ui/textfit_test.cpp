@@ -41,10 +41,10 @@ TEST_P(FittedFont, NarrowsThenShrinksOnlyAsFarAsNeeded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, FittedFont,
-                         ::testing::Values(fitcase{"room", 1.0, true, true, false, false},
-                                           fitcase{"tenth", 0.9, true, true, true, false},
-                                           fitcase{"half", 0.5, true, true, true, true},
-                                           fitcase{"halfnarrowonly", 0.5, false, false, true, false}),
+                         ::testing::Values(fitcase{"Room", 1.0, true, true, false, false},
+                                           fitcase{"Tenth", 0.9, true, true, true, false},
+                                           fitcase{"Half", 0.5, true, true, true, true},
+                                           fitcase{"HalfNarrowOnly", 0.5, false, false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitLabel, KeepsEachWordWholeAndTheWrappedLinesWithinTheBox) {

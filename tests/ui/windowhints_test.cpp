@@ -34,9 +34,9 @@ TEST_P(SkippedWithoutX, AsksNothingAndSaysNothing) {
   EXPECT_EQ(messages, QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(windowhints, SkippedWithoutX, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Cases, SkippedWithoutX, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
-                           return info.param ? "whileonscreen" : "beforeshown";
+                           return info.param ? "WhileOnScreen" : "BeforeShown";
                          });
 
 TEST(WindowHints, NoWindow) {
