@@ -136,7 +136,7 @@ TEST_P(EachTune, RequestsWhileItPlaysNeitherRestartNorProlongIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunes, EachTune,
-                         ::testing::Values(oncecase{"Main", tune::main, 90}, oncecase{"Fanfare", tune::victory, 30}),
+                         ::testing::Values(oncecase{"Main", tune::main, 90}, oncecase{"Victory", tune::victory, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TunePlayerLoading, RequestsMadeWhileTheSoundFontLoadsAreKeptAndTheLastWins) {
@@ -420,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                       brokencase{"RandomBytesForASoundFont", font::randombytes, "main.mid", "victory.mid", tune::none},
                       brokencase{"MainTuneMissing", font::system, "", "victory.mid", tune::victory},
                       brokencase{"MainTuneNotMidi", font::system, "MThd but no more", "victory.mid", tune::victory},
-                      brokencase{"FanfareNotMidi", font::system, "main.mid", "just words", tune::main},
+                      brokencase{"VictoryTuneNotMidi", font::system, "main.mid", "just words", tune::main},
                       brokencase{"BothTunesMissing", font::system, "", "", tune::none}),
     [](const auto& info) { return std::string(info.param.name); });
 

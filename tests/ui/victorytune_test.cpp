@@ -22,7 +22,7 @@ class quietnotices : public cashvale::tunes {
 };
 
 // The victory tune is neither cut off nor restarted halfway while the credits roll.
-TEST(SoundSetup, TheFanfareLastsAsLongAsTheCreditsRoll) {
+TEST(SoundSetup, TheVictoryTuneLastsAsLongAsTheCreditsRoll) {
   creditsroll roll;
   quietnotices out;
   int ticks = 0;
