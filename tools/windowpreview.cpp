@@ -26,7 +26,7 @@
 namespace {
 
 // Counts the victory tune requests, which are the roll's ticks.
-class quietnotices : public cashvale::testing::silentnotices {
+class victorycountingnotices : public cashvale::testing::silentnotices {
  public:
   void playvictory() override { ++victoryplays; }
   int victoryplays = 0;
@@ -46,7 +46,7 @@ void printfits(const QWidget& window) {
 }  // namespace
 
 // A game a few days in: a loan, two holdings and some price moves.
-void playafewdays(cashvale::ui::mainwindow& board, cashvale::randomsource& random, quietnotices& out) {
+void playafewdays(cashvale::ui::mainwindow& board, cashvale::randomsource& random, victorycountingnotices& out) {
   cashvale::gamestate& state = board.state();
   cashvale::getloan(state, out);
   for (const auto& [row, quantity] : {std::pair{1, "10"}, std::pair{17, "3"}}) {
@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
   const cashvale::ui::translations language(QLocale::system().uiLanguages());
   app.setWindowIcon(cashvale::ui::programicon());
   const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("credits");
-  quietnotices out;
+  victorycountingnotices out;
   if (which == "board" || which == "buy" || which == "save" || which == "load" || which == "history") {
     QApplication::setStyle(new cashvale::ui::gamestyle);
     static cashvale::clockrandom random;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "devkit/silentnotices.h"
 #include "ui/credits.h"
 #include "ui/gamestyle.h"
 #include "ui/windowmessages.h"
@@ -148,12 +149,6 @@ TEST(MessageBoxes, LeadingBlanksAreKept) {
 
 namespace {
 
-// Stands in for the tunes the credits roll asks for.
-struct notunes : cashvale::tunes {
-  void playmain() override {}
-  void playvictory() override {}
-};
-
 // The victory note is answered while the roll is up: it stands over the roll, not the board, so that no window
 // manager raises the board in front of the roll with it. Without the roll, a note stands over the active window.
 TEST(WindowMessages, ANoteWhileTheCreditsRollStandsOverTheRoll) {
@@ -170,7 +165,7 @@ TEST(WindowMessages, ANoteWhileTheCreditsRollStandsOverTheRoll) {
   out.shownote({cashvale::messageid::lastday, {}});
   EXPECT_EQ(parent, &board);
 
-  notunes music;
+  cashvale::testing::silentnotices music;  // the roll asks for its tune
   creditswindow roll(music);
   roll.show();
   whenboxopens(keepparent, QMessageBox::Ok);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "devkit/silentnotices.h"
 #include "sound/tuneplayer.h"
 #include "soundloading/soundsetup.h"
 #include "ui/credits.h"
@@ -14,17 +15,10 @@ namespace {
 
 using soundloading::gameplayerconfig;
 
-// Records nothing: the roll's tick asks for the victory tune, which is heard elsewhere.
-class quietnotices : public cashvale::tunes {
- public:
-  void playmain() override {}
-  void playvictory() override {}
-};
-
 // The victory tune is neither cut off nor restarted halfway while the credits roll.
 TEST(SoundSetup, TheVictoryTuneLastsAsLongAsTheCreditsRoll) {
   creditsroll roll;
-  quietnotices out;
+  cashvale::testing::silentnotices out;  // the roll's tick asks for the victory tune, which is heard below
   int ticks = 0;
   for (; roll.ticking && ticks < 100000; ++ticks) tick(roll, out);
   ASSERT_FALSE(roll.ticking);
