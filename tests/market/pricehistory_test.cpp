@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <random>
 #include <vector>
 
 #include "devkit/tempfolder.h"
@@ -14,6 +13,7 @@
 #include "savegame/writegame.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
+#include "support/seededrandom.h"
 
 namespace cashvale {
 namespace {
@@ -21,6 +21,7 @@ namespace {
 using cashvale::testing::contentof;
 using cashvale::testing::recordingnotices;
 using cashvale::testing::scriptedrandom;
+using cashvale::testing::seededrandom;
 using cashvale::testing::tempfolder;
 
 rowvalues openingprices() {
@@ -30,14 +31,7 @@ rowvalues openingprices() {
 }
 
 // Draws from a seeded generator, so prices go both ways and every run is the same.
-class seededrandom : public randomsource {
- public:
-  void reseed() override {}
-  float draw() override { return std::uniform_real_distribution<float>(0, 1)(engine_); }
-
- private:
-  std::mt19937 engine_{20260101};
-};
+seededrandom bothways() { return seededrandom(20260101, seededrandom::drawing::distribution); }
 
 class PriceHistory : public ::testing::Test {
  protected:
@@ -61,7 +55,7 @@ TEST_F(PriceHistory, ANewGameRecordsTheOpeningPricesAsDayOne) {
 }
 
 TEST_F(PriceHistory, EachAdvanceAddsTheDayItOpens) {
-  seededrandom random;
+  seededrandom random = bothways();
   std::vector<rowvalues> shown{state.prices};
   for (int day = 2; day <= 12; ++day) shown.push_back(advance(random));
 
@@ -74,7 +68,7 @@ TEST_F(PriceHistory, EachAdvanceAddsTheDayItOpens) {
 }
 
 TEST_F(PriceHistory, TheLastDayOfAPeriodIsRecordedBeforeTheNextObjective) {
-  seededrandom random;
+  seededrandom random = bothways();
   state.daysleft = 1;
   state.cash = 5000;  // objective 1 met: the game goes on with 150 days
   nextday(state, random, out);
@@ -118,7 +112,7 @@ TEST_F(PriceHistory, APriceOfExactly300DoesNotMarkASplit) {
 }
 
 TEST_F(PriceHistory, ANewGameStartsTheRecordAgain) {
-  seededrandom random;
+  seededrandom random = bothways();
   for (int day = 0; day < 20; ++day) advance(random);
   newgame(state, out, out);
   ASSERT_EQ(state.history.size(), 1u);
@@ -134,7 +128,7 @@ TEST_F(PriceHistory, ALoadStartsTheRecordFromTheLoadedPrices) {
   saved.prices[29] = -3;
   ASSERT_TRUE(writegame(saved, folder / "saved.sve", out));
 
-  seededrandom random;
+  seededrandom random = bothways();
   for (int day = 0; day < 20; ++day) advance(random);
   ASSERT_TRUE(readgame(state, folder / "saved.sve", out));
   ASSERT_EQ(state.history.size(), 1u);
@@ -152,7 +146,7 @@ TEST_F(PriceHistory, TheSavedFileIsTheSameWhateverTheRecordHolds) {
   ASSERT_TRUE(writegame(state, folder / "fresh.sve", out));
   const gamestate fresh = state;
 
-  seededrandom random;
+  seededrandom random = bothways();
   for (int day = 0; day < 30; ++day) advance(random);
   gamestate played = fresh;  // the same game with a month of record behind it
   played.history = state.history;

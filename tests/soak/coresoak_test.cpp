@@ -10,6 +10,7 @@
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
 #include "support/recordingnotices.h"
+#include "support/seededrandom.h"
 #include "trading/buying.h"
 #include "trading/loans.h"
 #include "trading/selling.h"
@@ -18,18 +19,8 @@ namespace cashvale {
 namespace {
 
 using cashvale::testing::recordingnotices;
+using cashvale::testing::seededrandom;
 using cashvale::testing::tempfolder;
-
-// Draws for the day advance from a seeded generator, so a failure can be replayed.
-class seededrandom : public randomsource {
- public:
-  explicit seededrandom(unsigned seed) : generator_(seed) {}
-  void reseed() override {}
-  float draw() override { return static_cast<float>(generator_() >> 8) * 0x1p-24f; }
-
- private:
-  std::mt19937 generator_;
-};
 
 // A player who always agrees: repays when asked and always plays again.
 class agreeingnotices : public recordingnotices {
