@@ -15,10 +15,10 @@
 #include "market/newgame.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
+#include "support/windowtesting.h"
 #include "ui/buylayout.h"
 #include "ui/gamesession.h"
 #include "ui/mainwindow.h"
-#include "ui/windowtesting.h"
 
 // Readable values in failure messages.
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -19,6 +19,7 @@
 
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
+#include "support/windowtesting.h"
 #include "ui/about.h"
 #include "ui/boardwidgets.h"
 #include "ui/buywindow.h"
@@ -28,7 +29,6 @@
 #include "ui/mainwindow.h"
 #include "ui/pricehistorywindow.h"
 #include "ui/savewindow.h"
-#include "windowtesting.h"
 
 namespace cashvale::ui {
 namespace {

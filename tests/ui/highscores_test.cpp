@@ -19,11 +19,11 @@
 #include "savegame/writegame.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
+#include "support/windowtesting.h"
 #include "ui/clickablepicture.h"
 #include "ui/highscoreswindow.h"
 #include "ui/loadwindow.h"
 #include "ui/mainwindow.h"
-#include "windowtesting.h"
 
 namespace {
 

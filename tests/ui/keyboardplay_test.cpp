@@ -12,12 +12,12 @@
 
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
+#include "support/windowtesting.h"
 #include "ui/boardwidgets.h"
 #include "ui/buywindow.h"
 #include "ui/clickablepicture.h"
 #include "ui/focusframe.h"
 #include "ui/mainwindow.h"
-#include "windowtesting.h"
 
 using cashvale::testing::recordingnotices;
 using cashvale::testing::scriptedrandom;

@@ -17,6 +17,7 @@
 
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
+#include "support/windowtesting.h"
 #include "ui/about.h"
 #include "ui/boardlayout.h"
 #include "ui/buywindow.h"
@@ -25,7 +26,6 @@
 #include "ui/fonts.h"
 #include "ui/loadwindow.h"
 #include "ui/savewindow.h"
-#include "windowtesting.h"
 
 using cashvale::testing::clickrow;
 using cashvale::testing::lineof;

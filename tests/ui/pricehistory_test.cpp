@@ -18,11 +18,11 @@
 #include "market/numbers.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
+#include "support/windowtesting.h"
 #include "ui/clickablepicture.h"
 #include "ui/mainwindow.h"
 #include "ui/pricechart.h"
 #include "ui/pricehistorywindow.h"
-#include "windowtesting.h"
 
 namespace cashvale::ui {
 namespace {

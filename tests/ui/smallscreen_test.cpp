@@ -15,11 +15,11 @@
 
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
+#include "support/windowtesting.h"
 #include "ui/buywindow.h"
 #include "ui/clickablepicture.h"
 #include "ui/fonts.h"
 #include "ui/mainwindow.h"
-#include "windowtesting.h"
 
 namespace cashvale::ui {
 namespace {

@@ -19,6 +19,7 @@
 #include "savegame/scorefile.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
+#include "support/windowtesting.h"
 #include "ui/about.h"
 #include "ui/boardlayout.h"
 #include "ui/buywindow.h"
@@ -31,7 +32,6 @@
 #include "ui/pricehistorywindow.h"
 #include "ui/savewindow.h"
 #include "ui/translations.h"
-#include "windowtesting.h"
 
 using namespace cashvale;
 using namespace cashvale::ui;

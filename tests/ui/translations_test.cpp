@@ -20,12 +20,12 @@
 #include "market/newgame.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
+#include "support/windowtesting.h"
 #include "ui/buywindow.h"
 #include "ui/mainwindow.h"
 #include "ui/messageboxes.h"
 #include "ui/messagetranslation.h"
 #include "ui/savewindow.h"
-#include "windowtesting.h"
 
 using namespace cashvale;
 using namespace cashvale::ui;
