@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "market/newgame.h"
+#include "support/boardwithfakes.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
@@ -239,31 +240,27 @@ TEST_F(BuyDialog, ReopeningWhileOpenStillBuysOnce) {
 }
 
 // The main window with the buy list, to open the dialog again as the player would.
-class BuyFromTheBoard : public ::testing::Test {
+class BuyFromTheBoard : public ::testing::Test, protected cashvale::testing::boardwithfakes {
  protected:
-  void SetUp() override { window.open(); }
+  void SetUp() override { window->open(); }
 
   buywindow* openrow(int position) {
-    cashvale::testing::clickrow(window.findChild<QListWidget*>("List2"), position);
-    return window.currentbuywindow();
+    cashvale::testing::clickrow(child<QListWidget>("List2"), position);
+    return window->currentbuywindow();
   }
   static void buy(buywindow* dialog, const char* quantity) {
     auto* box = dialog->findChild<QLineEdit*>("howmany");
     box->setText(quantity);
     QTest::keyClick(box, Qt::Key_Return);
   }
-
-  recordingnotices out;
-  cashvale::testing::scriptedrandom random{0.9f};
-  mainwindow window{out, out, random, [] {}};
 };
 
 TEST_F(BuyFromTheBoard, ANewOpeningBeforeTheOldDialogIsDeletedBuysAgain) {
-  window.state().cash = 1000;
+  window->state().cash = 1000;
   QPointer<buywindow> first = openrow(0);
   ASSERT_TRUE(first);
   buy(first, "2");
-  ASSERT_EQ(window.state().shares[0], 2.0);
+  ASSERT_EQ(window->state().shares[0], 2.0);
   const int playsbefore = out.mainplays;
   // The list click comes while the closed dialog still waits for its deletion.
   buywindow* second = openrow(1);
@@ -271,12 +268,12 @@ TEST_F(BuyFromTheBoard, ANewOpeningBeforeTheOldDialogIsDeletedBuysAgain) {
   EXPECT_NE(second, first.data());
   EXPECT_EQ(out.mainplays, playsbefore + 1) << "a new dialog loads, and loading plays the main tune";
   EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 5000));
-  ASSERT_EQ(window.currentbuywindow(), second);
+  ASSERT_EQ(window->currentbuywindow(), second);
   EXPECT_TRUE(second->isVisible());
   EXPECT_EQ(second->findChild<QLineEdit*>("howmany")->text(), QString()) << "a new dialog has an empty quantity";
   buy(second, "3");
-  EXPECT_EQ(window.state().shares[1], 3.0);
-  EXPECT_EQ(*window.state().cash, 1000.0 - 2 * 42 - 3 * 79);
+  EXPECT_EQ(window->state().shares[1], 3.0);
+  EXPECT_EQ(*window->state().cash, 1000.0 - 2 * 42 - 3 * 79);
 }
 
 }  // namespace

@@ -17,8 +17,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "support/recordingnotices.h"
-#include "support/scriptedrandom.h"
+#include "support/boardwithfakes.h"
 #include "support/windowtesting.h"
 #include "ui/about.h"
 #include "ui/boardwidgets.h"
@@ -32,9 +31,6 @@
 
 namespace cashvale::ui {
 namespace {
-
-using cashvale::testing::recordingnotices;
-using cashvale::testing::scriptedrandom;
 
 // A dark desktop theme, as qt6ct or a dark Plasma colour scheme gives one.
 QPalette darkpalette() {
@@ -181,7 +177,7 @@ int expectreadable(QWidget* window, const char* what) {
   return checked;
 }
 
-class DarkPalette : public ::testing::Test {
+class DarkPalette : public ::testing::Test, protected cashvale::testing::boardwithfakes {
  protected:
   static void SetUpTestSuite() {
     saved = new QPalette(QApplication::palette());
@@ -197,36 +193,30 @@ class DarkPalette : public ::testing::Test {
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
     QFile saved(QDir(folder.path()).filePath("game.sve"));
     ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
-    board = std::make_unique<mainwindow>(out, out, random, [] {});
-    board->open();
-    board->state().cash = 1234;
-    board->state().shares[0] = 10;
-    board->state().stockvalue = 420;
-    board->showstate();
-    QApplication::setActiveWindow(board.get());
+    window->open();
+    window->state().cash = 1234;
+    window->state().shares[0] = 10;
+    window->state().stockvalue = 420;
+    window->showstate();
+    QApplication::setActiveWindow(window.get());
   }
   void TearDown() override {
-    board.reset();
+    window.reset();
     QDir::setCurrent(previous);
   }
-
-  void trigger(const char* action) { cashvale::testing::namedchild<QAction>(*board, action)->trigger(); }
 
   static QPalette* saved;
   QTemporaryDir folder;
   QString previous;
-  recordingnotices out;
-  scriptedrandom random{0.9f};
-  std::unique_ptr<mainwindow> board;
 };
 
 QPalette* DarkPalette::saved = nullptr;
 
-TEST_F(DarkPalette, TheBoardKeepsItsColours) { EXPECT_GT(expectreadable(board.get(), "board"), 20); }
+TEST_F(DarkPalette, TheBoardKeepsItsColours) { EXPECT_GT(expectreadable(window.get(), "board"), 20); }
 
 TEST_F(DarkPalette, TheBuyDialogIsReadable) {
-  cashvale::testing::clickrow(cashvale::testing::namedchild<QListWidget>(*board, "List2"), 0);
-  buywindow* dialog = board->currentbuywindow();
+  cashvale::testing::clickrow(cashvale::testing::namedchild<QListWidget>(*window, "List2"), 0);
+  buywindow* dialog = window->currentbuywindow();
   ASSERT_NE(dialog, nullptr);
   QTest::keyClicks(cashvale::testing::namedchild<QLineEdit>(*dialog, "howmany"), "5");
   EXPECT_GE(expectreadable(dialog, "buy dialog"), 9);
@@ -235,15 +225,15 @@ TEST_F(DarkPalette, TheBuyDialogIsReadable) {
 TEST_F(DarkPalette, TheFileWindowsAreReadable) {
   trigger("save");
   trigger("load");
-  for (QWidget* window : std::initializer_list<QWidget*>{cashvale::testing::visiblewindow<savewindow>(),
-                                                         cashvale::testing::visiblewindow<loadwindow>()}) {
-    ASSERT_NE(window, nullptr);
+  for (QWidget* filewindow : std::initializer_list<QWidget*>{cashvale::testing::visiblewindow<savewindow>(),
+                                                             cashvale::testing::visiblewindow<loadwindow>()}) {
+    ASSERT_NE(filewindow, nullptr);
     // Both lists fill in a thread: wait for the folder tree and the saved game.
     for (const char* list : {"Dir1", "File1"}) {
-      auto* view = cashvale::testing::namedchild<QAbstractItemView>(*window, list);
+      auto* view = cashvale::testing::namedchild<QAbstractItemView>(*filewindow, list);
       ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; }, 10000)) << list;
     }
-    EXPECT_GE(expectreadable(window, window->windowTitle().toLatin1().constData()), 5);
+    EXPECT_GE(expectreadable(filewindow, filewindow->windowTitle().toLatin1().constData()), 5);
   }
 }
 
@@ -262,10 +252,10 @@ TEST_F(DarkPalette, TheCreditsRollIsReadableToTheEnd) {
 }
 
 TEST_F(DarkPalette, ThePriceHistoryIsReadableAsChartAndAsTable) {
-  QPlainTextEdit* companies = cashvale::testing::namedchild<QPlainTextEdit>(*board, "stock");
+  QPlainTextEdit* companies = cashvale::testing::namedchild<QPlainTextEdit>(*window, "stock");
   const QPoint first(20, companies->cursorRect(QTextCursor(companies->document()->firstBlock())).center().y());
   QTest::mouseDClick(companies->viewport(), Qt::LeftButton, {}, first);
-  pricehistorywindow* history = board->historywindow();
+  pricehistorywindow* history = window->historywindow();
   ASSERT_NE(history, nullptr);
   EXPECT_GE(expectreadable(history, "chart"), 4);
   history->tabletoggle()->click();
@@ -274,12 +264,12 @@ TEST_F(DarkPalette, ThePriceHistoryIsReadableAsChartAndAsTable) {
 
 TEST_F(DarkPalette, TheHighScoresAreReadable) {
   QTemporaryDir scores;
-  board->keepscoresin(QFile::encodeName(scores.path()).toStdString());
-  board->state().daysleft = 1;
-  QTest::mouseClick(cashvale::testing::namedchild<QWidget>(*board, "Image1"), Qt::LeftButton);  // No: the game ends
+  window->keepscoresin(QFile::encodeName(scores.path()).toStdString());
+  window->state().daysleft = 1;
+  clickpicture();  // No: the game ends
   ASSERT_FALSE(out.questions.empty());
   trigger("highscores");
-  highscoreswindow* shown = board->scoreswindow();
+  highscoreswindow* shown = window->scoreswindow();
   ASSERT_NE(shown, nullptr);
   ASSERT_TRUE(shown->isVisible());
   EXPECT_GE(expectreadable(shown, "high scores"), 4);

@@ -17,10 +17,8 @@
 #include "savegame/records.h"
 #include "savegame/scorefile.h"
 #include "savegame/writegame.h"
-#include "support/recordingnotices.h"
-#include "support/scriptedrandom.h"
+#include "support/boardwithfakes.h"
 #include "support/windowtesting.h"
-#include "ui/clickablepicture.h"
 #include "ui/highscoreswindow.h"
 #include "ui/loadwindow.h"
 #include "ui/mainwindow.h"
@@ -30,8 +28,6 @@ namespace {
 using cashvale::readscorefile;
 using cashvale::readtable;
 using cashvale::scoreentry;
-using cashvale::testing::recordingnotices;
-using cashvale::testing::scriptedrandom;
 using cashvale::testing::tempfolder;
 using cashvale::ui::highscoreswindow;
 namespace fs = std::filesystem;
@@ -152,26 +148,20 @@ TEST_F(HighScoresWindow, TheAccessibleTableReadsTheRowsInRankOrder) {
 }
 
 // The main window records each game that ends, and opens the table from View.
-class ScoreRecording : public ::testing::Test {
+class ScoreRecording : public ::testing::Test, protected cashvale::testing::boardwithfakes {
  protected:
   tempfolder folder;
   fs::path scores = folder / "cashvale";
-  recordingnotices out;
-  scriptedrandom random{0.9f};
-  int ended = 0;
-  std::unique_ptr<cashvale::ui::mainwindow> window;
 
   void SetUp() override {
-    window = std::make_unique<cashvale::ui::mainwindow>(out, out, random, [this] { ++ended; });
     window->keepscoresin(scores);
     window->open();
     out.notes.clear();
   }
   void endperiod() {
     window->state().daysleft = 1;
-    QTest::mouseClick(cashvale::testing::namedchild<cashvale::ui::clickablepicture>(*window, "Image1"), Qt::LeftButton);
+    clickpicture();
   }
-  void trigger(const char* action) { cashvale::testing::namedchild<QAction>(*window, action)->trigger(); }
 };
 
 TEST_F(ScoreRecording, TheViewMenuHasHighScoresAfterTheObjective) {
@@ -238,7 +228,7 @@ TEST_F(ScoreRecording, AWinFromALoadedGameIsRecordedAsLoaded) {
   load->findChild<QLineEdit*>()->setText(QString::fromStdString(file.string()));
   QTest::mouseClick(load->findChild<QPushButton*>("actionbutton"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !load->isVisible(); }, 5000));
-  QTest::mouseClick(cashvale::testing::namedchild<cashvale::ui::clickablepicture>(*window, "Image1"), Qt::LeftButton);
+  clickpicture();
   const readtable table = readscorefile(scores);
   ASSERT_EQ(table.entries.size(), 1u);
   EXPECT_TRUE(table.entries[0].won);

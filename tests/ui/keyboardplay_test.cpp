@@ -10,35 +10,24 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "support/recordingnotices.h"
-#include "support/scriptedrandom.h"
+#include "support/boardwithfakes.h"
 #include "support/windowtesting.h"
 #include "ui/boardwidgets.h"
 #include "ui/buywindow.h"
-#include "ui/clickablepicture.h"
 #include "ui/focusframe.h"
 #include "ui/mainwindow.h"
 
-using cashvale::testing::recordingnotices;
-using cashvale::testing::scriptedrandom;
-using cashvale::ui::mainwindow;
-
 namespace {
 
-class KeyboardPlay : public ::testing::Test {
+class KeyboardPlay : public ::testing::Test, protected cashvale::testing::boardwithfakes {
  protected:
   void SetUp() override {
-    window = std::make_unique<mainwindow>(out, out, random, [this] { ++ended; });
     window->open();
     activate(window.get());
     // A holding in every row, so that any sale would show.
     for (double& held : window->state().shares) held = 10;
   }
 
-  template <class Widget>
-  Widget* child(const char* name) {
-    return cashvale::testing::namedchild<Widget>(*window, name);
-  }
   QListWidget* list(const char* name) { return child<QListWidget>(name); }
 
   static void activate(QWidget* shown) {
@@ -53,11 +42,6 @@ class KeyboardPlay : public ::testing::Test {
     EXPECT_EQ(window->currentbuywindow(), nullptr);
     EXPECT_EQ(out.mainplays, 1);  // the new game's tune only: a sale plays it too
   }
-
-  recordingnotices out;
-  scriptedrandom random{0.9f};
-  std::unique_ptr<mainwindow> window;
-  int ended = 0;
 };
 
 struct listcase {
@@ -89,7 +73,7 @@ TEST_P(FocusArriving, PlayAgainWithTheListFocusedTradesNothing) {
   focused->setFocus(Qt::TabFocusReason);
   window->state().daysleft = 1;
   out.answers = {true};
-  QTest::mouseClick(child<cashvale::ui::clickablepicture>("Image1"), Qt::LeftButton);
+  clickpicture();
   ASSERT_EQ(window->state().daysleft, 100);  // a fresh game
   activate(window.get());
   focused->setFocus(Qt::TabFocusReason);

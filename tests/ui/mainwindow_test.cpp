@@ -15,8 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "support/recordingnotices.h"
-#include "support/scriptedrandom.h"
+#include "support/boardwithfakes.h"
 #include "support/windowtesting.h"
 #include "ui/about.h"
 #include "ui/boardlayout.h"
@@ -29,37 +28,16 @@
 
 using cashvale::testing::clickrow;
 using cashvale::testing::lineof;
-using cashvale::testing::recordingnotices;
-using cashvale::testing::scriptedrandom;
 using cashvale::ui::buywindow;
 using cashvale::ui::mainwindow;
 
 namespace {
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public ::testing::Test, protected cashvale::testing::boardwithfakes {
  protected:
-  std::unique_ptr<recordingnotices> out;
-  std::unique_ptr<scriptedrandom> random;
-  std::unique_ptr<mainwindow> window;
-  int ended = 0;
-
-  template <class Widget>
-  Widget* child(const char* name) {
-    return cashvale::testing::namedchild<Widget>(*window, name);
-  }
   QString text(const char* shown) { return child<QWidget>(shown)->property("text").toString(); }
-  void clickpicture() { QTest::mouseClick(child<cashvale::ui::clickablepicture>("Image1"), Qt::LeftButton); }
-  void trigger(const char* action) { child<QAction>(action)->trigger(); }
 
-  void SetUp() override {
-    out = std::make_unique<recordingnotices>();
-    random = std::make_unique<scriptedrandom>(0.9f);
-    ended = 0;
-    window = std::make_unique<mainwindow>(*out, *out, *random, [this] { ++ended; });
-    window->open();
-  }
-
-  void TearDown() override { window.reset(); }
+  void SetUp() override { window->open(); }
 };
 
 TEST_F(MainWindow, OpensOnANewGame) {
@@ -72,14 +50,14 @@ TEST_F(MainWindow, OpensOnANewGame) {
   EXPECT_EQ(text("mon"), QString());
   EXPECT_EQ(text("svalue"), QString());
   EXPECT_EQ(text("daysleft"), QString("100"));
-  EXPECT_EQ(out->notes.size(), std::size_t(1));
-  EXPECT_TRUE(out->notes[0].find("Welcome to Ca$hvale") != std::string::npos);
-  EXPECT_EQ(out->mainplays, 1);
+  EXPECT_EQ(out.notes.size(), std::size_t(1));
+  EXPECT_TRUE(out.notes[0].find("Welcome to Ca$hvale") != std::string::npos);
+  EXPECT_EQ(out.mainplays, 1);
 }
 
 TEST_F(MainWindow, PictureAdvancesADay) {
   clickpicture();
-  EXPECT_EQ(random->draws, 41);
+  EXPECT_EQ(random.draws, 41);
   EXPECT_EQ(text("daysleft"), QString("99"));
   // Every factor draw is 0.9: group 4 moves by trunc(0.9 x 12.3 - 4) = 7.
   EXPECT_EQ(lineof(child<QPlainTextEdit>("newprice"), 1), QString(" 49"));
@@ -95,11 +73,11 @@ TEST_F(MainWindow, SellListSellsOnClickAndOnArrowKeys) {
   clickrow(List1, 0);
   EXPECT_EQ(text("mon"), QString("420"));
   EXPECT_EQ(window->state().shares[0], 0.0);
-  EXPECT_EQ(out->mainplays, 2);  // the new game, then one sale for one click
+  EXPECT_EQ(out.mainplays, 2);  // the new game, then one sale for one click
   QTest::keyClick(List1, Qt::Key_Down);
   EXPECT_EQ(text("mon"), QString("578"));  // 420 + 2 x 79
   EXPECT_EQ(lineof(child<QPlainTextEdit>("numberofshares"), 2), QString(" 0"));
-  EXPECT_EQ(out->mainplays, 3);
+  EXPECT_EQ(out.mainplays, 3);
 }
 
 TEST_F(MainWindow, ClickOnTheSelectedRowSellsAgain) {
@@ -109,7 +87,7 @@ TEST_F(MainWindow, ClickOnTheSelectedRowSellsAgain) {
   window->state().cash = 0;
   clickrow(List1, 5);
   EXPECT_EQ(text("mon"), QString("174"));  // 3 x 58
-  EXPECT_EQ(out->mainplays, 3);
+  EXPECT_EQ(out.mainplays, 3);
 }
 
 TEST_F(MainWindow, BuyListOpensTheDialogAndEnterBuys) {
@@ -136,7 +114,7 @@ TEST_F(MainWindow, BuyDialogRefusesWithTheNoteAndStaysOpen) {
   auto* quantity = dialog->findChild<QLineEdit*>("howmany");
   QTest::keyClicks(quantity, "24");
   QTest::keyClick(quantity, Qt::Key_Enter);
-  EXPECT_EQ(out->notes.back(), std::string("You don't have enouph money."));
+  EXPECT_EQ(out.notes.back(), std::string("You don't have enouph money."));
   EXPECT_EQ(text("mon"), QString("1000"));
   EXPECT_TRUE(window->currentbuywindow() && window->currentbuywindow()->isVisible());
   EXPECT_EQ(quantity->text(), QString("24"));
@@ -144,30 +122,30 @@ TEST_F(MainWindow, BuyDialogRefusesWithTheNoteAndStaysOpen) {
 
 TEST_F(MainWindow, ExitGameAsksAndNoKeepsTheGame) {
   clickpicture();
-  out->answers = {false};
+  out.answers = {false};
   QApplication::setActiveWindow(window.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
-  EXPECT_EQ(out->questions.size(), std::size_t(1));
-  EXPECT_EQ(out->questions[0], std::string("Are you sure you want to quit?"));
+  EXPECT_EQ(out.questions.size(), std::size_t(1));
+  EXPECT_EQ(out.questions[0], std::string("Are you sure you want to quit?"));
   EXPECT_EQ(ended, 0);
   EXPECT_EQ(text("daysleft"), QString("99"));
-  out->answers = {true};
+  out.answers = {true};
   trigger("exitgame");
   EXPECT_EQ(ended, 1);
 }
 
 TEST_F(MainWindow, ColumnClickPlaysTheTuneAndChangesNothing) {
   for (const char* name : {"text1", "stock", "lastprice", "newprice", "changeofprice", "numberofshares"}) {
-    const int before = out->mainplays;
+    const int before = out.mainplays;
     auto* column = child<QPlainTextEdit>(name);
     const QString shown = column->toPlainText();
     QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(out->mainplays, before + 1);
+    EXPECT_EQ(out.mainplays, before + 1);
     EXPECT_EQ(column->toPlainText(), shown);
   }
   EXPECT_EQ(text("daysleft"), QString("100"));
-  EXPECT_EQ(out->notes.size(), std::size_t(1));
+  EXPECT_EQ(out.notes.size(), std::size_t(1));
 }
 
 // Only the columns play it: a click on a side window or on the buy dialog does not.
@@ -179,10 +157,10 @@ TEST_F(MainWindow, ClickOnASideWindowOrTheBuyDialogPlaysNoTune) {
   clickrow(child<QListWidget>("List2"), 0);
   auto* dialog = window->currentbuywindow();
   ASSERT_NE(dialog, nullptr);
-  const int before = out->mainplays;
+  const int before = out.mainplays;
   for (QWidget* clicked : {static_cast<QWidget*>(about), static_cast<QWidget*>(dialog)})
     QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(2, clicked->height() - 2));
-  EXPECT_EQ(out->mainplays, before);
+  EXPECT_EQ(out.mainplays, before);
 }
 
 TEST_F(MainWindow, MenusCarryTheirTitlesAndShortcuts) {
@@ -198,9 +176,9 @@ TEST_F(MainWindow, BankMenuLendsAndTheViewMenuTellsTheObjective) {
   trigger("getloan");
   EXPECT_EQ(text("mon"), QString("1000"));
   trigger("objective");
-  EXPECT_TRUE(out->notes.back().rfind("Your objective is to get $2000", 0) == 0);
+  EXPECT_TRUE(out.notes.back().rfind("Your objective is to get $2000", 0) == 0);
   trigger("payloan");
-  EXPECT_EQ(out->notes.back(), std::string("You don't have enouph money to pay back you loan with intrest ($1150)."));
+  EXPECT_EQ(out.notes.back(), std::string("You don't have enouph money to pay back you loan with intrest ($1150)."));
 }
 
 TEST_F(MainWindow, BoardUsesTheStandInFontsAndFitsItsLabels) {
@@ -258,12 +236,12 @@ TEST_F(MainWindow, ListRowsLineUpWithTheColumns) {
 TEST_F(MainWindow, LastDayWarnsAndDayZeroEndsThePeriod) {
   window->state().daysleft = 2;
   clickpicture();
-  EXPECT_EQ(out->notes.back(),
+  EXPECT_EQ(out.notes.back(),
             std::string("You only have 1 day left be sure you have enouph money in cash to meet your objective."));
   EXPECT_EQ(text("daysleft"), QString("1"));
-  out->answers = {false};
+  out.answers = {false};
   clickpicture();
-  EXPECT_EQ(out->questions.size(), std::size_t(1));
+  EXPECT_EQ(out.questions.size(), std::size_t(1));
   EXPECT_EQ(ended, 1);
 }
 
@@ -289,14 +267,14 @@ TEST_F(MainWindow, PlayAgainReopensTheWindowOnAFreshGame) {
   window->state().daysleft = 1;
   window->state().factors.group1 = 7.0f;
   child<QListWidget>("List1")->setCurrentRow(3);
-  out->answers = {true};
+  out.answers = {true};
   clickpicture();
   EXPECT_EQ(ended, 0);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(text("daysleft"), QString("100"));
   EXPECT_EQ(lineof(child<QPlainTextEdit>("changeofprice"), 1), QString(" 0"));
   EXPECT_EQ(child<QListWidget>("List1")->currentRow(), -1);
-  EXPECT_NE(out->notes.back().find("Welcome to Ca$hvale"), std::string::npos);
+  EXPECT_NE(out.notes.back().find("Welcome to Ca$hvale"), std::string::npos);
   EXPECT_TRUE(window->state().factors.group1.has_value());  // the factors outlive the game
 }
 
@@ -309,7 +287,7 @@ TEST_F(MainWindow, VictoryOpensTheCreditsThenTellsThenCloses) {
   ASSERT_TRUE(roll);
   EXPECT_EQ(roll->windowTitle(), QString("Ca$hvale"));
   EXPECT_TRUE(!roll->isModal());
-  EXPECT_EQ(out->notes.back(),
+  EXPECT_EQ(out.notes.back(),
             std::string("Congratualtions you have beaten this version of Ca$hvale!!!  Check for a new version with "
                         "more levels."));
   EXPECT_TRUE(!window->isVisible());
@@ -367,7 +345,7 @@ TEST_F(MainWindow, PromotionKeepsPlaying) {
   clickpicture();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(text("daysleft"), QString("150"));
-  EXPECT_TRUE(out->notes.back().rfind("Congratulations you have met objective #1", 0) == 0);
+  EXPECT_TRUE(out.notes.back().rfind("Congratulations you have met objective #1", 0) == 0);
 }
 
 // The status values are labels to the mouse: no drag, double-click or click after them selects or highlights any
@@ -470,7 +448,7 @@ TEST_F(MainWindow, ANameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
   EXPECT_FALSE(load->isVisible());
   EXPECT_EQ(text("mon"), QString("1234"));
   QDir::setCurrent(previous);
-  EXPECT_TRUE(out->notes.size() == 1) << out->notes.back();  // the welcome only
+  EXPECT_TRUE(out.notes.size() == 1) << out.notes.back();  // the welcome only
 }
 
 // Escape hides each side window as its Cancel or Close does; Enter hides the about window.
@@ -504,7 +482,7 @@ TEST_F(MainWindow, EscapeHidesEachSideWindowAndEnterTheAboutWindow) {
     QCoreApplication::processEvents();  // the board takes the keys back once the window has gone
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
-  EXPECT_EQ(out->questions.size(), std::size_t(0));
+  EXPECT_EQ(out.questions.size(), std::size_t(0));
   EXPECT_EQ(ended, 0);
 }
 
@@ -512,12 +490,12 @@ TEST_F(MainWindow, CtrlQAsksLikeExitGame) {
   QApplication::setActiveWindow(window.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   for (const bool yes : {false, true}) {
-    out->answers = {yes};
+    out.answers = {yes};
     QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(out->questions.back(), std::string("Are you sure you want to quit?"));
+    EXPECT_EQ(out.questions.back(), std::string("Are you sure you want to quit?"));
     EXPECT_EQ(ended, yes ? 1 : 0);
   }
-  EXPECT_EQ(out->questions.size(), std::size_t(2));
+  EXPECT_EQ(out.questions.size(), std::size_t(2));
   EXPECT_EQ(child<QAction>("exitgame")->shortcut(), QKeySequence("Ctrl+X"));  // the one the menu shows
 }
 
@@ -545,20 +523,20 @@ TEST_F(MainWindow, NewGameAsksThenStartsAFreshGame) {
   window->state().shares[2] = 7;
   child<QListWidget>("List1")->setCurrentRow(4);
   window->showstate();
-  const int plays = out->mainplays;
+  const int plays = out.mainplays;
   QApplication::setActiveWindow(window.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  out->answers = {false};
+  out.answers = {false};
   QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
-  ASSERT_EQ(out->questions.size(), std::size_t(1));
-  EXPECT_EQ(out->questions[0], std::string("Are you sure you want to start a new game?"));
+  ASSERT_EQ(out.questions.size(), std::size_t(1));
+  EXPECT_EQ(out.questions[0], std::string("Are you sure you want to start a new game?"));
   EXPECT_EQ(text("daysleft"), QString("99"));
   EXPECT_EQ(window->state().shares[2], 7);
 
-  const std::size_t notes = out->notes.size();
-  out->answers = {true};
+  const std::size_t notes = out.notes.size();
+  out.answers = {true};
   trigger("newgame");
-  EXPECT_EQ(out->questions.size(), std::size_t(2));
+  EXPECT_EQ(out.questions.size(), std::size_t(2));
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(ended, 0);
   EXPECT_EQ(text("daysleft"), QString("100"));
@@ -567,13 +545,13 @@ TEST_F(MainWindow, NewGameAsksThenStartsAFreshGame) {
   EXPECT_EQ(window->state().shares[2], 0);
   EXPECT_EQ(lineof(child<QPlainTextEdit>("changeofprice"), 1), QString(" 0"));
   EXPECT_EQ(child<QListWidget>("List1")->currentRow(), -1);
-  ASSERT_EQ(out->notes.size(), notes + 1);
-  EXPECT_NE(out->notes.back().find("Welcome to Ca$hvale"), std::string::npos);
-  EXPECT_EQ(out->mainplays, plays + 1);
+  ASSERT_EQ(out.notes.size(), notes + 1);
+  EXPECT_NE(out.notes.back().find("Welcome to Ca$hvale"), std::string::npos);
+  EXPECT_EQ(out.mainplays, plays + 1);
   // The game left unfinished made no high score; one that ends its period does.
   EXPECT_EQ(scorefiles(), 0);
   window->state().daysleft = 1;
-  out->answers = {true};
+  out.answers = {true};
   clickpicture();
   EXPECT_EQ(text("daysleft"), QString("100"));
   EXPECT_GT(scorefiles(), 0);

@@ -16,10 +16,10 @@
 #include "market/dayadvance.h"
 #include "market/newgame.h"
 #include "market/numbers.h"
+#include "support/boardwithfakes.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
-#include "ui/clickablepicture.h"
 #include "ui/mainwindow.h"
 #include "ui/pricechart.h"
 #include "ui/pricehistorywindow.h"
@@ -33,9 +33,9 @@ using cashvale::testing::scriptedrandom;
 
 QString company(int row) { return QString::fromLatin1(stock(row).company); }
 
-class PriceHistoryWindow : public ::testing::Test {
+class PriceHistoryWindow : public ::testing::Test, protected cashvale::testing::boardwithfakes {
  protected:
-  PriceHistoryWindow() : random(0.9f), board(out, out, random, [] {}) { board.open(); }
+  PriceHistoryWindow() { board.open(); }
 
   QPlainTextEdit* companies() { return board.findChild<QPlainTextEdit*>("stock"); }
 
@@ -51,12 +51,10 @@ class PriceHistoryWindow : public ::testing::Test {
     QTest::mouseRelease(column->viewport(), Qt::LeftButton, {}, at);
     return board.historywindow();
   }
-  void advance() { QTest::mouseClick(board.findChild<clickablepicture*>("Image1"), Qt::LeftButton); }
+  void advance() { clickpicture(); }
   const pricehistory& history() { return board.state().history; }
 
-  recordingnotices out;
-  scriptedrandom random;
-  mainwindow board;
+  mainwindow& board = *window;  // the tests' "window" is the price history's
 };
 
 TEST_F(PriceHistoryWindow, ADoubleClickOpensTheRowUnderThePointerAndReusesOneWindow) {

@@ -13,8 +13,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
-#include "support/recordingnotices.h"
-#include "support/scriptedrandom.h"
+#include "support/boardwithfakes.h"
 #include "support/windowtesting.h"
 #include "ui/buywindow.h"
 #include "ui/clickablepicture.h"
@@ -25,16 +24,14 @@ namespace cashvale::ui {
 namespace {
 
 using cashvale::testing::namedchild;
-using cashvale::testing::recordingnotices;
-using cashvale::testing::scriptedrandom;
 
-class SmallScreen : public ::testing::Test {
+class SmallScreen : public ::testing::Test, protected cashvale::testing::boardwithfakes {
  protected:
   void SetUp() override {
-    window.open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    scroller = namedchild<QScrollArea>(window, "boardscroller");
-    for (double& held : window.state().shares) held = 1;
+    window->open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    scroller = child<QScrollArea>("boardscroller");
+    for (double& held : window->state().shares) held = 1;
   }
 
   // Scrolls the board as a player drags its scroll bar, until that part of the
@@ -51,7 +48,7 @@ class SmallScreen : public ::testing::Test {
 
   // The widget a click at the middle of that part would reach, as the window finds it.
   QWidget* underpointer(QWidget* widget, const QRect& part) {
-    return window.childAt(widget->mapTo(&window, part.center()));
+    return window->childAt(widget->mapTo(window.get(), part.center()));
   }
 
   void click(QWidget* widget, const QRect& part) {
@@ -60,24 +57,21 @@ class SmallScreen : public ::testing::Test {
     QTest::mouseClick(reached, Qt::LeftButton, {}, reached->mapFrom(widget, part.center()));
   }
 
-  recordingnotices out;
-  scriptedrandom random{0.9f};
-  mainwindow window{out, out, random, [] {}};
   QScrollArea* scroller = nullptr;
 };
 
 TEST_F(SmallScreen, TheScreenIsSmallAndTheBoardTallerThanTheWindow) {
   EXPECT_EQ(QGuiApplication::primaryScreen()->size(), QSize(683, 384));
-  EXPECT_EQ(window.devicePixelRatio(), 2);
-  EXPECT_LE(window.frameGeometry().height(), 384);
+  EXPECT_EQ(window->devicePixelRatio(), 2);
+  EXPECT_LE(window->frameGeometry().height(), 384);
   // Otherwise nothing below would need a scroll.
-  EXPECT_LT(scroller->viewport()->height(), namedchild<QWidget>(window, "Image1")->geometry().bottom());
+  EXPECT_LT(scroller->viewport()->height(), child<QWidget>("Image1")->geometry().bottom());
   EXPECT_TRUE(QTest::qWaitFor([&] { return scroller->verticalScrollBar()->isVisible(); }, 5000));
 }
 
 TEST_F(SmallScreen, EveryRowOfEveryColumnCanBeReachedAndClicked) {
   for (const char* name : {"text1", "stock", "lastprice", "newprice", "changeofprice", "numberofshares"}) {
-    auto* column = namedchild<QPlainTextEdit>(window, name);
+    auto* column = child<QPlainTextEdit>(name);
     for (int row = 1; row <= 30; ++row) {
       SCOPED_TRACE(std::string(name) + " row " + std::to_string(row));
       const QRect line = column->cursorRect(QTextCursor(column->document()->findBlockByNumber(row - 1)));
@@ -92,22 +86,22 @@ TEST_F(SmallScreen, EveryRowOfEveryColumnCanBeReachedAndClicked) {
 }
 
 TEST_F(SmallScreen, EveryRowOfBothListsCanBeReachedAndClicked) {
-  auto* sell = namedchild<QListWidget>(window, "List1");
-  auto* buy = namedchild<QListWidget>(window, "List2");
-  window.state().cash = 100000;
+  auto* sell = child<QListWidget>("List1");
+  auto* buy = child<QListWidget>("List2");
+  window->state().cash = 100000;
   for (int position = 0; position < 30; ++position) {
     SCOPED_TRACE(position);
     const QRect sellrow = sell->visualItemRect(sell->item(position));
     ASSERT_TRUE(scrollintoview(sell->viewport(), sellrow));
     EXPECT_EQ(underpointer(sell->viewport(), sellrow), sell->viewport());
     click(sell->viewport(), sellrow);
-    EXPECT_EQ(window.state().shares[std::size_t(position)], 0);  // sold
+    EXPECT_EQ(window->state().shares[std::size_t(position)], 0);  // sold
 
     const QRect buyrow = buy->visualItemRect(buy->item(position));
     ASSERT_TRUE(scrollintoview(buy->viewport(), buyrow));
     EXPECT_EQ(underpointer(buy->viewport(), buyrow), buy->viewport());
     click(buy->viewport(), buyrow);
-    buywindow* dialog = window.currentbuywindow();
+    buywindow* dialog = window->currentbuywindow();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(namedchild<QWidget>(*dialog, "whichone")->property("text").toString().trimmed(),
               QString::fromLatin1(stock(position + 1).symbol).trimmed());
@@ -116,11 +110,11 @@ TEST_F(SmallScreen, EveryRowOfBothListsCanBeReachedAndClicked) {
 }
 
 TEST_F(SmallScreen, ThePictureCanBeReachedAndClicked) {
-  auto* picture = namedchild<clickablepicture>(window, "Image1");
+  auto* picture = child<clickablepicture>("Image1");
   ASSERT_TRUE(scrollintoview(picture, picture->rect()));
   EXPECT_EQ(underpointer(picture, picture->rect()), picture);
   click(picture, picture->rect());
-  EXPECT_EQ(window.state().daysleft, 99);
+  EXPECT_EQ(window->state().daysleft, 99);
 }
 
 // A notch of the wheel, sent as the window system would, less the spontaneity
@@ -141,7 +135,7 @@ TEST_F(SmallScreen, TheWheelScrollsTheBoardAndNoColumnOnItsOwn) {
   QScrollBar* bar = scroller->verticalScrollBar();
   for (const char* name : columns) {
     SCOPED_TRACE(name);
-    auto* column = namedchild<QPlainTextEdit>(window, name);
+    auto* column = child<QPlainTextEdit>(name);
     for (int notch = 0; notch < 3; ++notch) EXPECT_FALSE(wheeldown(column->viewport()));
     EXPECT_EQ(column->verticalScrollBar()->value(), 0);
   }
@@ -149,7 +143,7 @@ TEST_F(SmallScreen, TheWheelScrollsTheBoardAndNoColumnOnItsOwn) {
   for (int notch = 0; notch < 5; ++notch) wheeldown(scroller->viewport());
   EXPECT_EQ(bar->value(), bar->maximum());
   // Nor do the keys scroll a column on its own.
-  auto* companies = namedchild<QPlainTextEdit>(window, "stock");
+  auto* companies = child<QPlainTextEdit>("stock");
   companies->setFocus(Qt::TabFocusReason);
   QTest::keyClick(companies, Qt::Key_End);
   EXPECT_EQ(companies->verticalScrollBar()->value(), 0);
@@ -157,21 +151,21 @@ TEST_F(SmallScreen, TheWheelScrollsTheBoardAndNoColumnOnItsOwn) {
 
 // The keys bring what they reach into view: the picture by Tab, the last company by End.
 TEST_F(SmallScreen, TheKeysScrollTheBoardToWhereTheyAre) {
-  QApplication::setActiveWindow(&window);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   const auto inview = [&](QWidget* widget, const QRect& part) {
     return scroller->viewport()->rect().contains(
         QRect(widget->mapTo(scroller->viewport(), part.topLeft()), part.size()));
   };
-  auto* picture = namedchild<QWidget>(window, "Image1");
+  auto* picture = child<QWidget>("Image1");
   scroller->verticalScrollBar()->setValue(0);
   ASSERT_FALSE(inview(picture, picture->rect()));
-  namedchild<QWidget>(window, "List2")->setFocus(Qt::OtherFocusReason);
+  child<QWidget>("List2")->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), picture);
   EXPECT_TRUE(inview(picture, picture->rect()));
 
-  auto* companies = namedchild<QPlainTextEdit>(window, "stock");
+  auto* companies = child<QPlainTextEdit>("stock");
   scroller->verticalScrollBar()->setValue(0);
   companies->setFocus(Qt::TabFocusReason);
   QTest::keyClick(companies, Qt::Key_End);
