@@ -73,20 +73,17 @@ inline char* writecolumnform(char* out, double value) {
 
 // True when the whole text, apart from blanks around it, is one number the
 // leading-number rule reads in full: "5", " 2.7 ", "1E3", "&H1F"; not "5abc",
-// "1,000" or "1 000".
+// "1,000" or "1 000". What a typed quantity must be; the numbers of a saved
+// file are held to the stricter classifywholetext.
 bool readsasonenumber(std::string_view text);
 
-// What a text read from a file is as a whole number: digits, optionally signed
-// ("0", "-12", "0042"), with nothing around them.
+// What a text read from or written to a file is as a whole number: digits,
+// optionally signed ("0", "-12", "0042"), with nothing around them.
 enum class wholetext {
   whole,     // no larger than 2^53 in magnitude, where a double holds every whole number
   toolarge,  // digits past 2^53, which a double could not keep exactly
   notwhole,  // anything else: blanks, a fraction, an exponent, letters, no digits
 };
 wholetext classifywholetext(std::string_view text);
-
-// True when the text is a whole number that a double holds exactly: every
-// whole value the plain form writes as digits.
-inline bool iswholenumbertext(std::string_view text) { return classifywholetext(text) == wholetext::whole; }
 
 }  // namespace cashvale

@@ -81,7 +81,7 @@ std::optional<savefault> unsavable(const savedgame& game) {
     const auto* text = std::get_if<std::string>(&value);
     if (!text || (record == cashrecord && text->empty())) continue;
     if (text->size() > longesttext) return savefault{saveproblem::toolong, record, *text};
-    if (iswholenumbertext(*text)) continue;
+    if (classifywholetext(*text) == wholetext::whole) continue;
     const double number = readnumber(*text);
     const bool whole = std::isfinite(number) && std::trunc(number) == number;
     return savefault{whole ? saveproblem::toolarge : saveproblem::notwhole, record, *text};

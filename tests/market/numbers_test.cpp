@@ -115,7 +115,6 @@ class WholeNumberText : public ::testing::TestWithParam<wholecase> {};
 
 TEST_P(WholeNumberText, TellsWholeNumbersFromTooLargeAndOtherTexts) {
   EXPECT_EQ(classifywholetext(GetParam().text), GetParam().kind) << '"' << GetParam().text << '"';
-  EXPECT_EQ(iswholenumbertext(GetParam().text), GetParam().kind == wholetext::whole) << '"' << GetParam().text << '"';
 }
 
 constexpr auto whole = wholetext::whole;
