@@ -86,25 +86,25 @@ TEST(NumberForms, PlainFormReadsBackToTheSameValue) {
     EXPECT_EQ(readnumber(plainform(value)), value) << plainform(value);
 }
 
-struct whollycase {
+struct onenumbercase {
   const char* text;
   bool numeric;
 };
 
-class WhollyNumeric : public ::testing::TestWithParam<whollycase> {};
+class ReadsAsOneNumber : public ::testing::TestWithParam<onenumbercase> {};
 
-TEST_P(WhollyNumeric, AcceptsOnlyTextsReadInFull) {
+TEST_P(ReadsAsOneNumber, AcceptsOnlyTextsReadInFull) {
   EXPECT_EQ(readsasonenumber(GetParam().text), GetParam().numeric) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WhollyNumeric,
-                         ::testing::Values(whollycase{"5", true}, whollycase{" 2.7 ", true}, whollycase{"+5", true},
-                                           whollycase{"5.", true}, whollycase{"1E3", true}, whollycase{"&H1F", true},
-                                           whollycase{"&o17", true}, whollycase{"\t3\r\n", true}, whollycase{"", false},
-                                           whollycase{".", false}, whollycase{"1E", false}, whollycase{"5abc", false},
-                                           whollycase{"1,000", false}, whollycase{"1 000", false},
-                                           whollycase{"&H", false}, whollycase{"&O19", false},
-                                           whollycase{"- 3", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadsAsOneNumber,
+    ::testing::Values(onenumbercase{"5", true}, onenumbercase{" 2.7 ", true}, onenumbercase{"+5", true},
+                      onenumbercase{"5.", true}, onenumbercase{"1E3", true}, onenumbercase{"&H1F", true},
+                      onenumbercase{"&o17", true}, onenumbercase{"\t3\r\n", true}, onenumbercase{"", false},
+                      onenumbercase{".", false}, onenumbercase{"1E", false}, onenumbercase{"5abc", false},
+                      onenumbercase{"1,000", false}, onenumbercase{"1 000", false}, onenumbercase{"&H", false},
+                      onenumbercase{"&O19", false}, onenumbercase{"- 3", false}));
 
 struct wholecase {
   const char* text;
