@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-import lastday
+import savedfile
 
 BOUND = 20.0  # seconds any one state may take to come
 SCREENREADERLOG = sys.argv[2] if len(sys.argv) > 2 else None
@@ -251,23 +251,12 @@ def note_with(text_start):
 
 
 def savedgame(path):
-    """Cash, ALD's holding and the days left from a saved game's 128-byte records, once it is complete."""
+    """Cash, ALD's holding and the days left of a saved game, once the file holds all of it."""
     try:
-        with open(path, "rb") as f:
-            data = f.read()
-    except OSError:
+        game = savedfile.read(path)
+    except (OSError, savedfile.unreadable):
         return None
-
-    def text(record):
-        start = (record - 1) * 128
-        if len(data) < start + 4 or data[start:start + 2] != b"\x08\x00":
-            return None
-        length = int.from_bytes(data[start + 2:start + 4], "little")
-        return data[start + 4:start + 4 + length].decode("latin-1")
-
-    if len(data) < 63 * 128 + 2:
-        return None
-    return {"cash": text(1), "ALD shares": text(2), "days left": text(62)}
+    return {"cash": game.cash, "ALD shares": game.shares[0], "days left": game.daysleft}
 
 
 def take_loan(step):
@@ -355,7 +344,7 @@ def main():
         says_value(f"Tab to {caption}", since, caption, after[caption])
 
     # The last day of a saved game, loaded by keys; the next day ends the period and Yes plays again.
-    lastday.write(os.path.join(folder, "last.sve"))
+    savedfile.write(os.path.join(folder, "last.sve"), savedfile.lastday())
     load = shortcut("ctrl+l", "the load window", lambda: frame("Load"))
     waitfor("the load window active", lambda: load.getState().contains(pyatspi.STATE_ACTIVE))
     keys("ctrl+a")

@@ -30,11 +30,5 @@ load_from() {
 
 # The day count and the objective kept in a saved game.
 saved_days() {
-  python3 - "$1" <<'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-code, length = struct.unpack_from("<HH", data, 61 * 128)
-level, = struct.unpack_from("<h", data, 62 * 128 + 2)
-print(data[61 * 128 + 4:61 * 128 + 4 + length].decode(), level)
-PY
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/savedfile.py" "$1" daysleft level
 }

@@ -134,18 +134,7 @@ for _ in $(seq 100); do has_focus "$save" && break; sleep 0.1; done
 xdotool key ctrl+a type bought.sve
 xdotool key Return
 wait_gone 'Save' || { echo "the save window stayed"; exit 1; }
-bought=$(/usr/bin/python3 - "$work/bought.sve" <<'PYTHON'
-import struct
-import sys
-
-data = open(sys.argv[1], "rb").read()
-
-def text(record):
-    code, length = struct.unpack_from("<HH", data, (record - 1) * 128)
-    return data[(record - 1) * 128 + 4:(record - 1) * 128 + 4 + length].decode()
-
-print(f"cash {text(1)}, {text(2)} shares")
-PYTHON
-)
+saved() { /usr/bin/python3 "$here/savedfile.py" "$work/bought.sve" "$1"; }
+bought="cash $(saved cash), $(saved shares:1) shares"
 [ "$bought" = "cash 580, 10 shares" ] || { echo "saved after the purchase: $bought; expected cash 580, 10 shares"; exit 1; }
 echo "the purchase went through: $bought"
