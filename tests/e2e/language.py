@@ -8,47 +8,35 @@ import sys
 
 import pyatspi
 
-from atspi_driver import application, descendant, menu_item, press, wait_for, window
+from driver import MAIN, NOTE, answer, application, find_all, follow, menu_item, named, press, wait, window
 
-NOTE = "ca$hvale"
+LIMIT = 30.0  # seconds any one state may take to come
 
 
-def note_text(app):
-    box = window(app, NOTE)
+def note_text():
+    box = window(NOTE)
     if box is None:
         return None
-    labels = []
-
-    def collect(node, depth=6):
-        for child in node:
-            if child is None or depth == 0:
-                continue
-            if child.getRole() == pyatspi.ROLE_LABEL and child.name:
-                labels.append(child.name)
-            collect(child, depth - 1)
-
-    collect(box)
+    labels = [n.name for n in find_all(box, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name)]
     return "\n".join(labels) or None
 
 
-def read_and_answer(app, expected, button):
-    text = wait_for(f"a note saying {expected!r}", lambda: (lambda t: t if t and expected in t else None)(note_text(app)))
+def read_and_answer(expected, button):
+    text = wait(f"a note saying {expected!r}", lambda: (lambda t: t if t and expected in t else None)(note_text()), LIMIT)
     print(f"read: {text.splitlines()[0].strip()!r}")
-    found = wait_for(f'"{button}" on the note', lambda: descendant(window(app, NOTE), pyatspi.ROLE_PUSH_BUTTON, button))
-    press(found)
-    wait_for("the note to close", lambda: window(app, NOTE) is None)
+    answer(NOTE, button, LIMIT)
 
 
 def main(pid):
-    app = wait_for("the program on the accessibility bus", lambda: application(pid))
-    wait_for("the board", lambda: window(app, "Ca$hvale"))
-    read_and_answer(app, "Bienvenue dans Ca$hvale", "OK")
-    board = window(app, "Ca$hvale")
-    wait_for('the board\'s "Société" header', lambda: descendant(board, pyatspi.ROLE_LABEL, "Société"))
-    press(wait_for('the menu item "Emprunter"', lambda: menu_item(app, "Emprunter")))
-    read_and_answer(app, "la banque ne vous prête que 1000\u00a0$", "OK")
-    press(wait_for('the menu item "Quitter la partie"', lambda: menu_item(app, "Quitter la partie")))
-    read_and_answer(app, "Voulez-vous vraiment quitter\u202f?", "Oui")
+    follow(pid=pid)
+    wait("the program on the accessibility bus", application, LIMIT)
+    wait("the board", lambda: window(MAIN), LIMIT)
+    read_and_answer("Bienvenue dans Ca$hvale", "OK")
+    wait('the board\'s "Société" header', lambda: named(window(MAIN), pyatspi.ROLE_LABEL, "Société"), LIMIT)
+    press(wait('the menu item "Emprunter"', lambda: menu_item("Emprunter"), LIMIT))
+    read_and_answer("la banque ne vous prête que 1000\u00a0$", "OK")
+    press(wait('the menu item "Quitter la partie"', lambda: menu_item("Quitter la partie"), LIMIT))
+    read_and_answer("Voulez-vous vraiment quitter\u202f?", "Oui")
     print("welcome note, loan note and quit question read in French")
 
 
