@@ -278,7 +278,11 @@ def screenreader_idle(quiet=0.3):
             last.update(size=size, since=time.monotonic())
         return time.monotonic() - last["since"] >= quiet
 
-    wait("the screen reader to fall quiet", still)
+    def lastlines():
+        with open(_speechlog["path"], encoding="utf-8", errors="replace") as f:
+            return "its log still growing, ending " + repr(f.read()[-600:])
+
+    wait("the screen reader to fall quiet", still, seen=lastlines)
 
 
 def utterances():
