@@ -30,10 +30,10 @@ def follow(pid=None, name="cashvale"):
     _program.update(pid=pid, name=name)
 
 
-def wait(what, probe, limit=LIMIT, seen=None):
-    """Polls probe() until it gives a true value and returns it; fails the test after `limit` seconds,
-    telling what was last seen: seen() where given, or else probe()'s last answer. The tree changes
-    while windows come and go, so a probe that raises counts as not yet."""
+def poll(probe, limit):
+    """Looks at probe() until it gives a true value, for `limit` seconds at most; returns whether it
+    did and its last answer. The tree changes while windows come and go, so a probe that raises
+    counts as not yet."""
     deadline = time.monotonic() + limit
     while True:
         try:
@@ -41,25 +41,24 @@ def wait(what, probe, limit=LIMIT, seen=None):
         except Exception as error:
             last = error
         if last and not isinstance(last, Exception):
-            return last
+            return True, last
         if time.monotonic() >= deadline:
-            break
+            return False, last
         time.sleep(POLL)
-    sys.exit(f"FAIL: gave up waiting for {what} (last seen: {seen() if seen else repr(last)})")
+
+
+def wait(what, probe, limit=LIMIT, seen=None):
+    """Waits for probe() to give a true value and returns it; fails the test after `limit` seconds,
+    telling what was last seen: seen() where given, or else probe()'s last answer."""
+    came, last = poll(probe, limit)
+    if not came:
+        sys.exit(f"FAIL: gave up waiting for {what} (last seen: {seen() if seen else repr(last)})")
+    return last
 
 
 def within(probe, limit):
     """Whether probe() gives a true value within `limit` seconds: a try that may fail."""
-    deadline = time.monotonic() + limit
-    while True:
-        try:
-            if probe():
-                return True
-        except Exception:  # the tree changes while windows come and go
-            pass
-        if time.monotonic() >= deadline:
-            return False
-        time.sleep(POLL)
+    return poll(probe, limit)[0]
 
 
 # The accessibility tree.
