@@ -2,7 +2,18 @@
 # Starts a private session bus carrying its own accessibility bus, for a test that reads the
 # program through AT-SPI; sourced by the tests. start_atspi FOLDER puts the bus's socket in
 # FOLDER and sets DBUS_SESSION_BUS_ADDRESS; both buses are stopped when the shell exits.
+# enter_private_home FOLDER makes FOLDER, removed when the shell exits, the home of everything
+# started from here, with a runtime folder of its own, and goes there.
 . "$(dirname "${BASH_SOURCE[0]}")/exits.sh"
+
+enter_private_home() {
+  # shellcheck disable=SC2034 # read by the exit handler below
+  PRIVATE_HOME=$1
+  on_exit 'rm -rf "$PRIVATE_HOME"'
+  export XDG_RUNTIME_DIR="$1/run" HOME="$1"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  cd "$1" || return 1
+}
 
 start_atspi() {
   local socket=$1/session-bus

@@ -12,10 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 start_x
 
 work=$(mktemp -d)
-on_exit 'rm -rf "$work"'
-export XDG_RUNTIME_DIR="$work/run" HOME="$work" XDG_DATA_HOME="$work/data"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cd "$work"
+enter_private_home "$work"
+export XDG_DATA_HOME="$work/data"
 start_atspi "$work" || exit 1
 scores=$XDG_DATA_HOME/cashvale/highscores.txt
 app=

@@ -11,13 +11,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/session/atspisession.sh"
 start_x
 
-work=$(mktemp -d)
-on_exit 'rm -rf "$work"'
-
 # A private session bus carrying its own accessibility bus; the program saves in $work.
-export XDG_RUNTIME_DIR="$work/run" HOME="$work"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cd "$work"
+work=$(mktemp -d)
+enter_private_home "$work"
 start_atspi "$work" || exit 1
 speechlog=()
 if [ "$reader" = orca ]; then

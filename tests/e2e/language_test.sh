@@ -10,10 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 start_x
 
 work=$(mktemp -d)
-on_exit 'rm -rf "$work"'
-export XDG_RUNTIME_DIR="$work/run" HOME="$work"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cd "$work"
+enter_private_home "$work"
 start_atspi "$work" || exit 1
 LANGUAGE=fr LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" >"$work/program.log" 2>&1 &
 app=$!
