@@ -12,7 +12,11 @@ runs=${2:-20}
 . "$here/../scripts/session/xsession.sh"
 start_x
 XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
+# A settings folder of its own: the game as first started, with its sound on,
+# whatever the player running the benchmark last chose.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_RUNTIME_DIR XDG_CONFIG_HOME
+on_exit 'rm -rf "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"'
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

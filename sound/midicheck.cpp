@@ -82,6 +82,8 @@ struct trackfacts {
   long long length = 0;
   int notes = 0;
   std::vector<std::pair<int, int>> programs;
+  std::array<std::set<std::pair<int, int>>, 16> sounding;
+  bool choosesbanks = false;
 };
 
 std::optional<trackfacts> checktrack(std::span<const std::uint8_t> body) {
@@ -112,10 +114,16 @@ std::optional<trackfacts> checktrack(std::span<const std::uint8_t> body) {
         if (!value || *value >= 0x80) return std::nullopt;
         data[i] = *value;
       }
-      if ((status >> 4) == 0x9 && data[1] > 0) ++facts.notes;
-      if ((status >> 4) == 0xC) facts.programs.emplace_back(status & 0xF, data[0]);
+      const int kind = status >> 4, channel = status & 0xF;
+      if (kind == 0x9 && data[1] > 0) {
+        ++facts.notes;
+        facts.sounding[channel].emplace(data[0], data[1]);
+      }
+      if (kind == 0xB && (data[0] == 0 || data[0] == 32)) facts.choosesbanks = true;
+      if (kind == 0xC) facts.programs.emplace_back(channel, data[0]);
     } else if (status == 0xF0) {
       running = -1;
+      facts.choosesbanks = true;
       const auto length = in.varlen();
       if (!length || !in.take(*length)) return std::nullopt;
     } else if (status == 0xFF) {
@@ -152,7 +160,10 @@ std::optional<midisummary> checkmidi(std::span<const std::uint8_t> bytes) {
       (*format == 0 && *tracks != 1) || !division || *division == 0 || (*division & 0x8000))
     return std::nullopt;
 
-  midisummary summary{static_cast<int>(*format), static_cast<int>(*tracks), static_cast<int>(*division), 0, 0, {}};
+  midisummary summary;
+  summary.format = static_cast<int>(*format);
+  summary.tracks = static_cast<int>(*tracks);
+  summary.division = static_cast<int>(*division);
   for (int found = 0; found < summary.tracks;) {
     const auto id = in.take(4);
     const auto length = in.big(4);
@@ -165,6 +176,9 @@ std::optional<midisummary> checkmidi(std::span<const std::uint8_t> bytes) {
     summary.length = std::max(summary.length, facts->length);
     summary.notes += facts->notes;
     summary.programs.insert(summary.programs.end(), facts->programs.begin(), facts->programs.end());
+    for (std::size_t channel = 0; channel < facts->sounding.size(); ++channel)
+      summary.sounding[channel].insert(facts->sounding[channel].begin(), facts->sounding[channel].end());
+    summary.choosesbanks = summary.choosesbanks || facts->choosesbanks;
     ++found;
   }
   if (summary.notes == 0 || summary.length == 0) return std::nullopt;

@@ -2,9 +2,11 @@
 // make a looping player retry it forever on the audio thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -18,6 +20,11 @@ struct midisummary {
   long long length = 0;                       // ticks from the start to the end of the longest track
   int notes = 0;                              // note-on events that sound (velocity above 0)
   std::vector<std::pair<int, int>> programs;  // every program change: channel (0 to 15), program
+  // Each channel's sounding notes as key and velocity: what a SoundFont must keep to play the tune.
+  std::array<std::set<std::pair<int, int>>, 16> sounding;
+  // A bank select (controller 0 or 32) or a system exclusive message, either of which
+  // may have a channel play an instrument other than its programs say.
+  bool choosesbanks = false;
 };
 
 // A standard MIDI file whose every chunk and event is well formed and complete:

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "sound/midicheck.h"
+#include "sound/presetsplayed.h"
 
 namespace cashvale::sound {
 namespace {
@@ -11,17 +12,26 @@ namespace {
 // FluidSynth renders in blocks of this many frames; its players move on once a block.
 constexpr int slice = 64;
 
-// A player holding the tune, if the file reads and checks out. The tune's
-// instruments are chosen now, so that their samples are read while loading
-// rather than the first time the tune plays.
-fluid_player_t* makeplayer(fluid_synth_t* synth, const std::filesystem::path& path) {
-  const auto bytes = readtunefile(path);
-  if (!bytes) return nullptr;
-  const auto summary = checkmidi(*bytes);
-  if (!summary) return nullptr;
-  for (const auto& [channel, program] : summary->programs) fluid_synth_program_change(synth, channel, program);
+// A tune file that reads and checks out, with what it plays.
+struct checkedtune {
+  std::vector<std::uint8_t> bytes;
+  midisummary summary;
+};
+
+std::optional<checkedtune> readtune(const std::filesystem::path& path) {
+  auto bytes = readtunefile(path);
+  if (!bytes) return std::nullopt;
+  auto summary = checkmidi(*bytes);
+  if (!summary) return std::nullopt;
+  return checkedtune{std::move(*bytes), std::move(*summary)};
+}
+
+// A player holding the tune. The tune's instruments are chosen now, so that their
+// samples are read while loading rather than the first time the tune plays.
+fluid_player_t* makeplayer(fluid_synth_t* synth, const checkedtune& tune) {
+  for (const auto& [channel, program] : tune.summary.programs) fluid_synth_program_change(synth, channel, program);
   fluid_player_t* player = new_fluid_player(synth);
-  if (player && fluid_player_add_mem(player, bytes->data(), bytes->size()) != FLUID_OK) {
+  if (player && fluid_player_add_mem(player, tune.bytes.data(), tune.bytes.size()) != FLUID_OK) {
     delete_fluid_player(player);
     return nullptr;
   }
@@ -38,6 +48,7 @@ tuneengine::~tuneengine() {
   if (main_) delete_fluid_player(main_);
   if (victory_) delete_fluid_player(victory_);
   if (synth_) delete_fluid_synth(synth_);
+  trimmedfont_.reset();  // only once the synth, which reads from it, is gone
   if (settings_) delete_fluid_settings(settings_);
 }
 
@@ -54,8 +65,18 @@ std::string tuneengine::load(const playerconfig& config) {
   synth_ = new_fluid_synth(settings_);
   if (!synth_) return "cannot start FluidSynth, so the game is silent";
 
+  // The tunes first: what they play decides how much of the SoundFont is read.
+  const std::optional<checkedtune> tunes[] = {readtune(config.maintune), readtune(config.victorytune)};
+  std::vector<midisummary> played;
+  for (const auto& tune : tunes)
+    if (tune) played.push_back(tune->summary);
+  std::optional<std::vector<presetuse>> uses;
+  if (!config.wholesoundfont) uses = presetsplayed(played);
+  if (uses) {
+    if (fluid_sfloader_t* loader = newtrimmedloader(settings_)) fluid_synth_add_sfloader(synth_, loader);
+  }
   for (const auto& font : config.soundfonts) {
-    if (fluid_synth_sfload(synth_, font.c_str(), 1) != FLUID_FAILED) {
+    if (loadsoundfont(font, uses)) {
       soundfont_ = true;
       break;
     }
@@ -63,11 +84,29 @@ std::string tuneengine::load(const playerconfig& config) {
   if (!soundfont_) return "no General MIDI SoundFont found, so the game is silent";
 
   std::string problem;
-  for (auto& [player, path] : {std::pair{&main_, &config.maintune}, std::pair{&victory_, &config.victorytune}}) {
-    *player = makeplayer(synth_, *path);
+  const std::pair<fluid_player_t**, const std::filesystem::path*> players[] = {{&main_, &config.maintune},
+                                                                               {&victory_, &config.victorytune}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    auto [player, path] = players[i];
+    *player = tunes[i] ? makeplayer(synth_, *tunes[i]) : nullptr;
     if (!*player && problem.empty()) problem = "cannot play the tune " + path->string();
   }
   return problem;
+}
+
+// A font that reads is cut down to what the tunes play; one that does not, or whose
+// cut FluidSynth refuses, is left to FluidSynth whole, which loads it or refuses it.
+bool tuneengine::loadsoundfont(const std::filesystem::path& font, const std::optional<std::vector<presetuse>>& uses) {
+  if (uses) {
+    if (auto trimmed = trimmedsoundfont::open(font, *uses)) {
+      auto registration = std::make_unique<trimmedregistration>(std::move(trimmed));
+      if (fluid_synth_sfload(synth_, registration->name().c_str(), 1) != FLUID_FAILED) {
+        trimmedfont_ = std::move(registration);
+        return true;
+      }
+    }
+  }
+  return fluid_synth_sfload(synth_, font.c_str(), 1) != FLUID_FAILED;
 }
 
 bool tuneengine::canplay() const { return soundfont_ && (main_ || victory_); }

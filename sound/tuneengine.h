@@ -4,9 +4,13 @@
 
 #include <atomic>
 #include <fluidsynth.h>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "sound/soundfonttrim.h"
+#include "sound/trimmedsoundfont.h"
 #include "sound/tuneplayer.h"
 
 namespace cashvale::sound {
@@ -19,10 +23,12 @@ class tuneengine {
   tuneengine(const tuneengine&) = delete;
   tuneengine& operator=(const tuneengine&) = delete;
 
-  // Makes the synth, loads the first SoundFont that loads and a player for each tune
-  // file that checks out. Returns the first thing that went wrong, or nothing.
+  // Makes the synth, loads the first SoundFont that loads (only what the tunes play
+  // of it, where it can be cut) and a player for each tune file that checks out. Returns the first thing that went
+  // wrong, or nothing.
   std::string load(const playerconfig& config);
-  bool canplay() const;  // a SoundFont and at least one tune
+  bool canplay() const;                                 // a SoundFont and at least one tune
+  bool cut() const { return trimmedfont_ != nullptr; }  // the SoundFont was cut down to what the tunes play
 
   // Opens the first of the drivers that works, which from then on renders on a
   // thread of its own. Call after load, at most once.
@@ -33,6 +39,7 @@ class tuneengine {
   void render(int frames, float* left, float* right);
 
  private:
+  bool loadsoundfont(const std::filesystem::path& font, const std::optional<std::vector<presetuse>>& uses);
   static int fromdriver(void* engine, int frames, int nfx, float* fx[], int nout, float* out[]);
   void steer();
   void publish();
@@ -45,6 +52,7 @@ class tuneengine {
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
   bool soundfont_ = false;
+  std::unique_ptr<trimmedregistration> trimmedfont_;  // the cut SoundFont the synth reads, if it took one
   fluid_player_t* main_ = nullptr;
   fluid_player_t* victory_ = nullptr;
   fluid_audio_driver_t* driver_ = nullptr;

@@ -25,6 +25,9 @@ struct playerconfig {
   // No audio driver: the tunes advance only as the owner calls render(). For tests
   // and for rendering the tunes to a file.
   bool offline = false;
+  // Loads every instrument of the SoundFont, rather than only the presets and notes the
+  // tunes play: the two must sound the same, and tests compare them.
+  bool wholesoundfont = false;
 };
 
 // The last request: which tune, and a count that tells a new request from the one before.

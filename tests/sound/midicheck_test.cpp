@@ -58,6 +58,28 @@ TEST(MidiCheck, ReadsRunningStatusAndSkipsUnknownChunks) {
   EXPECT_EQ(summary->length, 0x60);
 }
 
+TEST(MidiCheck, GathersEachChannelsNotesAndSeesBankChoices) {
+  const bytes drums = {0x00, 0x99, 0x24, 0x50, 0x00, 0x99, 0x24, 0x50, 0x60, 0x89, 0x24, 0x40};  // twice the same
+  const bytes tune = header(1, 2, 480) + track(note + end) + track(drums + bytes{0x00, 0xC9, 0x05} + end);
+  const auto summary = checkmidi(tune);
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(summary->sounding[0], (std::set<std::pair<int, int>>{{0x3C, 0x64}}));
+  EXPECT_EQ(summary->sounding[9], (std::set<std::pair<int, int>>{{0x24, 0x50}}));
+  EXPECT_TRUE(summary->sounding[1].empty());
+  EXPECT_EQ(summary->programs, (std::vector<std::pair<int, int>>{{9, 5}}));
+  EXPECT_FALSE(summary->choosesbanks);
+
+  for (const bytes& choice :
+       {bytes{0x00, 0xB0, 0x00, 0x01}, bytes{0x00, 0xB3, 0x20, 0x01}, bytes{0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7}}) {
+    const auto chosen = checkmidi(header(0, 1, 480) + track(choice + note + end));
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(chosen->choosesbanks);
+  }
+  const auto volume = checkmidi(header(0, 1, 480) + track(bytes{0x00, 0xB0, 0x07, 0x64} + note + end));
+  ASSERT_TRUE(volume);
+  EXPECT_FALSE(volume->choosesbanks);
+}
+
 struct damage {
   const char* name;
   bytes file;
