@@ -40,18 +40,20 @@ std::uint32_t little32(const std::uint8_t* at) {
 bool named(const std::uint8_t* at, const char* id) { return std::memcmp(at, id, 4) == 0; }
 
 // Every font registered, by name, for the loaders' callbacks, which get nothing
-// but the name; with the count of registrations sharing it.
+// but the name; with the count of registrations sharing it. Neither the table nor
+// its lock is ever destroyed: a loader thread left running as the program ends
+// may still look a font up.
 struct registered {
   std::shared_ptr<const trimmedsoundfont> font;
   int registrations = 0;
 };
 std::mutex& registrylock() {
-  static std::mutex lock;
-  return lock;
+  static auto* lock = new std::mutex;
+  return *lock;
 }
 std::map<std::string, registered>& registry() {
-  static std::map<std::string, registered> fonts;
-  return fonts;
+  static auto* fonts = new std::map<std::string, registered>;
+  return *fonts;
 }
 
 struct openfont {
@@ -169,13 +171,15 @@ bool trimmedsoundfont::read(long long at, std::span<std::uint8_t> into) const {
   return true;
 }
 
-fluid_sfloader_t* newtrimmedloader(fluid_settings_t* settings) {
+bool addtrimmedloader(fluid_synth_t* synth, fluid_settings_t* settings) {
   fluid_sfloader_t* loader = new_fluid_defsfloader(settings);
-  if (loader && fluid_sfloader_set_callbacks(loader, openbyname, readopen, seekopen, tellopen, closeopen) != FLUID_OK) {
+  if (!loader) return false;
+  if (fluid_sfloader_set_callbacks(loader, openbyname, readopen, seekopen, tellopen, closeopen) != FLUID_OK) {
     delete_fluid_sfloader(loader);
-    return nullptr;
+    return false;
   }
-  return loader;
+  fluid_synth_add_sfloader(synth, loader);
+  return true;
 }
 
 trimmedregistration::trimmedregistration(std::shared_ptr<const trimmedsoundfont> font) {

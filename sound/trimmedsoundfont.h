@@ -44,9 +44,9 @@ class trimmedsoundfont {
   std::vector<std::uint8_t> presets_;  // the cut "pdta" list
 };
 
-// A SoundFont loader that reads only the fonts registered below, by their names.
-// The synth that it is added to owns it.
-fluid_sfloader_t* newtrimmedloader(fluid_settings_t* settings);
+// Adds to the synth a SoundFont loader, tried before its own, that reads only the
+// fonts registered below, by their names. False if it cannot be made.
+bool addtrimmedloader(fluid_synth_t* synth, fluid_settings_t* settings);
 
 // Makes a trimmed font known to the loaders for as long as this lives; it must
 // outlive the synth that loads it. The same cut of the same file always gets the

@@ -72,9 +72,7 @@ std::string tuneengine::load(const playerconfig& config) {
     if (tune) played.push_back(tune->summary);
   std::optional<std::vector<presetuse>> uses;
   if (!config.wholesoundfont) uses = presetsplayed(played);
-  if (uses) {
-    if (fluid_sfloader_t* loader = newtrimmedloader(settings_)) fluid_synth_add_sfloader(synth_, loader);
-  }
+  if (uses && !addtrimmedloader(synth_, settings_)) uses.reset();
   for (const auto& font : config.soundfonts) {
     if (loadsoundfont(font, uses)) {
       soundfont_ = true;
