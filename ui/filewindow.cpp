@@ -95,11 +95,12 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   cancelbutton_->setObjectName("cancelbutton");
   placed(cancelbutton_, layout.cancelbutton);
 
-  start_ = QDir::currentPath();
-  const QModelIndex startindex = folderscolumn_->mapFromSource(folders_->index(start_));
+  const QString start = QDir::currentPath();
+  start_ = folders_->index(start);
+  const QModelIndex startindex = folderscolumn_->mapFromSource(start_);
   for (QModelIndex open = startindex; open.isValid(); open = open.parent()) dirlist_->expand(open);
   dirlist_->setCurrentIndex(startindex);
-  showdirectory(start_);
+  showdirectory(start);
   // The tree fills in as its open folders are read, and each moves the start
   // folder down: keep it in view until the player picks a folder or scrolls.
   // Folders made later, by the player or anyone, only add rows: scrolling to
@@ -127,7 +128,7 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
 QStringList filewindow::pattern() const { return patternsof(files_->patterns()); }
 
 bool filewindow::startfilling() const {
-  for (QModelIndex folder = folders_->index(start_); folder.isValid(); folder = folder.parent())
+  for (QModelIndex folder = start_; folder.isValid(); folder = folder.parent())
     if (!folders_->isread(folder)) return true;
   return false;
 }
@@ -136,7 +137,7 @@ void filewindow::keepstartinview() {
   // A hidden window does not scroll: every move would reach a screen reader
   // as an event from a window nobody sees, and a busy folder makes many.
   if (keepstartinview_ && isVisible())
-    dirlist_->scrollTo(folderscolumn_->mapFromSource(folders_->index(start_)), QAbstractItemView::PositionAtCenter);
+    dirlist_->scrollTo(folderscolumn_->mapFromSource(start_), QAbstractItemView::PositionAtCenter);
 }
 
 void filewindow::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 // What the save and load windows share: the name box, the directory and file lists, and two buttons.
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -76,7 +77,9 @@ class filewindow : public QWidget {
   bool startfilling() const;
 
   QString directory_;
-  QString start_;  // the folder the window opened on
+  // The folder the window opened on, as the tree holds it: looked up by its path, it
+  // would be made again, inside the tree's own signals, once removed from the disk.
+  QPersistentModelIndex start_;
   QLineEdit* namebox_;
   foldertree* folders_;
   folderscolumn* folderscolumn_;  // the tree shows the folders' names alone

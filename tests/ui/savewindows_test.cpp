@@ -489,6 +489,33 @@ TEST_F(FileWindows, TheTreeScrollsToTheStartFolderOnlyWhileFillingInAndWhenShown
   EXPECT_TRUE(QTest::qWaitFor(startinview, 10000));
 }
 
+// The folder the window opened on, removed from the disk while the window is
+// open, goes from the tree for good: folders made later do not bring it back.
+TEST_F(FileWindows, TheStartFolderRemovedStaysGoneAsOtherFoldersAppear) {
+  const fs::path start = folder / "gone";
+  fs::create_directory(start);
+  ASSERT_TRUE(QDir::setCurrent(qpath(start)));
+  loadwindow load(game);
+  show(load);
+  const parts p(&load);
+  const QModelIndex top = p.folders()->index(qpath(folder.path()));
+  const auto listed = [&] {
+    QStringList names;
+    for (int row = 0; row < p.folders()->rowCount(top); ++row)
+      names << p.folders()->index(row, 0, top).data().toString();
+    return names;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return p.folders()->isread(top) && listed() == QStringList{"gone"}; }, 10000));
+  ASSERT_TRUE(QDir::setCurrent(qpath(folder.path())));
+  fs::remove(start);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return listed().isEmpty(); }, 10000)) << listed().join(",").toStdString();
+  fs::create_directory(folder / "later");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return listed().contains("later"); }, 10000));
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(listed(), QStringList{"later"});
+}
+
 // A folder of more files than the list keeps: the first names, in order, and the game goes on answering.
 TEST_F(FileWindows, AHugeFolderListsItsFirstNamesUpToTheLimit) {
   const std::size_t limit = cashvale::ui::folderfiles::rowlimit;
