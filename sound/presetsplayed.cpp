@@ -7,7 +7,6 @@ namespace cashvale::sound {
 namespace {
 
 constexpr int drumchannel = 9;
-constexpr int drumbank = 128;
 
 }  // namespace
 

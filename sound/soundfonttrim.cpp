@@ -7,6 +7,8 @@
 #include <map>
 #include <string_view>
 
+#include "sound/littleendian.h"
+
 namespace cashvale::sound {
 namespace {
 
@@ -15,19 +17,9 @@ using note = std::pair<int, int>;
 using notes = std::set<note>;
 
 constexpr std::uint16_t instrumentgen = 41, keyrangegen = 43, velocityrangegen = 44, sampleidgen = 53;
-constexpr int drumbank = 128;
 
-std::uint16_t read16(std::span<const std::uint8_t> at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
-std::uint32_t read32(std::span<const std::uint8_t> at) {
-  return at[0] | at[1] << 8 | at[2] << 16 | static_cast<std::uint32_t>(at[3]) << 24;
-}
-void write16(std::uint8_t* at, std::size_t value) {
-  at[0] = static_cast<std::uint8_t>(value);
-  at[1] = static_cast<std::uint8_t>(value >> 8);
-}
-void append32(bytes& out, std::size_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
+// Overwrites the two bytes of a 16-bit field in a record being written.
+void write16(std::uint8_t* at, std::size_t value) { writelittle({at, 2}, value); }
 
 // One chunk of fixed-size records, the last of which only closes the list.
 struct table {
@@ -55,7 +47,7 @@ std::optional<std::array<table, 9>> splitchunks(std::span<const std::uint8_t> bo
   std::size_t at = 0;
   while (body.size() - at >= 8) {
     const std::string_view id(reinterpret_cast<const char*>(body.data() + at), 4);
-    const std::uint32_t length = read32(body.subspan(at + 4));
+    const std::uint32_t length = readlittle32(body.subspan(at + 4));
     if (length > body.size() - at - 8) return std::nullopt;
     const auto kind = std::find_if(layout.begin(), layout.end(), [&](const auto& entry) { return entry.first == id; });
     if (kind != layout.end()) {
@@ -89,13 +81,13 @@ struct zone {
 std::optional<std::vector<zone>> zonesof(std::size_t owner, const table& owners, std::size_t bagat, const table& bags,
                                          const table& gens, const table& mods) {
   if (owner + 1 >= owners.count()) return std::nullopt;
-  const std::size_t first = read16(owners.record(owner).subspan(bagat));
-  const std::size_t end = read16(owners.record(owner + 1).subspan(bagat));
+  const std::size_t first = readlittle16(owners.record(owner).subspan(bagat));
+  const std::size_t end = readlittle16(owners.record(owner + 1).subspan(bagat));
   if (first > end || end >= bags.count()) return std::nullopt;
   std::vector<zone> zones;
   for (std::size_t bag = first; bag < end; ++bag) {
-    const zone z{read16(bags.record(bag)), read16(bags.record(bag + 1)), read16(bags.record(bag).subspan(2)),
-                 read16(bags.record(bag + 1).subspan(2))};
+    const zone z{readlittle16(bags.record(bag)), readlittle16(bags.record(bag + 1)),
+                 readlittle16(bags.record(bag).subspan(2)), readlittle16(bags.record(bag + 1).subspan(2))};
     if (z.firstgen > z.endgen || z.endgen >= gens.count() || z.firstmod > z.endmod || z.endmod >= mods.count())
       return std::nullopt;
     zones.push_back(z);
@@ -112,7 +104,7 @@ zonefacts readzone(const zone& z, const table& gens, std::uint16_t terminalgen) 
   zonefacts facts;
   int level = 0;
   for (std::size_t g = z.firstgen; g < z.endgen; ++g) {
-    const std::uint16_t oper = read16(gens.record(g));
+    const std::uint16_t oper = readlittle16(gens.record(g));
     const auto amount = gens.record(g).subspan(2);
     if (oper == terminalgen) {
       facts.terminal = g;
@@ -156,7 +148,7 @@ std::optional<std::vector<keptzone>> keepzones(const std::vector<zone>& zones, c
       if (i == 0) kept.push_back({zones[i], std::nullopt, 0});  // the global zone; any later one FluidSynth drops
       continue;
     }
-    const std::size_t item = read16(gens.record(*facts.terminal).subspan(2));
+    const std::size_t item = readlittle16(gens.record(*facts.terminal).subspan(2));
     if (item + 1 >= items) return std::nullopt;
     notes inrange;
     for (const note& n : wanted)
@@ -173,7 +165,7 @@ std::map<std::size_t, notes> selectpresets(const table& presets, std::span<const
   const auto find = [&](int bank, int program) {
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i + 1 < presets.count(); ++i)
-      if (read16(presets.record(i).subspan(20)) == program && read16(presets.record(i).subspan(22)) == bank)
+      if (readlittle16(presets.record(i).subspan(20)) == program && readlittle16(presets.record(i).subspan(22)) == bank)
         found.push_back(i);
     return found;
   };
@@ -234,7 +226,8 @@ written writeowners(const table& owners, std::size_t bagat, const table& gens, c
 
 void appendchunk(bytes& out, std::string_view id, const bytes& body) {
   out.insert(out.end(), id.begin(), id.end());
-  append32(out, body.size());
+  out.resize(out.size() + 4);
+  writelittle(std::span(out).last(4), body.size());
   out.insert(out.end(), body.begin(), body.end());
 }
 
@@ -275,7 +268,7 @@ std::optional<bytes> trimpresets(std::span<const std::uint8_t> pdta, std::span<c
   bytes sampleheaders;
   for (const auto& [sample, number] : samplenumber) {
     bytes header(t[shdr].record(sample).begin(), t[shdr].record(sample).end());
-    const auto link = samplenumber.find(read16(t[shdr].record(sample).subspan(42)));
+    const auto link = samplenumber.find(readlittle16(t[shdr].record(sample).subspan(42)));
     write16(header.data() + 42, link != samplenumber.end() ? link->second : 0);
     sampleheaders.insert(sampleheaders.end(), header.begin(), header.end());
   }

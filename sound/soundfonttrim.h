@@ -12,9 +12,12 @@
 
 namespace cashvale::sound {
 
+// The bank of the drum kits.
+inline constexpr int drumbank = 128;
+
 // A preset some channel selects and the notes (key, velocity) it plays with it.
 struct presetuse {
-  int bank = 0;  // 128 for the drum kits
+  int bank = 0;  // drumbank for the drum kits
   int program = 0;
   std::set<std::pair<int, int>> notes;
 };

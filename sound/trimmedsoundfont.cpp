@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "sound/littleendian.h"
+
 namespace cashvale::sound {
 namespace {
 
@@ -31,10 +33,6 @@ bool readall(int descriptor, long long at, std::span<std::uint8_t> into) {
     at += got;
   }
   return true;
-}
-
-std::uint32_t little32(const std::uint8_t* at) {
-  return at[0] | at[1] << 8 | at[2] << 16 | static_cast<std::uint32_t>(at[3]) << 24;
 }
 
 bool named(const std::uint8_t* at, const char* id) { return std::memcmp(at, id, 4) == 0; }
@@ -112,7 +110,7 @@ std::shared_ptr<const trimmedsoundfont> trimmedsoundfont::open(const std::filesy
   const long long filesize = facts.st_size;
   std::uint8_t form[12];
   if (!readall(descriptor, 0, form) || !named(form, "RIFF") || !named(form + 8, "sfbk") ||
-      little32(form + 4) != filesize - 8)
+      readlittle32(std::span(form).subspan(4)) != filesize - 8)
     return refuse();
 
   // The three lists in FluidSynth's order; the preset data is read, the rest left in the file.
@@ -121,7 +119,7 @@ std::shared_ptr<const trimmedsoundfont> trimmedsoundfont::open(const std::filesy
     std::uint8_t head[12];
     if (filesize - at < 12 || !readall(descriptor, at, head) || !named(head, "LIST") || !named(head + 8, list))
       return refuse();
-    const std::uint32_t length = little32(head + 4);
+    const std::uint32_t length = readlittle32(std::span(head).subspan(4));
     if (length < 4 || length > filesize - at - 8) return refuse();
     if (std::strcmp(list, "pdta") == 0) {
       if (length > largestpresets) return refuse();
@@ -142,8 +140,7 @@ trimmedsoundfont::trimmedsoundfont(std::filesystem::path path, int descriptor, l
       presetsat_(presetsat),
       riff_{'R', 'I', 'F', 'F'},
       presets_(std::move(presets)) {
-  const auto length = static_cast<std::uint32_t>(size() - 8);
-  for (int i = 0; i < 4; ++i) riff_[4 + i] = static_cast<std::uint8_t>(length >> (8 * i));
+  writelittle(std::span(riff_).subspan(4), static_cast<std::size_t>(size() - 8));
 }
 
 trimmedsoundfont::~trimmedsoundfont() { close(descriptor_); }
