@@ -32,6 +32,6 @@ void clockrandom::reseed() {
   next();
 }
 
-float clockrandom::draw() { return static_cast<float>(next() >> 8) * 0x1p-24f; }
+float clockrandom::draw() { return drawfrombits(next()); }
 
 }  // namespace cashvale

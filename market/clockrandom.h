@@ -12,7 +12,7 @@ class clockrandom : public randomsource {
   // Mixes the time of day, to the nanosecond, with the generator's own output,
   // so two advances within one second still move differently.
   void reseed() override;
-  // The top 24 bits of one output scaled by 2^-24: exactly uniform on [0, 1), never 1.
+  // One output through drawfrombits.
   float draw() override;
 
  private:

@@ -13,7 +13,7 @@ class seededrandom : public randomsource {
   // How one output of the generator becomes a draw. The two give different draws from
   // the same seed, and a test's expected prices hold only for the one it was written with.
   enum class drawing {
-    topbits,       // the top 24 bits scaled by 2^-24, as the game's own source draws
+    topbits,       // drawfrombits, as the game's own source draws
     distribution,  // std::uniform_real_distribution<float> on [0, 1)
   };
 
@@ -23,7 +23,7 @@ class seededrandom : public randomsource {
   void reseed() override {}
   float draw() override {
     if (how_ == drawing::distribution) return std::uniform_real_distribution<float>(0, 1)(generator_);
-    return static_cast<float>(generator_() >> 8) * 0x1p-24f;
+    return drawfrombits(generator_());
   }
 
  private:
