@@ -26,13 +26,13 @@ ctest --test-dir build --output-on-failure -j"$(nproc)" || status=1
 
 # The same tests built by clang with AddressSanitizer and UndefinedBehaviorSanitizer,
 # plus the saved-game reader's fuzzer, which runs for a bounded time.
-CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCASHVALE_SANITIZE=ON -DCASHVALE_FUZZ=ON
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCASHVALE_SANITIZE=ON -DCASHVALE_FUZZ=ON -DCASHVALE_WERROR=ON
 cmake --build build-sanitize
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" || status=1
 
 # The sound tests under ThreadSanitizer: the player's loader thread shares its state with the player.
-CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCASHVALE_TSAN=ON -DCASHVALE_BENCHMARKS=OFF
+CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCASHVALE_TSAN=ON -DCASHVALE_BENCHMARKS=OFF -DCASHVALE_WERROR=ON
 cmake --build build-tsan --target sound_tests cashvale_soundmodule
 TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" \
   ctest --test-dir build-tsan -L sound --output-on-failure -j"$(nproc)" || status=1

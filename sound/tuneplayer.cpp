@@ -9,6 +9,16 @@
 #include "sound/quietaudio.h"
 #include "sound/tuneengine.h"
 
+// A sanitizer build brings its own allocator: glibc's trim would then walk
+// arenas the program never used, while other threads tear theirs down.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define CASHVALE_SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define CASHVALE_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+
 namespace cashvale::sound {
 
 // The audio thread publishes what sounds after every slice; it must never wait on a lock.
@@ -54,7 +64,9 @@ void tuneplayer::load(shared& state) {
   // Reading the SoundFont leaves megabytes of freed parsing memory in this
   // thread's malloc arena; hand it back to the system rather than keep it for
   // a program that allocates little more.
+#ifndef CASHVALE_SANITIZER_ALLOCATOR
   malloc_trim(0);
+#endif
   if (!problem.empty()) std::cerr << "cashvale: " << problem << '\n';
   state.ready.count_down();
 }

@@ -187,8 +187,6 @@ TEST_P(InLanguage, WelcomeLoanMenusAndBuyDialogAreTranslated) {
   EXPECT_EQ(buttons, c.yesno);
 }
 
-const char* const nb = "\u00a0";
-
 INSTANTIATE_TEST_SUITE_P(
     Languages, InLanguage,
     ::testing::Values(
