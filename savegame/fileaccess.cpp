@@ -18,6 +18,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "savegame/nametext.h"
+
 namespace cashvale {
 namespace {
 
@@ -329,7 +331,7 @@ void flushfolder(const std::filesystem::path& target) {
 }  // namespace
 
 std::string fileerror::describe() const {
-  const std::string named = "\"" + about.string() + "\"";
+  const std::string named = "\"" + shownname(about.string()) + "\"";
   switch (refused) {
     case refusal::none:
       break;

@@ -3,10 +3,12 @@
 
 #include <cerrno>
 
+#include "savegame/nametext.h"
+
 namespace cashvale {
 
 message savefailure(const std::filesystem::path& name, const fileerror& error) {
-  const std::string file = name.string(), about = error.about.string();
+  const std::string file = shownname(name.string()), about = shownname(error.about.string());
   using why = fileerror::refusal;
   switch (error.refused) {
     case why::foreignlink:
@@ -29,10 +31,10 @@ message savefailure(const std::filesystem::path& name, const fileerror& error) {
 }
 
 message loadfailure(const std::filesystem::path& name, const fileerror& error) {
-  const std::string file = name.string();
+  const std::string file = shownname(name.string());
   if (error.errnum == ENOENT) return {messageid::loadnosuchfile, {file}};
   if (error.refused == fileerror::refusal::foreignlink)
-    return {messageid::loadlinkrefused, {file, error.about.string()}};
+    return {messageid::loadlinkrefused, {file, shownname(error.about.string())}};
   if (error.refused == fileerror::refusal::none && error.notregular) return {messageid::loadnotregular, {file}};
   return {messageid::loadfileerror, {file, error.describe()}};
 }

@@ -1,19 +1,26 @@
 // Matching a file name against the file list's patterns.
 #include "savegame/filepattern.h"
 
+#include <algorithm>
 #include <string>
+
+#include "savegame/nametext.h"
 
 namespace cashvale {
 namespace {
 
 char folded(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
-// The classic wildcard walk: on a mismatch, let the last "*" take one more character.
+// The classic wildcard walk: on a mismatch, let the last "*" take one more byte.
+// A "?" takes one character: a whole UTF-8 sequence, or one byte of none.
 bool matches(std::string_view name, std::string_view pattern) {
   std::size_t n = 0, p = 0;
   std::size_t star = std::string_view::npos, resume = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || folded(pattern[p]) == folded(name[n]))) {
+    if (p < pattern.size() && pattern[p] == '?') {
+      n += std::max<std::size_t>(utf8sequencelength(name, n), 1);
+      ++p;
+    } else if (p < pattern.size() && folded(pattern[p]) == folded(name[n])) {
       ++n;
       ++p;
     } else if (p < pattern.size() && pattern[p] == '*') {

@@ -5,6 +5,7 @@
 
 #include "savegame/fileaccess.h"
 #include "savegame/filenotes.h"
+#include "savegame/nametext.h"
 #include "savegame/savedgame.h"
 
 namespace cashvale {
@@ -50,7 +51,7 @@ bool readgame(gamestate& state, const std::filesystem::path& name, messages& out
     out.shownote(loadfailure(name, *error));
     return false;
   }
-  return readgamefrom(state, content, name.string(), out);
+  return readgamefrom(state, content, shownname(name.string()), out);
 }
 
 }  // namespace cashvale

@@ -5,6 +5,7 @@
 
 #include "savegame/fileaccess.h"
 #include "savegame/filenotes.h"
+#include "savegame/nametext.h"
 #include "savegame/savedgame.h"
 
 namespace cashvale {
@@ -30,7 +31,7 @@ bool writegame(const gamestate& state, const std::filesystem::path& name, messag
   const savedgame game = savedgameof(state);
   // A file the game could not load back is not written at all.
   if (const auto fault = unsavable(game)) {
-    out.shownote(refusal(*fault, name.string()));
+    out.shownote(refusal(*fault, shownname(name.string())));
     return false;
   }
   const auto error =

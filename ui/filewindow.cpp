@@ -1,8 +1,6 @@
 // The shared body of the save and load windows: picking a folder and a file, and checking the typed name.
 #include "ui/filewindow.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QPalette>
@@ -15,6 +13,7 @@
 #include <QTreeView>
 
 #include "savegame/checkname.h"
+#include "savegame/nametext.h"
 #include "ui/folderfiles.h"
 #include "ui/foldertree.h"
 #include "ui/freshkeys.h"
@@ -95,8 +94,10 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   cancelbutton_->setObjectName("cancelbutton");
   placed(cancelbutton_, layout.cancelbutton);
 
-  const QString start = QDir::currentPath();
-  start_ = folders_->index(start);
+  // The current folder by its bytes; one removed from the disk gives none.
+  std::error_code noerror;
+  const std::filesystem::path start = std::filesystem::current_path(noerror);
+  start_ = folders_->folderat(start);
   const QModelIndex startindex = folderscolumn_->mapFromSource(start_);
   for (QModelIndex open = startindex; open.isValid(); open = open.parent()) dirlist_->expand(open);
   dirlist_->setCurrentIndex(startindex);
@@ -115,7 +116,7 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
 
   connect(dirlist_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
     keepstartinview_ = false;
-    if (current.isValid()) showdirectory(folders_->filePath(folderscolumn_->mapToSource(current)));
+    if (current.isValid()) showdirectory(folders_->folderpath(folderscolumn_->mapToSource(current)));
   });
   connect(filelist_, &QAbstractItemView::clicked, this, &filewindow::pickfile);
   connect(namebox_, &QLineEdit::returnPressed, this, &filewindow::takename);
@@ -149,32 +150,53 @@ void filewindow::showEvent(QShowEvent* event) {
   namebox_->selectAll();
 }
 
-void filewindow::showdirectory(const QString& path) {
-  directory_ = path;
-  files_->setfolder(path);
+QString filewindow::directory() const { return QString::fromStdString(shownname(directory_.native())); }
+
+void filewindow::showdirectory(const std::filesystem::path& folder) {
+  directory_ = folder;
+  files_->setfolder(folder);
 }
 
 void filewindow::pickfile(const QModelIndex& index) {
-  if (index.isValid()) namebox_->setText(files_->filename(index));
+  if (index.isValid()) putname(files_->filename(index));
 }
 
-std::filesystem::path filewindow::pathof(const QString& name) const {
-  const QString full = name.contains('/') ? name : QDir(directory_).filePath(name);
-  return std::filesystem::path(QFile::encodeName(full).toStdString());
+void filewindow::putname(const std::string& name) {
+  putname_ = name;
+  puttext_ = QString::fromStdString(shownname(name));
+  namebox_->setText(puttext_);
+}
+
+// A picked name whose bytes are not all UTF-8 shows marked (shownname), and
+// while its text stands as it was put there it means exactly the picked
+// bytes. Once the player edits it, or types a name, the text means what
+// namebytes makes of it: a marked letter or hex pair is still the one byte it
+// shows, so an edit around a mark keeps that byte, and a mark deleted leaves
+// its letter as plain UTF-8, naming the file that is listed without the mark.
+// A name typed just as the list shows it thus names the listed file.
+std::string filewindow::typedname() const {
+  const QString text = namebox_->text();
+  if (text == puttext_) return putname_;
+  return namebytes(text.toStdString());
+}
+
+std::filesystem::path filewindow::pathof(const std::string& name) const {
+  if (name.find('/') != std::string::npos) return name;
+  return directory_ / name;
 }
 
 void filewindow::takename() {
-  const namecheck check = checkname(namebox_->text().toStdString());
+  const namecheck check = checkname(typedname());
   if (const auto* filter = std::get_if<setfilter>(&check)) {
-    files_->setpatterns(QString::fromStdString(filter->pattern));
+    files_->setpatterns(QString::fromStdString(shownname(filter->pattern)));
     return;
   }
   if (std::holds_alternative<invalidname>(check)) {
     out_.shownote({messageid::invalidname, {}});
     return;
   }
-  const QString name = QString::fromStdString(std::get<usename>(check).name);
-  namebox_->setText(name);
+  const std::string name = std::get<usename>(check).name;
+  putname(name);
   if (act(pathof(name))) hide();
 }
 

@@ -41,8 +41,8 @@ class filewindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The folder the directory list shows; a bare name is taken in it.
-  QString directory() const { return directory_; }
+  // The folder the directory list shows, as it shows it; a bare name is taken in it.
+  QString directory() const;
   // The file list's patterns, "*.sve" at first.
   QStringList pattern() const;
 
@@ -67,16 +67,24 @@ class filewindow : public QWidget {
  private:
   // The action button and Enter in the name box: check the name, then act.
   void takename();
-  void showdirectory(const QString& path);
+  void showdirectory(const std::filesystem::path& folder);
   void pickfile(const QModelIndex& index);
+  // Puts the name into the name box, shown readably, and keeps its bytes.
+  void putname(const std::string& name);
+  // The bytes the name box's text stands for.
+  std::string typedname() const;
   // A name with a folder of its own is used as typed, a bare one goes to directory().
-  std::filesystem::path pathof(const QString& name) const;
+  std::filesystem::path pathof(const std::string& name) const;
   // Scrolls the tree to the folder the window opened on, until the player picks or scrolls.
   void keepstartinview();
   // The folders down to the one the window opened on are still being read for the first time.
   bool startfilling() const;
 
-  QString directory_;
+  std::filesystem::path directory_;
+  // The name last put into the name box, and its text there: while the text
+  // is unchanged, it stands for exactly those bytes.
+  std::string putname_;
+  QString puttext_;
   // The folder the window opened on, as the tree holds it: looked up by its path, it
   // would be made again, inside the tree's own signals, once removed from the disk.
   QPersistentModelIndex start_;

@@ -1,7 +1,6 @@
 // Listing by readdir in time slices: no thread, and no record kept of files the patterns leave out.
 #include "ui/folderfiles.h"
 
-#include <QFile>
 #include <QFileIconProvider>
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -11,6 +10,7 @@
 
 #include "savegame/fileaccess.h"
 #include "savegame/filepattern.h"
+#include "savegame/nametext.h"
 
 namespace cashvale::ui {
 namespace {
@@ -51,11 +51,12 @@ folderfiles::folderfiles(QObject* parent)
 
 folderfiles::~folderfiles() { stoplisting(); }
 
-void folderfiles::setfolder(const QString& path) {
+void folderfiles::setfolder(const std::filesystem::path& folder) {
   if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
-  folder_ = path;
-  encodedfolder_ = QFile::encodeName(path).toStdString();
-  watcher_->addPath(path);
+  folder_ = folder;
+  // The watcher takes its paths as text, which maps back to the same bytes
+  // only for UTF-8: another folder is not watched in its place.
+  if (isutf8(folder.native())) watcher_->addPath(QString::fromStdString(folder.native()));
   // The old folder's names go at once; the new ones come when they are read.
   beginResetModel();
   rows_.clear();
@@ -65,20 +66,24 @@ void folderfiles::setfolder(const QString& path) {
 
 void folderfiles::setpatterns(const QString& text) {
   patterns_ = text;
-  encodedpatterns_ = QFile::encodeName(text).toStdString();
-  if (!folder_.isEmpty()) startlisting(false);
+  encodedpatterns_ = namebytes(text.toStdString());
+  if (!folder_.empty()) startlisting(false);
 }
 
-QString folderfiles::filename(const QModelIndex& index) const {
+std::string folderfiles::filename(const QModelIndex& index) const {
   if (!index.isValid() || index.row() >= int(rows_.size())) return {};
-  return QFile::decodeName(QByteArray::fromStdString(rows_[std::size_t(index.row())].name));
+  return rows_[std::size_t(index.row())].name;
+}
+
+QString folderfiles::shownfilename(const QModelIndex& index) const {
+  return QString::fromStdString(shownname(filename(index)));
 }
 
 int folderfiles::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QVariant folderfiles::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= int(rows_.size())) return {};
-  if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole) return filename(index);
+  if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole) return shownfilename(index);
   if (role == Qt::DecorationRole) return fileicon_;
   return {};
 }
@@ -86,7 +91,7 @@ QVariant folderfiles::data(const QModelIndex& index, int role) const {
 void folderfiles::startlisting(bool tidy) {
   stoplisting();
   found_.clear();
-  listing_ = ::opendir(encodedfolder_.c_str());
+  listing_ = ::opendir(folder_.c_str());
   tidying_ = tidy;
   if (!listing_) {
     finishlisting();
@@ -111,12 +116,12 @@ void folderfiles::readslice() {
     if (!entry) break;
     const std::string name = entry->d_name;
     if (tidying_ && istemporaryname(name)) {
-      const std::filesystem::path temporary = std::filesystem::path(encodedfolder_) / name;
+      const std::filesystem::path temporary = folder_ / name;
       removeifstale(temporary);
       struct stat info;
       if (::lstat(temporary.c_str(), &info) != 0) continue;  // it was a left-over, and it is gone
     }
-    if (!matchespatterns(name, encodedpatterns_) || !isfile(encodedfolder_, *entry)) continue;
+    if (!matchespatterns(name, encodedpatterns_) || !isfile(folder_.native(), *entry)) continue;
     found_.push_back(row{lowercase(name), name});
     if (found_.size() >= 2 * rowlimit) keepfirst(rowlimit);
   }

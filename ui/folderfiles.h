@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,10 @@ class folderfiles : public QAbstractListModel {
 
   // Lists the folder afresh. It also removes the temporary files that saves
   // cut short left there, as a save of their name would.
-  void setfolder(const QString& path);
-  QString folder() const { return folder_; }
-  // The patterns, as the file list takes them ("*.sve", "*.txt;*.gz").
+  void setfolder(const std::filesystem::path& folder);
+  const std::filesystem::path& folder() const { return folder_; }
+  // The patterns, as the file list takes them ("*.sve", "*.txt;*.gz"); a
+  // marked character in them stands for the byte it shows (namebytes).
   void setpatterns(const QString& text);
   QString patterns() const { return patterns_; }
   // Lists the same folder again, tidying as setfolder does.
@@ -37,7 +39,11 @@ class folderfiles : public QAbstractListModel {
   // Whether a listing is still under way.
   bool listing() const { return listing_ != nullptr; }
 
-  QString filename(const QModelIndex& index) const;
+  // The row's name: its bytes on the disk, and as the list shows it, each byte
+  // that is not UTF-8 marked (shownname). The shown text is also what a screen
+  // reader reads.
+  std::string filename(const QModelIndex& index) const;
+  QString shownfilename(const QModelIndex& index) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -60,9 +66,8 @@ class folderfiles : public QAbstractListModel {
   void keepfirst(std::size_t count);
   void finishlisting();
 
-  QString folder_;
+  std::filesystem::path folder_;
   QString patterns_;
-  std::string encodedfolder_;
   std::string encodedpatterns_;
   std::vector<row> rows_;
 

@@ -2,13 +2,14 @@
 #include "ui/foldertree.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileIconProvider>
 #include <QFileSystemWatcher>
 #include <QTimer>
 #include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
+
+#include "savegame/nametext.h"
 
 namespace cashvale::ui {
 namespace {
@@ -48,7 +49,7 @@ foldertree::foldertree(QObject* parent)
   slices_->setInterval(0);
   connect(slices_, &QTimer::timeout, this, &foldertree::readslice);
   connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
-    if (node* folder = known(QFile::encodeName(path).toStdString())) queue(folder);
+    if (node* folder = known(path.toStdString())) queue(folder);
   });
 }
 
@@ -117,18 +118,23 @@ foldertree::node* foldertree::childnamed(node* folder, const std::string& name) 
   return child;
 }
 
-QModelIndex foldertree::index(const QString& path) {
-  const QString clean = QDir::cleanPath(path);
-  if (!clean.startsWith('/')) return {};
+QModelIndex foldertree::folderat(const std::filesystem::path& path) {
+  if (!path.is_absolute()) return {};
   node* folder = top_->children.front().get();
-  for (const QString& part : clean.split('/', Qt::SkipEmptyParts))
-    folder = childnamed(folder, QFile::encodeName(part).toStdString());
+  for (const std::filesystem::path& part : path.lexically_normal().relative_path())
+    if (!part.empty() && part != "..") folder = childnamed(folder, part.native());
   return indexof(folder);
 }
 
-QString foldertree::filePath(const QModelIndex& index) const {
+QModelIndex foldertree::index(const QString& path) { return folderat(namebytes(QDir::cleanPath(path).toStdString())); }
+
+std::filesystem::path foldertree::folderpath(const QModelIndex& index) const {
   if (!index.isValid()) return {};
-  return QFile::decodeName(QByteArray::fromStdString(pathof(nodeof(index))));
+  return pathof(nodeof(index));
+}
+
+QString foldertree::filePath(const QModelIndex& index) const {
+  return QString::fromStdString(shownname(folderpath(index).native()));
 }
 
 QModelIndex foldertree::index(int row, int column, const QModelIndex& parent) const {
@@ -166,7 +172,7 @@ void foldertree::fetchMore(const QModelIndex& parent) {
 QVariant foldertree::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
-    return QFile::decodeName(QByteArray::fromStdString(nodeof(index)->name));
+    return QString::fromStdString(shownname(nodeof(index)->name));
   if (role == Qt::DecorationRole) return foldericon_;
   return {};
 }
@@ -248,7 +254,9 @@ void foldertree::finishreading() {
     endInsertRows();
     next = end;
   }
-  if (!folder->read) watcher_->addPath(QFile::decodeName(QByteArray::fromStdString(pathof(folder))));
+  // The watcher takes its paths as text, which maps back to the same bytes
+  // only for UTF-8: another folder is not watched in its place.
+  if (!folder->read && isutf8(pathof(folder))) watcher_->addPath(QString::fromStdString(pathof(folder)));
   folder->read = true;
   folder->queued = false;
   if (parent.isValid()) emit dataChanged(parent, parent);  // its expander may go

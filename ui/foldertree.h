@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QString>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,11 @@ class foldertree : public QAbstractItemModel {
 
   // The row of a folder, made along with the folders above it if they are not
   // read yet; an invalid index when the path is not absolute.
+  QModelIndex folderat(const std::filesystem::path& path);
+  // The same for a path as shown or typed (namebytes gives its bytes).
   QModelIndex index(const QString& path);
+  // The folder's path: its bytes, and as the tree shows its names.
+  std::filesystem::path folderpath(const QModelIndex& index) const;
   QString filePath(const QModelIndex& index) const;
   // The folder's subfolders have all been read once.
   bool isread(const QModelIndex& folder) const;
@@ -46,7 +51,7 @@ class foldertree : public QAbstractItemModel {
 
  private:
   struct node {
-    std::string name;  // bytes in the file system; "/" at the top
+    std::string name;  // bytes in the file system, shown by shownname; "/" at the top
     std::string key;   // in lower case: the order among the node's siblings
     node* parent = nullptr;
     std::vector<std::unique_ptr<node>> children;

@@ -10,12 +10,15 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 #include "devkit/tempfolder.h"
 #include "market/newgame.h"
+#include "savegame/nametext.h"
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
 #include "support/freshgame.h"
@@ -534,6 +537,153 @@ TEST_F(FileWindows, AHugeFolderListsItsFirstNamesUpToTheLimit) {
   p.type("g020010");
   QTest::keyClick(p.namebox, Qt::Key_Return);
   EXPECT_FALSE(out.notes.empty()) << "an empty file past the limit is still loaded by name, and refused as too short";
+}
+
+// Names in other encodings than UTF-8, each beside a twin that an encoding
+// round trip through text would confuse it with.
+QString shown(const std::string& bytes) { return QString::fromStdString(cashvale::shownname(bytes)); }
+
+struct encodingcase {
+  const char* what;
+  std::string picked;  // the file the player picks, by its bytes
+  std::string twin;    // the other file in the folder
+};
+
+class NameEncodings : public FileWindows, public ::testing::WithParamInterface<encodingcase> {
+ protected:
+  // The row of the file list that shows the name, clicked as the player does.
+  void pick(const parts& p, const std::string& name) {
+    const QAbstractItemModel* rows = p.filelist->model();
+    for (int row = 0; row < rows->rowCount(p.filelist->rootIndex()); ++row) {
+      const QModelIndex index = rows->index(row, 0, p.filelist->rootIndex());
+      if (index.data().toString() == shown(name)) {
+        p.click(p.filelist, index);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no row shows " << shown(name).toStdString();
+  }
+};
+
+TEST_P(NameEncodings, ThePickedFileIsTheOneLoadedAndSavedAndTheTwinStaysByteForByte) {
+  const encodingcase& c = GetParam();
+  savegamewith(1111, folder / c.picked);
+  savegamewith(2222, folder / c.twin);
+  const std::vector<std::uint8_t> twinbefore = cashvale::testing::contentof(folder / c.twin);
+  const QStringList both = QStringList({shown(c.picked), shown(c.twin)});
+  ASSERT_NE(shown(c.picked), shown(c.twin)) << c.what << ": the two look alike";
+
+  loadwindow load(game);
+  show(load);
+  const parts lp(&load);
+  QStringList sorted = both;
+  sorted.sort();
+  ASSERT_TRUE(lp.waitforfiles(sorted)) << c.what << ": " << lp.shownfiles().join(",").toStdString();
+  EXPECT_TRUE(rowsread(lp.filelist).contains(shown(c.picked))) << c.what << ": a screen reader reads it as shown";
+  pick(lp, c.picked);
+  EXPECT_EQ(lp.namebox->text(), shown(c.picked)) << c.what;
+  QTest::mouseClick(lp.action, Qt::LeftButton);
+  EXPECT_TRUE(out.notes.empty()) << c.what << ": " << (out.notes.empty() ? "" : out.notes.front());
+  EXPECT_EQ(state.cash, 1111) << c.what << ": the picked file is loaded, not its twin";
+  EXPECT_TRUE(load.isHidden());
+
+  state.cash = 3333;
+  savewindow save(state, out);
+  show(save);
+  const parts sp(&save);
+  ASSERT_TRUE(sp.waitforfiles(sorted)) << c.what;
+  pick(sp, c.picked);
+  QTest::keyClick(sp.namebox, Qt::Key_Return);
+  EXPECT_TRUE(out.notes.empty()) << c.what << ": " << (out.notes.empty() ? "" : out.notes.front());
+  EXPECT_TRUE(save.isHidden());
+  gamestate saved;
+  ASSERT_TRUE(readgame(saved, folder / c.picked, out)) << c.what;
+  EXPECT_EQ(saved.cash, 3333) << c.what << ": the picked file is written";
+  EXPECT_EQ(cashvale::testing::contentof(folder / c.twin), twinbefore) << c.what << ": the twin is untouched";
+  std::vector<std::string> names = {c.picked, c.twin};
+  std::vector<std::string> present = folder.names();
+  std::sort(names.begin(), names.end());
+  std::sort(present.begin(), present.end());
+  EXPECT_EQ(present, names) << c.what << ": no third file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameEncodings,
+    ::testing::Values(
+        encodingcase{"invalid UTF-8 beside a real replacement character", "a\xFF.sve", "a\xEF\xBF\xBD.sve"},
+        encodingcase{"a real replacement character beside invalid UTF-8", "a\xEF\xBF\xBD.sve", "a\xFF.sve"},
+        encodingcase{"Latin-1 beside the same letter in UTF-8", "M\xFCller.sve", "M\xC3\xBCller.sve"},
+        encodingcase{"UTF-8 accents beside the same letter in Latin-1", "M\xC3\xBCller.sve", "M\xFCller.sve"},
+        encodingcase{"a sequence cut short beside the letter it shows", "\xC3.sve", "\xC3\x83.sve"},
+        encodingcase{"a control byte beside its hex digits", "b\x85.sve", "b85.sve"}));
+
+// A picked name the player edits keeps the bytes its marks stand for.
+TEST_F(NameEncodings, AnEditedPickedNameKeepsItsMarkedBytes) {
+  savegamewith(1111, folder / "M\xFCller.sve");
+  savewindow save(state, out);
+  show(save);
+  const parts p(&save);
+  ASSERT_TRUE(p.waitforfiles({shown("M\xFCller.sve")}));
+  pick(p, "M\xFCller.sve");
+  QTest::keyClick(p.namebox, Qt::Key_End);
+  for (int n = 0; n < 4; ++n) QTest::keyClick(p.namebox, Qt::Key_Left);
+  QTest::keyClicks(p.namebox, "2");
+  QTest::keyClick(p.namebox, Qt::Key_Return);
+  EXPECT_TRUE(out.notes.empty());
+  EXPECT_EQ(p.namebox->text(), shown("M\xFCller2.sve"));
+  EXPECT_TRUE(fs::exists(folder / "M\xFCller2.sve")) << "the Latin-1 byte stays one byte";
+  EXPECT_EQ(folder.names().size(), 2u);
+}
+
+// Folders whose names are not UTF-8: shown with their marks, gone into, and left again.
+TEST_F(FileWindows, FoldersOfAnyBytesAreShownEnteredAndLeft) {
+  const std::string odd = "d\xFF", twin = "d\xEF\xBF\xBD";
+  const fs::path start = folder / "s\xFC";
+  fs::create_directories(start / odd);
+  fs::create_directories(start / twin);
+  savegamewith(1111, start / odd / "g.sve");
+  savegamewith(2222, start / twin / "g.sve");
+  savegamewith(3333, start / "here.sve");
+  ASSERT_EQ(::chdir(start.c_str()), 0);
+
+  loadwindow load(game);
+  show(load);
+  const parts p(&load);
+  ASSERT_TRUE(p.waitforfiles({"here.sve"})) << "the start folder is listed by its own bytes";
+  EXPECT_EQ(load.directory(), shown(start.string()));
+  EXPECT_EQ(p.dirlist->currentIndex().data().toString(), shown("s\xFC"));
+  const auto below = [&] {
+    QStringList names;
+    const QModelIndex here = p.treeview()->mapFromSource(p.folders()->folderat(start));
+    for (int row = 0; row < p.dirlist->model()->rowCount(here); ++row)
+      names << p.dirlist->model()->index(row, 0, here).data().toString();
+    names.sort();
+    return names;
+  };
+  QStringList folders = {shown(odd), shown(twin)};
+  folders.sort();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return below() == folders; }, 10000)) << below().join(",").toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return rowsread(p.dirlist).contains(shown(odd)); }, 10000))
+      << rowsread(p.dirlist).join(",").toStdString();
+
+  // Looked up afresh each time: the tree's rows move while the folders fill in.
+  const auto row = [&](const fs::path& path) { return p.treeview()->mapFromSource(p.folders()->folderat(path)); };
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return p.dirlist->viewport()->rect().contains(p.dirlist->visualRect(row(start / odd)).center()); }, 10000));
+  p.click(p.dirlist, row(start / odd));
+  EXPECT_EQ(load.directory(), shown((start / odd).string()));
+  ASSERT_TRUE(p.waitforfiles({"g.sve"}));
+  p.click(p.filelist, p.filelist->model()->index(0, 0, p.filelist->rootIndex()));
+  QTest::mouseClick(p.action, Qt::LeftButton);
+  EXPECT_TRUE(out.notes.empty()) << (out.notes.empty() ? "" : out.notes.front());
+  EXPECT_EQ(state.cash, 1111) << "the game in the folder picked, not in its twin";
+
+  show(load);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return p.dirlist->viewport()->rect().contains(p.dirlist->visualRect(row(start)).center()); }, 10000));
+  p.click(p.dirlist, row(start));
+  EXPECT_EQ(load.directory(), shown(start.string())) << "back up";
+  EXPECT_TRUE(p.waitforfiles({"here.sve"})) << p.shownfiles().join(",").toStdString();
 }
 
 TEST_F(FileWindows, LoadingANameWithoutAFileIsRefused) {
