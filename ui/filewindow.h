@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <filesystem>
+#include <string>
 
 #include "market/messages.h"
 #include "ui/twips.h"
