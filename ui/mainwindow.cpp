@@ -280,7 +280,11 @@ bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
     // focus nothing then, so the board takes the focus back. Minimised by the
     // window manager (a hide of its own), it is not closing.
     QWidget* active = QApplication::activeWindow();
-    if (!active || active == watched) QTimer::singleShot(0, this, [this] { givefocusback(this); });
+    // A note opened meanwhile (New Game closes the old game's windows just before its welcome) keeps the front.
+    if (!active || active == watched)
+      QTimer::singleShot(0, this, [this] {
+        if (!QApplication::activeModalWidget()) givefocusback(this);
+      });
     return QMainWindow::eventFilter(watched, event);
   }
   // A click on a board column's viewport plays the main tune; the side windows and
