@@ -15,6 +15,7 @@
 #include "support/boardwithfakes.h"
 #include "support/windowtesting.h"
 #include "ui/buywindow.h"
+#include "ui/frontwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/pricehistorywindow.h"
 
@@ -167,6 +168,23 @@ TEST_F(BoardChoice, EveryTabStopIsANamedPartOfTheBoard) {
     stops << focused->accessibleName();
   }
   EXPECT_TRUE(stops.contains("Next day")) << stops.join(", ").toStdString();
+}
+
+// The board taking the keys back just after the price history opened (as after a note) does not leave the
+// history behind it; once the history has had the keys, it asks no more.
+TEST_F(BoardChoice, ThePriceHistoryOpenedComesBackInFrontOfTheBoard) {
+  auto* companies = child<QPlainTextEdit>("stock");
+  companies->setFocus();
+  QTest::keyClick(companies, Qt::Key_Return);
+  QWidget* history = window->historywindow();
+  ASSERT_TRUE(history && history->isVisible());
+  window->activateWindow();  // the board asks for the keys after the history did
+  EXPECT_TRUE(QTest::qWaitFor([&] { return history->isActiveWindow() && !cashvale::ui::comingtofront(history); }, 5000))
+      << "the history stayed behind the board";
+  // Nothing asks for it any more: a click on the board keeps the keys there.
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_FALSE(cashvale::ui::comingtofront(history));
 }
 
 // New Game takes the old game's windows away: their figures are the old game's.
