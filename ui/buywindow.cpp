@@ -12,6 +12,7 @@
 #include "ui/buylayout.h"
 #include "ui/fonts.h"
 #include "ui/freshkeys.h"
+#include "ui/frontwindow.h"
 #include "ui/gamesession.h"
 
 namespace cashvale::ui {
@@ -92,8 +93,7 @@ void buywindow::openbuy(int row) {
   cashvale::openbuy(game_.state(), row, offer_);
   showlabels();
   show();
-  raise();
-  activateWindow();
+  bringtofront(this);
   quantity_->setFocus();
 }
 

@@ -2,8 +2,11 @@
 #include "ui/listselection.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QListWidget>
+#include <QTimer>
+#include <utility>
 
 namespace cashvale::ui {
 
@@ -34,12 +37,40 @@ int listselection::selectedrow() const {
   return rows.isEmpty() ? -1 : rows.constFirst().row();
 }
 
+void listselection::release() {
+  if (buttonheld_ && (QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+    releasewhenletgo_ = true;
+    return;
+  }
+  unselectsoon();
+}
+
+void listselection::unselectsoon() {
+  // Once the list is done with the click or key that selected: inside it, the
+  // list would select the row again. The current row stays; only its highlight goes.
+  QTimer::singleShot(0, this, [this] { list_->selectionModel()->clearSelection(); });
+}
+
 bool listselection::eventFilter(QObject* watched, QEvent* event) {
   // The viewport is compared as a plain pointer: its events keep coming while
   // the list is being destroyed, when the list must not be called any more.
-  if (event->type() == QEvent::MouseButtonPress && watched == viewport_) selectedatpress_ = selectedrow();
-  // Set while the list handles its focus-in event, cleared by the next event it gets.
-  if (watched != viewport_) focusarriving_ = event->type() == QEvent::FocusIn;
+  if (watched == viewport_) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      selectedatpress_ = selectedrow();
+      buttonheld_ = true;
+    } else if (event->type() == QEvent::MouseButtonRelease && buttonheld_) {
+      buttonheld_ = false;
+      if (std::exchange(releasewhenletgo_, false)) unselectsoon();
+    }
+  }
+  if (watched == list_ && event->type() == QEvent::FocusIn) {
+    // The list's own handling, with the flag set for just that long: the row a
+    // click or a call makes current afterwards stays.
+    focusarriving_ = true;
+    static_cast<QObject*>(list_)->event(event);
+    focusarriving_ = false;
+    return true;
+  }
   return QObject::eventFilter(watched, event);
 }
 

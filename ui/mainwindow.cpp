@@ -22,6 +22,7 @@
 #include "ui/clickablepicture.h"
 #include "ui/credits.h"
 #include "ui/fonts.h"
+#include "ui/frontwindow.h"
 #include "ui/highscoreswindow.h"
 #include "ui/listselection.h"
 #include "ui/loadwindow.h"
@@ -108,6 +109,8 @@ void mainwindow::buildboard() {
   auto* scroller = new QScrollArea(this);
   scroller->setObjectName("boardscroller");
   scroller->setFrameShape(QFrame::NoFrame);
+  // The board's own widgets take the keys; the scroller has no name or frame to show for them.
+  scroller->setFocusPolicy(Qt::NoFocus);
   scroller->setWidgetResizable(true);
   scroller->setWidget(board);
   setCentralWidget(scroller);
@@ -134,9 +137,10 @@ void mainwindow::buildboard() {
   buylist_ = makesymbollist(board, tr("Buy"), at.buylist);
   selllist_->setObjectName("List1");
   buylist_->setObjectName("List2");
-  connect(new listselection(selllist_), &listselection::selected, this,
-          [this](int position) { sellall(position + 1); });
-  connect(new listselection(buylist_), &listselection::selected, this, [this](int position) { openbuy(position + 1); });
+  sellchoice_ = new listselection(selllist_);
+  buychoice_ = new listselection(buylist_);
+  connect(sellchoice_, &listselection::selected, this, [this](int position) { sellall(position + 1); });
+  connect(buychoice_, &listselection::selected, this, [this](int position) { openbuy(position + 1); });
 
   const QColor yellow(Qt::yellow), green(Qt::green), cyan(Qt::cyan), magenta(Qt::magenta);
   makestatus(board, tr("CASH"), at.cashcaption, yellow, 13.5, Qt::AlignHCenter);
@@ -192,6 +196,13 @@ void mainwindow::buildmenus() {
   newgame->setObjectName("newgame");
   newgame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(newgame, &QAction::triggered, this, &mainwindow::asknewgame);
+  // The next day from anywhere on the board, as a click on the picture: no list jumps by Ctrl+D, and no
+  // menu of any language opens by it.
+  file->addSeparator();
+  QAction* advance = file->addAction(tr("Next day"));
+  advance->setObjectName("nextday");
+  advance->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  connect(advance, &QAction::triggered, this, &mainwindow::nextday);
 
   QMenu* view = menuBar()->addMenu(tr("&View "));
   QAction* goal = view->addAction(tr("&Objective"));
@@ -233,6 +244,9 @@ void mainwindow::buildmenus() {
 }
 
 void mainwindow::open() {
+  // The windows showing the old game's figures go with it: the buy dialog with its quantity, the price history.
+  if (buywindow_) buywindow_->close();
+  if (history_) history_->close();
   // A fresh window: no row selected in either list.
   for (QListWidget* list : {selllist_, buylist_}) {
     const QSignalBlocker quiet(list);
@@ -266,7 +280,11 @@ bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
     // focus nothing then, so the board takes the focus back. Minimised by the
     // window manager (a hide of its own), it is not closing.
     QWidget* active = QApplication::activeWindow();
-    if (!active || active == watched) QTimer::singleShot(0, this, [this] { givefocusback(this); });
+    // A note opened meanwhile (New Game closes the old game's windows just before its welcome) keeps the front.
+    if (!active || active == watched)
+      QTimer::singleShot(0, this, [this] {
+        if (!QApplication::activeModalWidget()) givefocusback(this);
+      });
     return QMainWindow::eventFilter(watched, event);
   }
   // A click on a board column's viewport plays the main tune; the side windows and
@@ -338,13 +356,18 @@ void mainwindow::recordend(bool won) {
   if (!kept) game_.out().shownote({messageid::scorenotkept, {}});
 }
 
-void mainwindow::sellall(int row) { game_.sellall(row); }
+void mainwindow::sellall(int row) {
+  game_.sellall(row);
+  sellchoice_->release();  // sold: the row is not left looking chosen
+}
 
 void mainwindow::openbuy(int row) {
   // A dialog closed but not yet deleted is not reused: the next opening loads a new one.
   if (!buywindow_ || buywindow_->isclosed()) {
     buywindow_ = new buywindow(game_, this);
     buywindow_->installEventFilter(this);
+    // Bought or cancelled, the row is not left looking chosen.
+    connect(buywindow_, &QDialog::finished, buychoice_, &listselection::release);
     refuseminimising(buywindow_);
   }
   buywindow_->openbuy(row);
@@ -355,8 +378,7 @@ void mainwindow::showsidewindow(QWidget* window) {
   window->installEventFilter(this);
   refuseminimising(window);
   window->show();
-  window->raise();
-  window->activateWindow();
+  bringtofront(window);
 }
 
 void mainwindow::asknewgame() {

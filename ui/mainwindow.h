@@ -22,6 +22,7 @@ class savewindow;
 class clickablepicture;
 class pricehistorywindow;
 class highscoreswindow;
+class listselection;
 
 class mainwindow : public QMainWindow {
   Q_OBJECT
@@ -87,6 +88,8 @@ class mainwindow : public QMainWindow {
   QPlainTextEdit* numberofshares_ = nullptr;
   QListWidget* selllist_ = nullptr;
   QListWidget* buylist_ = nullptr;
+  listselection* sellchoice_ = nullptr;
+  listselection* buychoice_ = nullptr;
   QLineEdit* cash_ = nullptr;
   QLineEdit* stockvalue_ = nullptr;
   QLineEdit* daysleft_ = nullptr;

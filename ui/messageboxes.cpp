@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "ui/freshkeys.h"
+#include "ui/frontwindow.h"
 #include "ui/messagetranslation.h"
 #include "ui/minimising.h"
 
@@ -22,6 +23,13 @@ QString displaytext(std::string_view text) {
 }
 
 namespace {
+
+// Another window of the game the player has just opened, still on its way to the front.
+bool anotherwindowcoming(const QWidget* top) {
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window != top && window->isVisible() && comingtofront(window)) return true;
+  return false;
+}
 
 QMessageBox::StandardButton runbox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultbutton) {
@@ -50,12 +58,12 @@ void givefocusback(QWidget* window) {
   // The window manager may refuse that while it still counts the closed
   // window as focused, or drop the focus once it has dealt with the closing:
   // for a second, ask again whenever no window of the game is active. Another
-  // window of the game taking the focus ends that.
+  // window of the game taking the focus, or one the player has just opened, ends that.
   auto* retry = new QTimer(top);
   retry->setInterval(100);
   QObject::connect(retry, &QTimer::timeout, top, [top, retry, tries = 10]() mutable {
     QWidget* active = QApplication::activeWindow();
-    if ((active && active != top) || !top->isVisible() || --tries <= 0) {
+    if ((active && active != top) || !top->isVisible() || --tries <= 0 || anotherwindowcoming(top)) {
       retry->deleteLater();
       return;
     }

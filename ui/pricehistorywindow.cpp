@@ -16,6 +16,7 @@
 #include "ui/boardwidgets.h"
 #include "ui/fonts.h"
 #include "ui/freshkeys.h"
+#include "ui/frontwindow.h"
 #include "ui/pricechart.h"
 
 namespace cashvale::ui {
@@ -151,8 +152,7 @@ void pricehistorywindow::showrow(int row) {
   row_ = row;
   refresh();
   show();
-  raise();
-  activateWindow();
+  bringtofront(this);
 }
 
 void pricehistorywindow::refresh() {

@@ -70,6 +70,48 @@ wait_gone() {
   return 1
 }
 
+# Whether the window given is in front and holds the keys, as the player sees it: the X input focus is on
+# it and, where a window manager runs, it is the active window and the top of the window manager's
+# stacking; with none, it is the front one of the root's children on the screen. When not, says what
+# is there instead and fails.
+on_top_with_keys() {  # window
+  local want focus active top child
+  want=$(($1))
+  focus=$(xdotool getwindowfocus 2>/dev/null) || focus=0
+  if ((focus != want)); then
+    printf 'the keys go to 0x%x "%s"\n' "$focus" "$(xdotool getwindowname "$focus" 2>/dev/null)"
+    return 1
+  fi
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | awk '{ print $NF }')
+    ((${active:-0} == want)) || { echo "the active window is ${active:-none}"; return 1; }
+    # The stacking goes from the bottom up: the last client is the top one.
+    top=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | awk '{ print $NF }')
+    ((${top:-0} == want)) || { echo "the top of the stacking is ${top:-none}"; return 1; }
+    return 0
+  fi
+  # No window manager: the root's children, the front one first.
+  for child in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
+    xwininfo -id "$child" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+    ((child == want)) && return 0
+    printf 'in front is %s "%s"\n' "$child" "$(xdotool getwindowname "$child" 2>/dev/null)"
+    return 1
+  done
+  echo "nothing is on the screen"
+  return 1
+}
+
+# Waits up to 20 seconds for the window given to be in front with the keys; else says what it saw and fails.
+wait_on_top_with_keys() {  # window what
+  local seen
+  for _ in $(seq 200); do
+    seen=$(on_top_with_keys "$1") && return 0
+    sleep 0.1
+  done
+  echo "$2: the window $1 is not in front with the keys: $seen"
+  return 1
+}
+
 # Waits for the game's main window and the welcome note over it; sets MAIN_WINDOW
 # and NOTE_WINDOW.
 wait_welcome() {

@@ -208,6 +208,62 @@ def has_the_keys(title):
     return window(title, active=True) is not None and x_focus_name() == title
 
 
+def x_window(title):
+    """The X id of the window on the screen with exactly that title, or None."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], capture_output=True, text=True)
+    for xid in found.stdout.split():
+        name = subprocess.run(["xdotool", "getwindowname", xid], capture_output=True, text=True).stdout
+        if name.rstrip("\n") == title:
+            return int(xid)
+    return None
+
+
+def _x_name(xid):
+    return subprocess.run(["xdotool", "getwindowname", str(xid)], capture_output=True, text=True).stdout.strip()
+
+
+def _xprop_window(prop):
+    """The last window id of a root window property, or None where it is not set."""
+    shown = subprocess.run(["xprop", "-root", prop], capture_output=True, text=True).stdout
+    ids = re.findall(r"0x[0-9a-f]+", shown)
+    return int(ids[-1], 16) if ids else None
+
+
+def not_on_top_with_keys(xid):
+    """None when the X window is in front and holds the keys as the player sees it, else what is there
+    instead: the X input focus is on it and, where a window manager runs, it is the active window and
+    the top of the window manager's stacking; with none, the front one of the root's children on the screen."""
+    focus = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+    if not focus or int(focus) != xid:
+        return f"the keys go to {focus or 'nothing'} {_x_name(focus) if focus else ''!r}"
+    if _xprop_window("_NET_SUPPORTING_WM_CHECK") is not None:
+        active = _xprop_window("_NET_ACTIVE_WINDOW")
+        if active != xid:
+            return f"the active window is {active} {_x_name(active) if active else ''!r}"
+        top = _xprop_window("_NET_CLIENT_LIST_STACKING")  # bottom up: the last one is the top
+        return None if top == xid else f"the top of the stacking is {top} {_x_name(top) if top else ''!r}"
+    tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+    for child in re.findall(r"^\s+(0x[0-9a-f]+)", tree, re.M):
+        shown = subprocess.run(["xwininfo", "-id", child], capture_output=True, text=True).stdout
+        if "Map State: IsViewable" in shown:
+            return None if int(child, 16) == xid else f"in front is {child} {_x_name(child)!r}"
+    return "nothing is on the screen"
+
+
+def wait_on_top_with_keys(title, what, limit=LIMIT):
+    """Waits for the window of that title to be in front with the keys; returns its X id."""
+    state = {}
+
+    def front():
+        xid = x_window(title)
+        state["seen"] = not_on_top_with_keys(xid) if xid else "no such window"
+        return xid if state["seen"] is None else None
+
+    xid = wait(f"{what}: {title!r} in front with the keys", front, limit, seen=lambda: state.get("seen"))
+    print(f"ok {what}: {title!r} is in front with the keys")
+    return xid
+
+
 def shortcut(key, what, probe, retries=0, retry_limit=3.0):
     """Presses a key and waits for what it opens. A key can be lost on its way (a window manager that
     swallows it, a screen reader that answers it late): with retries, a key that opened nothing within

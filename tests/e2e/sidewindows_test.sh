@@ -4,6 +4,8 @@
 # with no click. The buy dialog minimised through the window manager takes nothing away for good: either it comes
 # back by itself, or the board went with it and is listed in the task bar, and Alt+Tab brings both back; the
 # purchase then goes through. With no window manager nothing minimises and there is no close box.
+# Opened by a double-click or by Enter, the price history is in front with the keys, without the test focusing
+# or raising anything.
 # Usage: [CASHVALE_TEST_WM=openbox|none] sidewindows_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
@@ -70,11 +72,25 @@ open_history() {
   HISTORY=$history
 }
 
+# The price history just opened is in front with the keys: Down shows the next company, Escape closes it.
+history_answers() {  # how it was opened, the company it shows, the next one
+  wait_on_top_with_keys "$HISTORY" "the price history opened by $1" || exit 1
+  xdotool key Down
+  HISTORY=$(wait_window "Price History: $3") || { echo "opened by $1, Down did not show $3 after $2"; exit 1; }
+  wait_on_top_with_keys "$HISTORY" "the price history stepped to $3" || exit 1
+  xdotool key Escape
+  wait_gone "Price History: $3" || { echo "Escape left the price history open"; exit 1; }
+  wait_board_focus "the price history closed by Escape"
+  echo "opened by $1, the price history of $2 is in front with the keys; Down shows $3"
+}
+
 open_history
-xdotool windowfocus --sync "$HISTORY" key Escape
-wait_gone 'Price History: Caterpillar Inc.' || { echo "Escape left the price history open"; exit 1; }
-wait_board_focus "the price history closed by Escape"
+history_answers "a double-click" 'Caterpillar Inc.' 'Chevron Corp.'
 save_opens "the price history closed by Escape"
+# Enter on the company column, which has the keys again, opens the history of its current row.
+xdotool key Return
+HISTORY=$(wait_window 'Price History: Allied-Signal Inc.') || { echo "Enter on the company column opened nothing"; exit 1; }
+history_answers "Enter" 'Allied-Signal Inc.' 'Aluminum Co. of America'
 if [ "$manager" != none ]; then
   open_history
   IFS='x+' read -r fw _ fx fy <<<"$(frame_geometry "$HISTORY")"

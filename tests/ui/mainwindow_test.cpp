@@ -499,7 +499,7 @@ TEST_F(MainWindow, CtrlQAsksLikeExitGame) {
   EXPECT_EQ(child<QAction>("exitgame")->shortcut(), QKeySequence("Ctrl+X"));  // the one the menu shows
 }
 
-// The two entries the game adds come after the menus' own.
+// The entries the game adds come after the menus' own.
 TEST_F(MainWindow, NewGameAndSoundFollowTheMenusOwnEntries) {
   const auto entries = [&](int menu) {
     QStringList names;
@@ -507,7 +507,8 @@ TEST_F(MainWindow, NewGameAndSoundFollowTheMenusOwnEntries) {
       names << (entry->isSeparator() ? QString("-") : entry->text());
     return names;
   };
-  EXPECT_EQ(entries(0), QStringList({"&Save Game", "&Load Game", "-", "E&xit Game", "-", "&New Game"}));
+  EXPECT_EQ(entries(0),
+            QStringList({"&Save Game", "&Load Game", "-", "E&xit Game", "-", "&New Game", "-", "Next day"}));
   EXPECT_EQ(entries(1), QStringList({"&Objective", "&High Scores", "&Sound"}));
   EXPECT_EQ(child<QAction>("newgame")->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_TRUE(child<QAction>("sound")->isCheckable());

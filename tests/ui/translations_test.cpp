@@ -195,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Willkommen bei Ca$hvale",
             "Wegen deiner schlechten Bonität bekommst du nur einen Kredit über 1000\u00a0$.\n"
             "Denk daran, ihn zurückzuzahlen, bevor deine Tage um sind.",
-            {"&Datei", "Spiel &speichern", "Spiel &laden", "Spiel &beenden", "&Neues Spiel", "&Ansicht", "&Ziel",
-             "&Bestenliste", "&Ton", "&Bank", "Kredit &aufnehmen", "Kredit &zurückzahlen", "&Über…"},
+            {"&Datei", "Spiel &speichern", "Spiel &laden", "Spiel &beenden", "&Neues Spiel", "Nächster Tag", "&Ansicht",
+             "&Ziel", "&Bestenliste", "&Ton", "&Bank", "Kredit &aufnehmen", "Kredit &zurückzahlen", "&Über…"},
             {"Aktien kaufen", "Wie viele Aktien von ", "zu $", "je Stück", "willst du kaufen?   Max.", "OK", "Abbruch"},
             {"Ja", "Nein"}},
         languagecase{
@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Votre crédit étant médiocre, la banque ne vous prête que 1000\u00a0$.\n"
             "Pensez à rembourser avant la fin du temps imparti.",
             {"&Fichier", "&Enregistrer la partie", "&Charger une partie", "&Quitter la partie", "&Nouvelle partie",
-             "&Affichage", "&Objectif", "&Meilleurs scores", "&Son", "&Banque", "&Emprunter", "&Rembourser l’emprunt",
-             "À &propos…"},
+             "Jour suivant", "&Affichage", "&Objectif", "&Meilleurs scores", "&Son", "&Banque", "&Emprunter",
+             "&Rembourser l’emprunt", "À &propos…"},
             {"Achat d’actions", "Combien d’actions ", "à $", "l’unité", "achetez-vous\u202f?   max.", "OK", "Annuler"},
             {"Non", "Oui"}},
         languagecase{
@@ -214,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Bienvenido a Ca$hvale",
             "Con tu mal historial crediticio, solo te pueden conceder un préstamo de 1000\u00a0$.\n"
             "Recuerda devolverlo antes de que se te acaben los días.",
-            {"&Archivo", "&Guardar partida", "&Cargar partida", "&Salir del juego", "&Nueva partida", "&Ver",
-             "&Objetivo", "&Mejores puntuaciones", "&Sonido", "&Banco", "&Pedir préstamo", "&Devolver préstamo",
+            {"&Archivo", "&Guardar partida", "&Cargar partida", "&Salir del juego", "&Nueva partida", "Día siguiente",
+             "&Ver", "&Objetivo", "&Mejores puntuaciones", "&Sonido", "&Banco", "&Pedir préstamo", "&Devolver préstamo",
              "Acerca &de…"},
             {"Comprar acciones", "¿Cuántas acciones de ", "a $", "c/u", "quieres comprar?   máx.", "Aceptar", "Anular"},
             {"No", "Sí"}}),
@@ -230,8 +230,8 @@ TEST(InEnglish, WindowsAndNotesAreTheGamesOwnWords) {
     window.open();
     EXPECT_EQ(out.shown.first(), displaytext(welcomenote()));
     EXPECT_EQ(menutexts(window),
-              QStringList({"&File", "&Save Game", "&Load Game", "E&xit Game", "&New Game", "&View ", "&Objective",
-                           "&High Scores", "&Sound", "&Bank", "&Get Loan", "&Pay Loan", "&About..."}));
+              QStringList({"&File", "&Save Game", "&Load Game", "E&xit Game", "&New Game", "Next day", "&View ",
+                           "&Objective", "&High Scores", "&Sound", "&Bank", "&Get Loan", "&Pay Loan", "&About..."}));
     cashvale::testing::namedchild<QAction>(window, "getloan")->trigger();
     EXPECT_EQ(out.shown.last(), QString("Because of your poor credit you can only be authorised for a $1000 loan.\n"
                                         "Remember to pay it back before your days run out."));
