@@ -93,7 +93,8 @@ std::optional<std::filesystem::path> asidename(const std::filesystem::path& file
 
 readtable readscorefile(const std::filesystem::path& folder) {
   fileread read = readfile(folder / scorefilename);
-  if (read.error && read.error->errnum != ENOENT) read.table.damaged = true;
+  // A name whose folder is a file names no file at all.
+  if (read.error && read.error->errnum != ENOENT && read.error->errnum != ENOTDIR) read.table.damaged = true;
   return std::move(read.table);
 }
 
@@ -150,7 +151,6 @@ recorded recordscore(const std::filesystem::path& folder, const scoreentry& entr
   std::vector<scoreentry> entries = std::move(read.table.entries);
   entries.push_back(entry);
   const std::vector<scoreentry> best = besttable(std::move(entries));
-  result.ranked = findentry(best, entry).has_value();
   const std::string text = scoretext(best);
   const auto error = replacefile(
       result.file, largestscorefile, [&text](bytes) { return bytes(text.begin(), text.end()); }, links);

@@ -14,13 +14,12 @@ inline constexpr const char* scorefilename = "highscores.txt";
 // A longer file is not one the game wrote: only its start is read.
 inline constexpr std::size_t largestscorefile = 64 * 1024;
 
-// The table as the folder's file holds it. A missing file is an empty table;
-// one that cannot be read at all is an empty, damaged table.
+// The table as the folder's file holds it. A missing file (or folder) is an
+// empty table; one that cannot be read at all is an empty, damaged table.
 readtable readscorefile(const std::filesystem::path& folder);
 
 struct recorded {
-  bool kept = false;    // the entry went into the file (or did not rank among the best)
-  bool ranked = false;  // the entry is among the best games the file holds now
+  bool kept = false;  // the entry went into the file (or did not rank among the best)
   // Where a damaged file was put aside before the new one was written.
   std::optional<std::filesystem::path> damagedfile;
   std::filesystem::path file;  // the table's file

@@ -281,6 +281,7 @@ TEST_F(ScoreRecording, AScoreThatCannotBeKeptAddsNoBoxAndIsSaidInTheTableWindow)
   highscoreswindow* shown = openscores();
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->newestrow(), -1);
+  EXPECT_TRUE(!shown->damagenote()->isVisible()) << "no file is there to be damaged";
   ASSERT_TRUE(shown->lastgamenote()->isVisible());
   const QString file = QString::fromStdString((unfit / cashvale::scorefilename).string());
   EXPECT_EQ(shown->lastgamenote()->accessibleName(),
