@@ -17,12 +17,12 @@ namespace {
 
 const char* const lockname = ".highscores.lock";
 
-// Holds the folder's lock file open and locked; both go with it.
+// Holds a lock file open and locked; both go with it. The folder's own lock
+// file is made when it is missing; a file that is the lock itself is not.
 class folderlock {
  public:
-  folderlock(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
-    const std::filesystem::path file = folder / lockname;
-    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  folderlock(const std::filesystem::path& file, std::chrono::milliseconds wait, bool make = true) {
+    fd_ = ::open(file.c_str(), (make ? O_RDWR | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd_ < 0) {
       whynot_ = "its lock file \"" + file.string() + "\" cannot be opened: " + fileerror{errno}.describe();
       return;
@@ -113,7 +113,7 @@ recorded recordscore(const std::filesystem::path& folder, const scoreentry& entr
     return notkept("its folder cannot be made: " + fileerror{madeerror ? madeerror.value() : statusnumber}.describe());
   }
   if (!S_ISDIR(folderinfo.st_mode)) return notkept("its folder's name is taken by a file");
-  const folderlock lock(folder, wait);
+  const folderlock lock(folder / lockname, wait);
   if (!lock.locked()) return notkept(lock.whynot());
   // A folder that takes no new file would have the file written over in place, which is not
   // atomic and would leave the old file's tail behind a shorter table.
@@ -131,6 +131,18 @@ recorded recordscore(const std::filesystem::path& folder, const scoreentry& entr
     refused.refused = fileerror::refusal::linknotfollowed;
     refused.about = target;
     return notkept(refused.describe());
+  }
+
+  // A table that a link leads to may be shared with players who lock folders of their own:
+  // the table's own folder is locked too, or where no lock file can be made there, the table.
+  std::optional<folderlock> sharedlock;
+  if (target != result.file) {
+    const std::filesystem::path beside = target.parent_path();
+    if (::access(beside.c_str(), W_OK) == 0)
+      sharedlock.emplace(beside / lockname, wait);
+    else if (struct stat info; ::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+      sharedlock.emplace(target, wait, false);
+    if (sharedlock && !sharedlock->locked()) return notkept(sharedlock->whynot());
   }
 
   fileread read = readfile(target);

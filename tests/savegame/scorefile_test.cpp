@@ -5,6 +5,7 @@
 #include <cctype>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <random>
@@ -449,6 +450,55 @@ TEST_F(ScoreFile, TwoProgramsRecordingAtOnceBothKeepEveryEntry) {
   std::vector<double> cash;
   for (const scoreentry& entry : table.entries) cash.push_back(entry.cash);
   EXPECT_EQ(cash, (std::vector<double>{104, 103, 102, 101, 100, 4, 3, 2, 1, 0}));
+}
+
+// Two players whose tables are links to one shared file, in a folder neither may make files in,
+// each locking a folder of their own: the shared file's lock keeps every entry of both.
+TEST_F(ScoreFile, TwoPlayersSharingATableThroughLinksBothKeepEveryEntry) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a folder the players cannot make files in needs root to own it";
+  const otheruser player = nobodyuser();
+  const fs::path shared = folder / "shared", target = shared / "table.txt";
+  fs::create_directories(shared);
+  fs::permissions(shared, fs::perms(0755));
+  writecontent(target, textbytes(scoretext({})));
+  fs::permissions(target, fs::perms(0666));
+  ownedby(folder.path(), player);
+  constexpr int perprogram = 5;
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  pid_t children[2];
+  for (int program = 0; program < 2; ++program) {
+    const fs::path own = folder / ("player" + std::to_string(program));
+    fs::create_directories(own);
+    fs::create_symlink(target, own / scorefilename);
+    ownedby(own, player);
+    ownedby(own / scorefilename, player);
+    std::fflush(nullptr);
+    children[program] = ::fork();
+    ASSERT_GE(children[program], 0);
+    if (children[program] == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(player.gid) != 0 || ::setuid(player.uid) != 0) ::_exit(2);
+      ::close(go[1]);
+      char byte;
+      while (::read(go[0], &byte, 1) > 0) {
+      }
+      bool allkept = true;
+      for (int i = 0; i < perprogram; ++i)
+        allkept &= recordscore(own, game(program * 100 + i, noon + i), std::chrono::milliseconds(20000)).kept;
+      ::_exit(allkept ? 0 : 1);
+    }
+  }
+  ::close(go[0]);
+  ::close(go[1]);
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a player's entry was not kept";
+  }
+  const bytes content = contentof(target);
+  const readtable table = readscoretext(std::string(content.begin(), content.end()));
+  EXPECT_FALSE(table.damaged);
+  EXPECT_EQ(table.entries.size(), std::size_t(2 * perprogram));
 }
 
 }  // namespace
