@@ -30,7 +30,6 @@ enum class messageid {
   quitquestion,
   newgamequestion,
   invalidname,
-  scorenotkept,  // the high-score table could not be written
   // A refused save. %1: the file name; then %2 the record, %3 the value.
   savenotwhole,
   savetoolarge,

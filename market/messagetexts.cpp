@@ -74,8 +74,6 @@ constexpr std::array patterns{
     pattern{messageid::newgamequestion, CASHVALE_MESSAGE("messages", "Are you sure you want to start a new game?")},
     //: A file name the save or load window cannot use.
     pattern{messageid::invalidname, CASHVALE_MESSAGE("messages", "Invalid File Name")},
-    pattern{messageid::scorenotkept, CASHVALE_MESSAGE("messages",
-        "Your score could not be kept in the high-score table.")},
     //: %1 is the file name, %2 a record number, %3 the value.
     pattern{messageid::savenotwhole, CASHVALE_MESSAGE("messages",
         "Cannot save \"%1\": record %2 would hold %3, which is not a whole number.")},

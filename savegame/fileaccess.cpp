@@ -286,14 +286,33 @@ std::optional<fileerror> createtemporary(const std::filesystem::path& temporary,
 }
 
 // Where the folder takes no new file: the head is written over the file's
-// first bytes and flushed, and the rest of the file stays as it is.
-std::optional<fileerror> writeinplace(const std::filesystem::path& target, const bytes& head) {
+// first bytes and flushed, and the rest of the file stays as it is. The file
+// is cut to its new length before anything is written, so at no moment does
+// it hold more than the new content: a head shorter than the old file leaves
+// no old bytes behind it. Room for a longer file is taken first, so a full
+// disk refuses the write before it changes anything. A head that would move
+// the old tail cannot be written in place whole, and is refused.
+std::optional<fileerror> writeinplace(const std::filesystem::path& target, const bytes& head, const descriptor& old,
+                                      std::size_t headlength) {
   descriptor fd(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!fd.isopen()) return lasterror();
-  struct stat info;
-  if (::fstat(fd.get(), &info) != 0) return lasterror();
+  struct stat info, oldinfo;
+  if (::fstat(fd.get(), &info) != 0 || ::fstat(old.get(), &oldinfo) != 0) return lasterror();
   if (!S_ISREG(info.st_mode)) return fileerror{0, true};
+  // Replaced since it was read: what was read is not what would be written over.
+  if (info.st_dev != oldinfo.st_dev || info.st_ino != oldinfo.st_ino)
+    return refusal(fileerror::refusal::replacedmeanwhile);
+  const off_t oldlength = info.st_size;
+  const bool hastail = oldlength > off_t(headlength);
+  if (hastail && head.size() != headlength) return refusal(fileerror::refusal::notwholeinplace);
+  const off_t newlength = hastail ? oldlength : off_t(head.size());
+  if (newlength > oldlength) {
+    const int reserved = ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, oldlength, newlength - oldlength);
+    if (reserved != 0 && errno != EOPNOTSUPP && errno != ENOSYS) return lasterror();
+  }
+  if (newlength < oldlength && ::ftruncate(fd.get(), newlength) != 0) return lasterror();
   if (auto error = writeallat(fd.get(), head.data(), head.size(), 0)) return error;
+  if (::ftruncate(fd.get(), newlength) != 0) return lasterror();
   if (::fsync(fd.get()) != 0) return lasterror();
   if (fd.close() != 0) return lasterror();
   return std::nullopt;
@@ -347,6 +366,12 @@ std::string fileerror::describe() const {
       return "another copy of the game is saving it";
     case refusal::nofolder:
       return "the folder does not exist";
+    case refusal::replacedmeanwhile:
+      return "it was replaced by another program while it was being written";
+    case refusal::notwholeinplace:
+      return "its folder takes no new file, and it cannot be written over whole";
+    case refusal::linknotfollowed:
+      return named + " is a link in a folder of another user's, and it is not followed";
   }
   if (notregular) return "it is not a regular file";
   std::string text = std::generic_category().message(errnum);
@@ -361,10 +386,18 @@ std::optional<fileerror> readfilehead(const std::filesystem::path& name, std::si
   return readupto(fd.get(), 0, limit, head);
 }
 
+std::optional<fileerror> linkend(std::filesystem::path& name) { return followlinks(name); }
+
 std::optional<fileerror> replacefile(const std::filesystem::path& name, std::size_t headlength,
-                                     const std::function<bytes(bytes)>& rewrite) {
+                                     const std::function<bytes(bytes)>& rewrite, linkrule links) {
   std::filesystem::path target = name;
-  if (auto error = followlinks(target)) return error;
+  if (links == linkrule::never) {
+    struct stat info;
+    if (::lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+      return refusal(fileerror::refusal::linknotfollowed, name);
+  } else if (auto error = followlinks(target)) {
+    return error;
+  }
 
   descriptor old;
   struct stat oldinfo {};
@@ -383,7 +416,8 @@ std::optional<fileerror> replacefile(const std::filesystem::path& name, std::siz
   descriptor fd;
   if (auto error = createtemporary(temporary, fd)) {
     // A folder that takes no new file may still hold a file that can be written.
-    if ((error->errnum == EACCES || error->errnum == EPERM) && old.isopen()) return writeinplace(target, newhead);
+    if ((error->errnum == EACCES || error->errnum == EPERM) && old.isopen())
+      return writeinplace(target, newhead, old, headlength);
     // No such name may also come from a folder that exists, as in /proc.
     struct stat folder;
     if (error->errnum == ENOENT && ::stat(folderof(target).c_str(), &folder) != 0 && errno == ENOENT)

@@ -22,12 +22,15 @@ struct fileerror {
   // The save's own refusals, where no call failed or errno alone would mislead.
   enum class refusal {
     none,
-    foreignlink,       // a link that another user made in a shared folder
-    foreigntemporary,  // the temporary name holds another user's file
-    oddtemporary,      // the temporary name holds a link, a folder or the like
-    linkedtemporary,   // the temporary name holds a file with other names too
-    anothersave,       // another copy of the game is saving the same file
-    nofolder,          // the folder the file would go in does not exist
+    foreignlink,        // a link that another user made in a shared folder
+    foreigntemporary,   // the temporary name holds another user's file
+    oddtemporary,       // the temporary name holds a link, a folder or the like
+    linkedtemporary,    // the temporary name holds a file with other names too
+    anothersave,        // another copy of the game is saving the same file
+    nofolder,           // the folder the file would go in does not exist
+    replacedmeanwhile,  // another program replaced the file while it was written over in place
+    notwholeinplace,    // written over in place, the new content would not line up with the old tail
+    linknotfollowed,    // a link where links are not to be followed at all
   };
   refusal refused = refusal::none;
   std::filesystem::path about;  // the link or temporary file the refusal names
@@ -53,7 +56,9 @@ std::optional<fileerror> readfilehead(const std::filesystem::path& name, std::si
 // Where the folder takes no new file but the old file may be written, the new
 // head is written over the old file's first bytes and flushed instead. That
 // keeps the file's links, owner and tail, but it is not atomic: a crash in the
-// middle of it can leave a mix of old and new records.
+// middle of it can leave a mix of old and new records. The file is cut to the
+// new length first, so it never keeps old bytes past the new content; a head
+// of another length than the old one's is refused there when a tail follows.
 //
 // The old file's permission bits are kept. A symbolic link is followed, and
 // the file it points to is replaced, but only where the kernel's protection of
@@ -63,8 +68,16 @@ std::optional<fileerror> readfilehead(const std::filesystem::path& name, std::si
 //
 // While another copy of the game is saving the same file, the save waits for
 // it a moment and is refused if it is still busy then.
+//
+// With linkrule::never, a link at the name is refused: no link is followed,
+// whoever made it. That is for a file made in a folder of another user's.
+enum class linkrule { askernel, never };
 std::optional<fileerror> replacefile(const std::filesystem::path& name, std::size_t headlength,
-                                     const std::function<bytes(bytes)>& rewrite);
+                                     const std::function<bytes(bytes)>& rewrite, linkrule links = linkrule::askernel);
+
+// Where a chain of symbolic links from the name ends, by the same rule as
+// replacefile's; the end need not exist. A name that is no link stays as it is.
+std::optional<fileerror> linkend(std::filesystem::path& name);
 
 // Whether the name has the form of a save's temporary file, ".NAME.cashvale.tmp".
 bool istemporaryname(std::string_view name);

@@ -23,6 +23,9 @@ message savefailure(const std::filesystem::path& name, const fileerror& error) {
       return {messageid::saveanothercopy, {file}};
     case why::nofolder:
       return {messageid::savenofolder, {file}};
+    case why::replacedmeanwhile:  // these say their reason themselves
+    case why::notwholeinplace:
+    case why::linknotfollowed:
     case why::none:
       break;
   }

@@ -123,6 +123,12 @@ std::size_t newestentry(const std::vector<scoreentry>& entries) {
   return newest;
 }
 
+std::optional<std::size_t> findentry(const std::vector<scoreentry>& entries, const scoreentry& entry) {
+  const auto found = std::find(entries.begin(), entries.end(), entry);
+  if (found == entries.end()) return std::nullopt;
+  return std::size_t(found - entries.begin());
+}
+
 std::int64_t daysplayed(const gamestate& state) {
   if (state.history.empty()) return 0;
   return state.history.daynumber(state.history.size() - 1) - 1;

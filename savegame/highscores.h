@@ -37,6 +37,9 @@ std::vector<scoreentry> besttable(std::vector<scoreentry> entries);
 // in the same second go by rank. Needs at least one entry.
 std::size_t newestentry(const std::vector<scoreentry>& entries);
 
+// Where the entry stands among the entries; none when it is not there.
+std::optional<std::size_t> findentry(const std::vector<scoreentry>& entries, const scoreentry& entry);
+
 // The days the player has advanced in this game: from its new game, or from the load it was continued from.
 std::int64_t daysplayed(const gamestate& state);
 

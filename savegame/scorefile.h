@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "savegame/highscores.h"
 
@@ -13,21 +14,25 @@ inline constexpr const char* scorefilename = "highscores.txt";
 // A longer file is not one the game wrote: only its start is read.
 inline constexpr std::size_t largestscorefile = 64 * 1024;
 
-// The table as the folder's file holds it. A missing file is an empty table;
-// one that cannot be read at all is an empty, damaged table.
+// The table as the folder's file holds it. A missing file (or folder) is an
+// empty table; one that cannot be read at all is an empty, damaged table.
 readtable readscorefile(const std::filesystem::path& folder);
 
 struct recorded {
   bool kept = false;  // the entry went into the file (or did not rank among the best)
   // Where a damaged file was put aside before the new one was written.
   std::optional<std::filesystem::path> damagedfile;
+  std::filesystem::path file;  // the table's file
+  std::string whynot;          // when not kept: why, in lower case, as "permission denied"
 };
 
 // Merges the entry into the folder's table and writes the file anew, holding
 // the folder's lock file all the while so that games ending at once in other
 // copies of the program keep their entries too. The folder is made if it is
 // missing. Waits at most wait for the lock. A file that is damaged is renamed
-// aside first, and what could be read of it is kept in the new table.
+// aside first, and what could be read of it is kept in the new table; where the
+// name is a link, the file it leads to is put aside, beside itself, and the
+// link stays. In a folder that is not the player's own, no link is followed.
 recorded recordscore(const std::filesystem::path& folder, const scoreentry& entry,
                      std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
 

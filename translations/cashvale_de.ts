@@ -193,6 +193,15 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
         <source>The newest game is in row %1.</source>
         <translation>Das neueste Spiel steht in Zeile %1.</translation>
     </message>
+    <message>
+        <source>The game you just played could not be kept in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the high-score file, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>Die gerade gespielte Partie konnte nicht in „%1“ eingetragen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The game you just played did not rank among the ten best.</source>
+        <translation>Die gerade gespielte Partie ist nicht unter den zehn besten.</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::mainwindow</name>
@@ -578,10 +587,6 @@ Willst du deinen Kredit jetzt zurückzahlen?</translation>
         <source>Cannot load &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file name, %2 the system&apos;s reason, in lower case.</extracomment>
         <translation>„%1“ kann nicht geladen werden: %2.</translation>
-    </message>
-    <message>
-        <source>Your score could not be kept in the high-score table.</source>
-        <translation>Dein Ergebnis konnte nicht in die Bestenliste eingetragen werden.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: &quot;%2&quot; is a link that another user made in a shared folder, and it is not followed.</source>

@@ -193,6 +193,15 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
         <source>The newest game is in row %1.</source>
         <translation>La partida más reciente está en la fila %1.</translation>
     </message>
+    <message>
+        <source>The game you just played could not be kept in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the high-score file, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>La partida que acabas de jugar no se ha podido guardar en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The game you just played did not rank among the ten best.</source>
+        <translation>La partida que acabas de jugar no está entre las diez mejores.</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::mainwindow</name>
@@ -578,10 +587,6 @@ Are you ready to pay back your loan?</source>
         <source>Cannot load &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file name, %2 the system&apos;s reason, in lower case.</extracomment>
         <translation>No se puede cargar «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>Your score could not be kept in the high-score table.</source>
-        <translation>No se ha podido guardar tu puntuación en la tabla de récords.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: &quot;%2&quot; is a link that another user made in a shared folder, and it is not followed.</source>

@@ -193,6 +193,15 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
         <source>The newest game is in row %1.</source>
         <translation>La partie la plus récente est à la ligne %1.</translation>
     </message>
+    <message>
+        <source>The game you just played could not be kept in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the high-score file, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>La partie que vous venez de jouer n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The game you just played did not rank among the ten best.</source>
+        <translation>La partie que vous venez de jouer ne figure pas parmi les dix meilleures.</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::mainwindow</name>
@@ -578,10 +587,6 @@ Voulez-vous rembourser votre emprunt maintenant&#x202f;?</translation>
         <source>Cannot load &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file name, %2 the system&apos;s reason, in lower case.</extracomment>
         <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Your score could not be kept in the high-score table.</source>
-        <translation>Votre score n’a pas pu être inscrit au tableau des meilleurs scores.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: &quot;%2&quot; is a link that another user made in a shared folder, and it is not followed.</source>

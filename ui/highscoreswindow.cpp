@@ -79,6 +79,9 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, QWidget* parent
   damaged_->setObjectName("damagenote");
   damaged_->setText(tr("Part of the high-score file could not be read; only what could is shown."));
 
+  lastgamenote_ = makelabel(this, sansfont(9.75, true), Qt::yellow);
+  lastgamenote_->setObjectName("lastgamenote");
+
   close_ = new QPushButton(tr("Close"), this);
   close_->setObjectName("closescores");
   close_->setFont(sansfont(9.75, true));
@@ -96,6 +99,7 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, QWidget* parent
   layout->addWidget(table_, 1);
   layout->addWidget(empty_);
   layout->addWidget(damaged_);
+  layout->addWidget(lastgamenote_);
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   setFocusProxy(table_);
@@ -114,12 +118,36 @@ void highscoreswindow::refresh() {
   fill(read.entries);
   damaged_->setVisible(read.damaged);
   empty_->setVisible(read.entries.empty());
+  sayaboutlastgame();
+}
+
+void highscoreswindow::sayaboutlastgame() {
+  QString said;
+  if (last_ && !last_->result.kept) {
+    // A path has no blanks: it may be broken after each folder to fit the line.
+    QString file = QString::fromStdString(last_->result.file.string());
+    file.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
+    //: %1 is the high-score file, %2 the system's reason, in lower case.
+    said = tr("The game you just played could not be kept in \"%1\": %2.")
+               .arg(file, QString::fromStdString(last_->result.whynot));
+  } else if (last_ && newest_ < 0) {
+    said = tr("The game you just played did not rank among the ten best.");
+  }
+  lastgamenote_->setText(said);
+  lastgamenote_->setAccessibleName(QString(said).remove(QChar(0x200b)));
+  lastgamenote_->setVisible(!said.isEmpty());
 }
 
 void highscoreswindow::fill(const std::vector<scoreentry>& entries) {
   table_->clearContents();
   table_->setRowCount(int(entries.size()));
-  newest_ = entries.empty() ? -1 : int(newestentry(entries));
+  // After a game of this program's, its own row; else the newest of all.
+  if (last_) {
+    const auto row = last_->result.kept ? findentry(entries, last_->entry) : std::nullopt;
+    newest_ = row ? int(*row) : -1;
+  } else {
+    newest_ = entries.empty() ? -1 : int(newestentry(entries));
+  }
   QFont bold = table_->font();
   bold.setBold(true);
   for (int row = 0; row < int(entries.size()); ++row) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "savegame/highscores.h"
+#include "ui/scorekeeping.h"
 
 class QLabel;
 class QPushButton;
@@ -24,9 +25,14 @@ class highscoreswindow : public QWidget {
   void showtable();
   // Reads the table again.
   void refresh();
+  // The game that ended last in this program, if one has: its row is the one
+  // highlighted, and a line says when it did not rank or could not be kept.
+  void setlastgame(std::optional<endedgamerecord> last) { last_ = std::move(last); }
 
   QTableWidget* table() const { return table_; }
   QLabel* damagenote() const { return damaged_; }
+  // The line about the game that ended last, when it is not in the table.
+  QLabel* lastgamenote() const { return lastgamenote_; }
   // The row of the newest entry; -1 while the table is empty.
   int newestrow() const { return newest_; }
 
@@ -36,12 +42,15 @@ class highscoreswindow : public QWidget {
  private:
   void fill(const std::vector<scoreentry>& entries);
   void fittocontents();
+  void sayaboutlastgame();
 
   std::filesystem::path folder_;
   QLabel* title_ = nullptr;
   QTableWidget* table_ = nullptr;
   QLabel* empty_ = nullptr;
   QLabel* damaged_ = nullptr;
+  QLabel* lastgamenote_ = nullptr;
+  std::optional<endedgamerecord> last_;
   QPushButton* close_ = nullptr;
   int newest_ = -1;
 };

@@ -63,6 +63,12 @@ mainwindow::mainwindow(messages& out, tunes& music, randomsource& random, std::f
                        QWidget* parent)
     : QMainWindow(parent), game_(out, music, random), endprogram_(std::move(endprogram)) {
   connect(&game_, &gamesession::changed, this, &mainwindow::showstate);
+  // An open table shows the game that just ended as soon as it is recorded.
+  connect(&scores_, &scorekeeping::recordedgame, this, [this] {
+    if (!scoreswindow_ || !scoreswindow_->isVisible()) return;
+    scoreswindow_->setlastgame(scores_.lastgame());
+    scoreswindow_->refresh();
+  });
   setObjectName("Form1");
   setWindowTitle("Ca$hvale");
   setWindowIcon(windowicon());
@@ -91,7 +97,12 @@ void mainwindow::setnormalplace() {
   move(normal.pixelcorner());
 }
 
-mainwindow::~mainwindow() = default;
+mainwindow::~mainwindow() {
+  // The program is ending: its windows go at once, while the last game's record may still take a moment.
+  if (scores_.recording())
+    for (QWidget* top : QApplication::topLevelWidgets()) top->hide();
+  scores_.finish();
+}
 
 buywindow* mainwindow::currentbuywindow() const { return buywindow_.data(); }
 
@@ -216,6 +227,7 @@ void mainwindow::buildmenus() {
       scoreswindow_->installEventFilter(this);
       refuseminimising(scoreswindow_);
     }
+    scoreswindow_->setlastgame(scores_.lastgame());
     scoreswindow_->showtable();
   });
   QAction* sound = view->addAction(tr("&Sound"));
@@ -348,13 +360,10 @@ void mainwindow::followstep(nextstep step) {
   }
 }
 
-// Each game that ends goes on the high-score table; when it cannot, the
-// player is told once, after the game's last box.
-void mainwindow::recordend(bool won) {
-  const bool kept = scores_.recordend(game_.state(), won);
-  if (scoreswindow_ && scoreswindow_->isVisible()) scoreswindow_->refresh();
-  if (!kept) game_.out().shownote({messageid::scorenotkept, {}});
-}
+// Each game that ends goes on the high-score table, while the game goes on
+// with its own boxes; one that cannot be kept is said on standard error and in
+// the high-score window, never in a box of its own.
+void mainwindow::recordend(bool won) { scores_.recordend(game_.state(), won); }
 
 void mainwindow::sellall(int row) {
   game_.sellall(row);

@@ -52,6 +52,8 @@ class mainwindow : public QMainWindow {
 
   // Records every game that ends in this folder's high-score table, and shows it from there.
   void keepscoresin(std::filesystem::path folder) { scores_.keepin(std::move(folder)); }
+  // What records them: the tests wait on it.
+  const scorekeeping& scores() const { return scores_; }
   // The high-score window, once View, High Scores has opened it.
   highscoreswindow* scoreswindow() const { return scoreswindow_; }
 

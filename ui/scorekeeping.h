@@ -1,18 +1,38 @@
-// Puts each game that ends on the high-score table, and says when it could not.
+// Puts each game that ends on the high-score table, off the window's thread, and says when it could not.
 #pragma once
 
+#include <QObject>
+#include <QThreadPool>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "market/gamestate.h"
+#include "savegame/scorefile.h"
 
 namespace cashvale::ui {
 
 // The folder the table is kept in, for this user: the program's data folder.
 std::filesystem::path scorefolder();
 
-class scorekeeping {
+// What became of a game that ended: its entry and how recording it went.
+struct endedgamerecord {
+  scoreentry entry;
+  recorded result;
+};
+
+// The line standard error gets for a game that could not be kept.
+std::string notkeptline(const recorded& result);
+
+class scorekeeping : public QObject {
+  Q_OBJECT
  public:
+  // tell says a line on standard error; the tests pass their own.
+  explicit scorekeeping(std::function<void(const std::string&)> tell = {}, QObject* parent = nullptr);
+  // Waits for the games still being recorded: an ending program keeps every entry.
+  ~scorekeeping() override;
+
   // With no folder, nothing is recorded (the window tests play without one).
   void keepin(std::filesystem::path folder) { folder_ = std::move(folder); }
   const std::optional<std::filesystem::path>& folder() const { return folder_; }
@@ -20,13 +40,30 @@ class scorekeeping {
   void newgame() { loaded_ = false; }
   void gameloaded() { loaded_ = true; }
 
-  // Records the game that has just ended; false when the table could not be
-  // written. A game whose objective is none of the three is not recorded.
-  bool recordend(const gamestate& state, bool won) const;
+  // Starts recording the game that has just ended, and returns at once: the
+  // lock may be held by another copy of the program for a while, and the
+  // disk may be slow. Games are recorded in the order they ended; each one
+  // that cannot be kept is said on standard error. A game whose objective is
+  // none of the three is not recorded.
+  void recordend(const gamestate& state, bool won);
+  // Waits until every game that ended so far is recorded.
+  void finish();
+  // Whether a game is still being recorded.
+  bool recording() const { return pending_ > 0; }
+  // The game recorded last, once one has been.
+  const std::optional<endedgamerecord>& lastgame() const { return last_; }
+
+ signals:
+  // A game's record is done; lastgame() says how it went.
+  void recordedgame();
 
  private:
+  std::function<void(const std::string&)> tell_;
   std::optional<std::filesystem::path> folder_;
   bool loaded_ = false;
+  int pending_ = 0;
+  std::optional<endedgamerecord> last_;
+  QThreadPool worker_;  // one thread, so games are recorded in the order they ended
 };
 
 }  // namespace cashvale::ui

@@ -4,12 +4,15 @@ accessibility tree. Every step waits, with a bound, for the state it needs.
 
   highscores.py end SAVE over|won      load SAVE, advance its last day; a game over answers No
   highscores.py show RESULT CASH       View, High Scores: the newest row is RESULT, CASH, Loaded; Esc; quit
+  highscores.py unkept SAVE FILE       with a table that cannot be written: SAVE's game over, Yes, and the
+                                       welcome is the next box; High Scores says FILE could not be kept;
+                                       then SAVE's game over again, and No ends the program
 """
 import sys
 
 import pyatspi
 
-from driver import (MAIN, application, close_note, find, has_the_keys, keys, note_with, open_menu_item, shortcut,
+from driver import (MAIN, NOTE, application, close_note, find, has_the_keys, keys, note_with, open_menu_item, shortcut,
                     tab_to, typed, value, wait, window)
 
 
@@ -22,6 +25,10 @@ def presses(key, what, probe):
 
 def end(save, how):
     close_note("Welcome to Ca$hvale")
+    load_and_advance(save, how)
+
+
+def load_and_advance(save, how):
     presses("ctrl+l", "the load window active", lambda: window("Load", active=True))
     keys("ctrl+a")
     typed(save)
@@ -31,9 +38,9 @@ def end(save, how):
     wait("the main window active after loading", lambda: window(MAIN, active=True))
     tab_to("Next day")
     keys("space")
-    if how == "over":
+    if how in ("over", "again"):
         wait("the game-over question", lambda: note_with("Sorry you have not met your objective.", active=True))
-        keys("n")
+        keys("n" if how == "over" else "y")
     else:
         close_note("Congratualtions you have beaten this version")
     print(f"ok the loaded game ended ({how})")
@@ -70,8 +77,32 @@ def show(result, cash):
     keys("Return")
 
 
+def unkept(save, file):
+    close_note("Welcome to Ca$hvale")
+    load_and_advance(save, "again")
+    # The game's own next box is the welcome of the new game: nothing comes between.
+    wait("the next box", lambda: window(NOTE))
+    if note_with("could not be kept"):
+        sys.exit("FAIL: a box says the score could not be kept")
+    close_note("Welcome to Ca$hvale")
+    presses("alt+v", "the View menu", lambda: open_menu_item("High Scores"))
+    keys("h")
+    scores = wait("the High Scores window, active", lambda: window("High Scores", active=True))
+    start = "The game you just played could not be kept in"
+    line = wait("the line about the game not kept",
+                lambda: find(scores, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith(start)))
+    if f'"{file}": ' not in line.name or not line.getState().contains(pyatspi.STATE_SHOWING):
+        sys.exit(f"FAIL: the line reads {line.name!r}, without the file {file}")
+    print("ok the window says:", line.name)
+    keys("Escape")
+    wait("the High Scores window hidden", lambda: window("High Scores") is None)
+    load_and_advance(save, "over")
+
+
 wait("the program on the accessibility bus", application)
 if sys.argv[1] == "end":
     end(sys.argv[2], sys.argv[3])
+elif sys.argv[1] == "unkept":
+    unkept(sys.argv[2], sys.argv[3])
 else:
     show(sys.argv[2], sys.argv[3])

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A loaded game that ends goes on the high-score table, and a new start shows it under
 # View, High Scores: first a game over at objective 1 with 1999 in cash (answered No, so
-# the program ends), then a win from objective 3 with 60000. The scores live in a private
-# data folder, never the user's own.
+# the program ends), then a win from objective 3 with 60000. Then, with a table that cannot be
+# written, the game's own boxes come as ever and the window and standard error say why. The
+# scores live in a private data folder, never the user's own.
 # Usage: [CASHVALE_TEST_WM=openbox|none] highscores_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
@@ -60,3 +61,15 @@ timeout 60 /usr/bin/python3 "$here/highscores.py" show Won 60000
 ended
 [ "$(grep -c "	loaded	" "$scores")" -eq 2 ] || { echo "FAIL: not two loaded games:"; cat "$scores"; exit 1; }
 echo "ok both games are on the table"
+
+# A table that cannot be written: a file where its folder goes.
+export XDG_DATA_HOME="$work/blocked"
+mkdir -p "$XDG_DATA_HOME"
+: >"$XDG_DATA_HOME/cashvale"
+: >program.log
+start
+timeout 90 /usr/bin/python3 "$here/highscores.py" unkept over.sve "$XDG_DATA_HOME/cashvale/highscores.txt"
+ended
+said="cashvale: your score could not be kept in the high-score table \"$XDG_DATA_HOME/cashvale/highscores.txt\": its folder's name is taken by a file"
+[ "$(grep -cxF "$said" program.log)" -eq 2 ] || { echo "FAIL: not two lines \"$said\":"; cat program.log; exit 1; }
+echo "ok each game not kept is one line on standard error"

@@ -11,17 +11,23 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "devkit/tempfolder.h"
 #include "savegame/records.h"
 #include "savegame/scorefile.h"
 #include "savegame/writegame.h"
 #include "support/boardwithfakes.h"
+#include "support/freshgame.h"
 #include "support/windowtesting.h"
 #include "ui/highscoreswindow.h"
 #include "ui/loadwindow.h"
 #include "ui/mainwindow.h"
+#include "ui/scorekeeping.h"
 
 namespace {
 
@@ -162,6 +168,16 @@ class ScoreRecording : public ::testing::Test, protected cashvale::testing::boar
     window->state().daysleft = 1;
     clickpicture();
   }
+  // The game's end is recorded off the window's thread.
+  void waitforrecords() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->scores().recording(); }, 20000))
+        << "the game's end was not recorded";
+  }
+  highscoreswindow* openscores() {
+    trigger("highscores");
+    highscoreswindow* shown = window->scoreswindow();
+    return shown && shown->isVisible() ? shown : nullptr;
+  }
 };
 
 TEST_F(ScoreRecording, TheViewMenuHasHighScoresAfterTheObjective) {
@@ -184,6 +200,7 @@ TEST_F(ScoreRecording, AGameOverIsRecordedWhateverTheAnswerAndShownHighlighted) 
   out.answers = {false};  // then stop
   endperiod();
   EXPECT_EQ(ended, 1);
+  waitforrecords();
   const readtable table = readscorefile(scores);
   ASSERT_EQ(table.entries.size(), 2u);
   EXPECT_EQ(table.entries[0].objective, 2);
@@ -211,7 +228,7 @@ TEST_F(ScoreRecording, AnOpenTableShowsTheGameThatJustEnded) {
   window->state().cash = 1999;
   out.answers = {true};
   endperiod();
-  ASSERT_EQ(shown->table()->rowCount(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown->table()->rowCount() == 1; }, 20000)) << "no row came";
   EXPECT_EQ(shown->table()->item(0, 3)->text(), QString("1999"));
 }
 
@@ -229,6 +246,7 @@ TEST_F(ScoreRecording, AWinFromALoadedGameIsRecordedAsLoaded) {
   QTest::mouseClick(load->findChild<QPushButton*>("actionbutton"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !load->isVisible(); }, 5000));
   clickpicture();
+  waitforrecords();
   const readtable table = readscorefile(scores);
   ASSERT_EQ(table.entries.size(), 1u);
   EXPECT_TRUE(table.entries[0].won);
@@ -240,15 +258,108 @@ TEST_F(ScoreRecording, AWinFromALoadedGameIsRecordedAsLoaded) {
     if (top->objectName() == "credits") top->close();
 }
 
-TEST_F(ScoreRecording, AScoreThatCannotBeKeptIsToldOnceAfterTheLastBox) {
+// The game's own boxes stay exactly as they are: no box is added for the table, after No
+// (the program ends at once) nor before the welcome of a game played again.
+TEST_F(ScoreRecording, AScoreThatCannotBeKeptAddsNoBoxAndIsSaidInTheTableWindow) {
   cashvale::testing::writecontent(folder / "file", {'x'});
-  window->keepscoresin(folder / "file" / "cashvale");  // no folder can be made there
+  const fs::path unfit = folder / "file" / "cashvale";  // no folder can be made there
+  window->keepscoresin(unfit);
   window->state().cash = 1999;
+  out.answers = {true};
+  endperiod();
+  ASSERT_EQ(out.questions.size(), 1u);
+  ASSERT_EQ(out.notes.size(), 1u);
+  EXPECT_NE(out.notes[0].find("Welcome to Ca$hvale"), std::string::npos) << out.notes[0];
+  waitforrecords();
+  out.notes.clear();
   out.answers = {false};
   endperiod();
   EXPECT_EQ(ended, 1);
-  ASSERT_EQ(out.questions.size(), 1u);
-  EXPECT_EQ(out.notes, std::vector<std::string>{"Your score could not be kept in the high-score table."});
+  EXPECT_TRUE(out.notes.empty());
+  waitforrecords();
+
+  highscoreswindow* shown = openscores();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->newestrow(), -1);
+  EXPECT_TRUE(!shown->damagenote()->isVisible()) << "no file is there to be damaged";
+  ASSERT_TRUE(shown->lastgamenote()->isVisible());
+  const QString file = QString::fromStdString((unfit / cashvale::scorefilename).string());
+  EXPECT_EQ(shown->lastgamenote()->accessibleName(),
+            QString("The game you just played could not be kept in \"%1\": its folder cannot be made: not a directory.")
+                .arg(file));
+  EXPECT_LE(shown->lastgamenote()->width(), shown->table()->width());
+}
+
+TEST_F(ScoreRecording, AGameThatDidNotRankIsSaidSoAndNoOldRowIsHighlighted) {
+  std::vector<scoreentry> better;
+  for (int i = 0; i < 10; ++i) better.push_back({"Ann", false, 2, 60000.0 + i, 400, noon + i, false});
+  writetable(scores, better);  // ten games over at objective 2
+  window->state().cash = 1999;
+  out.answers = {true};
+  endperiod();
+  waitforrecords();
+  highscoreswindow* shown = openscores();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->table()->rowCount(), 10);
+  EXPECT_EQ(shown->newestrow(), -1);
+  for (int row = 0; row < 10; ++row)
+    EXPECT_NE(shown->table()->item(row, 0)->background().color(), QColor(Qt::yellow)) << row;
+  ASSERT_TRUE(shown->lastgamenote()->isVisible());
+  EXPECT_EQ(shown->lastgamenote()->text(), QString("The game you just played did not rank among the ten best."));
+
+  // The next game that ranks is highlighted again, and the line goes.
+  window->state().level = 3;  // a game over at objective 3 ranks first
+  window->state().cash = 50;
+  out.answers = {true};
+  endperiod();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown->newestrow() >= 0; }, 20000)) << "the ranking game is not shown";
+  EXPECT_EQ(shown->table()->item(shown->newestrow(), 3)->text(), QString("50"));
+  EXPECT_TRUE(!shown->lastgamenote()->isVisible());
+}
+
+// Another copy of the program holding the table's lock holds up neither the board nor the next game.
+TEST_F(ScoreRecording, AHeldLockDoesNotHoldUpTheNextGame) {
+  fs::create_directories(scores);
+  const int held = ::open((scores / ".highscores.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  window->state().cash = 1999;
+  out.answers = {true};
+  endperiod();
+  // The new game's welcome was said while the record still waits for the lock.
+  EXPECT_TRUE(window->scores().recording());
+  ASSERT_EQ(out.notes.size(), 1u);
+  EXPECT_NE(out.notes[0].find("Welcome to Ca$hvale"), std::string::npos);
+  EXPECT_TRUE(readscorefile(scores).entries.empty());
+  ::close(held);
+  waitforrecords();
+  EXPECT_EQ(readscorefile(scores).entries.size(), 1u);
+}
+
+// Each game that cannot be kept is one line on standard error, in the order the games ended.
+TEST(ScoreKeeping, SaysEachGameNotKeptInOneLineWithTheFileAndTheReason) {
+  tempfolder folder;
+  cashvale::testing::writecontent(folder / "file", {'x'});
+  std::mutex guard;
+  std::vector<std::string> lines;
+  cashvale::ui::scorekeeping keeper([&](const std::string& line) {
+    const std::lock_guard hold(guard);
+    lines.push_back(line);
+  });
+  keeper.keepin(folder / "file");
+  cashvale::gamestate state;
+  cashvale::testing::recordingnotices said;
+  cashvale::testing::startfreshgame(state, said);
+  keeper.recordend(state, false);
+  keeper.recordend(state, true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.recording(); }, 20000)) << "the games were not recorded";
+  const std::string line = "cashvale: your score could not be kept in the high-score table \"" +
+                           (folder / "file" / cashvale::scorefilename).string() +
+                           "\": its folder's name is taken by a file\n";
+  const std::lock_guard hold(guard);
+  EXPECT_EQ(lines, (std::vector<std::string>{line, line}));
+  ASSERT_TRUE(keeper.lastgame());
+  EXPECT_TRUE(keeper.lastgame()->entry.won);
 }
 
 }  // namespace
