@@ -172,9 +172,11 @@ TEST_F(BuyDialog, WideMaximumIsNotCutOff) {
 
 TEST_F(BuyDialog, LosingTheFocusToTheMainWindowPlaysTheMainTune) {
   dialog->openbuy(1);
-  QApplication::setActiveWindow(dialog);
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
   const int before = out.mainplays;
-  QApplication::setActiveWindow(&owner);
+  owner.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
   EXPECT_EQ(out.mainplays, before + 1);
 }
 

@@ -198,7 +198,8 @@ class DarkPalette : public ::testing::Test, protected cashvale::testing::boardwi
     window->state().shares[0] = 10;
     window->state().stockvalue = 420;
     window->showstate();
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   void TearDown() override {
     window.reset();

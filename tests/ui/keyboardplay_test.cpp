@@ -31,7 +31,7 @@ class KeyboardPlay : public ::testing::Test, protected cashvale::testing::boardw
   QListWidget* list(const char* name) { return child<QListWidget>(name); }
 
   static void activate(QWidget* shown) {
-    QApplication::setActiveWindow(shown);
+    shown->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
   }
 
@@ -178,7 +178,7 @@ TEST_F(KeyboardPlay, StatusValuesAreAnnouncedWithTheirCaptionAndFollowTheGame) {
 // (a selection is read apart from the caption). The focus shows as a frame.
 TEST_F(KeyboardPlay, ValueReachedByTabReadsWholeAndShowsTheFocus) {
   window->findChild<QAction*>("getloan")->trigger();
-  QApplication::setActiveWindow(window.get());
+  window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   child<QWidget>("Image1")->setFocus(Qt::TabFocusReason);
   for (const char* name : {"mon", "svalue", "daysleft"}) {

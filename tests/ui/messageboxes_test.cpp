@@ -154,7 +154,7 @@ namespace {
 TEST(WindowMessages, ANoteWhileTheCreditsRollStandsOverTheRoll) {
   QWidget board;
   board.show();
-  QApplication::setActiveWindow(&board);
+  board.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
   windowmessages out;
   out.setmainwindow(&board);

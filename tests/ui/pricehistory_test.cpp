@@ -261,7 +261,7 @@ TEST_F(PriceHistoryWindow, EnterOrSpaceOnTheCompanyColumnOpensTheRowTheKeysAreOn
       {{Qt::Key_PageDown, Qt::Key_Home}, Qt::Key_Space, 1},
       {{Qt::Key_Up}, Qt::Key_Return, 1},
   };
-  QApplication::setActiveWindow(&board);
+  board.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
@@ -277,7 +277,7 @@ TEST_F(PriceHistoryWindow, EnterOrSpaceOnTheCompanyColumnOpensTheRowTheKeysAreOn
     EXPECT_EQ(window->row(), c.row);
     EXPECT_EQ(window->windowTitle(), "Price History: " + company(c.row));
     window->close();
-    QApplication::setActiveWindow(&board);
+    board.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
   }
   // The other columns open nothing.

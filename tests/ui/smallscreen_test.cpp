@@ -151,7 +151,7 @@ TEST_F(SmallScreen, TheWheelScrollsTheBoardAndNoColumnOnItsOwn) {
 
 // The keys bring what they reach into view: the picture by Tab, the last company by End.
 TEST_F(SmallScreen, TheKeysScrollTheBoardToWhereTheyAre) {
-  QApplication::setActiveWindow(window.get());
+  window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   const auto inview = [&](QWidget* widget, const QRect& part) {
     return scroller->viewport()->rect().contains(
