@@ -365,7 +365,7 @@ std::optional<fileerror> replacefile(const std::filesystem::path& name, std::siz
   if (auto error = followlinks(target)) return error;
 
   descriptor old;
-  struct stat oldinfo {};
+  struct stat oldinfo = {};
   bytes head;
   // The links are followed by now: one that appears meanwhile is not.
   if (auto error = openregular(target, old, oldinfo, true)) {

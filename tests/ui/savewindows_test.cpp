@@ -370,11 +370,8 @@ TEST_F(FileWindows, ScreenReaderReachesEveryListedFileInOrderAndTheOpenFolder) {
   const parts p(&load);
   ASSERT_TRUE(p.waitforfiles({"a.sve", "b.sve", "c.sve"}));
   // The list sorts its files by name once the folder is read; the reader follows.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return rowsshown(p.filelist) == QStringList({"a.sve", "b.sve", "c.sve"});
-      },
-      10000))
+  const QStringList sorted{"a.sve", "b.sve", "c.sve"};
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rowsshown(p.filelist) == sorted; }, 10000))
       << rowsshown(p.filelist).join(",").toStdString();
   EXPECT_EQ(rowsread(p.filelist), rowsshown(p.filelist));
   // The tree reads its open folders down to the one shown, with the inner folder below it.
@@ -434,12 +431,8 @@ TEST_F(FileWindows, TheTreeFollowsFoldersMadeAndRemoved) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return below() == QStringList{"inner"}; }, 10000))
       << below().join(",").toStdString();
   fs::create_directory(folder / "later");
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] {
-        return below() == QStringList({"inner", "later"});
-      },
-      10000))
-      << below().join(",").toStdString();
+  const QStringList both{"inner", "later"};
+  EXPECT_TRUE(QTest::qWaitFor([&] { return below() == both; }, 10000)) << below().join(",").toStdString();
   fs::remove(folder / "inner");
   EXPECT_TRUE(QTest::qWaitFor([&] { return below() == QStringList{"later"}; }, 10000))
       << below().join(",").toStdString();
