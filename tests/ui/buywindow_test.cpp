@@ -172,11 +172,9 @@ TEST_F(BuyDialog, WideMaximumIsNotCutOff) {
 
 TEST_F(BuyDialog, LosingTheFocusToTheMainWindowPlaysTheMainTune) {
   dialog->openbuy(1);
-  dialog->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  ASSERT_TRUE(cashvale::testing::activate(dialog));
   const int before = out.mainplays;
-  owner.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  ASSERT_TRUE(cashvale::testing::activate(&owner));
   EXPECT_EQ(out.mainplays, before + 1);
 }
 
