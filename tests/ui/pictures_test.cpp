@@ -44,6 +44,10 @@ TEST(ProgramIcon, RendersFreshAtLargeSizes) {
   const QIcon icon = programicon();
   ASSERT_FALSE(icon.isNull());
   for (int size : {16, 32, 48, 256}) EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
+  // On a screen at twice the scale, a pixel for every device pixel.
+  const QPixmap doubled = icon.pixmap(QSize(32, 32), 2.0);
+  EXPECT_EQ(doubled.size(), QSize(64, 64));
+  EXPECT_EQ(doubled.devicePixelRatio(), 2.0);
 }
 
 TEST(ProgramIcon, WindowIconIsDrawnAtTheWindowManagersSizes) {
