@@ -11,8 +11,11 @@
 #include <QTest>
 #include <QTreeView>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "devkit/tempfolder.h"
 #include "market/newgame.h"
@@ -437,6 +440,45 @@ TEST_F(FileWindows, TheTreeFollowsFoldersMadeAndRemoved) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return below() == QStringList{"later"}; }, 10000))
       << below().join(",").toStdString();
   EXPECT_EQ(load.directory(), qpath(folder.path())) << "the folder shown stays";
+}
+
+// On screen, in order: every row of the tree's open folders from top to bottom.
+QStringList rowsshown(QTreeView* tree) {
+  QStringList names;
+  for (QModelIndex row = tree->model()->index(0, 0); row.isValid(); row = tree->indexBelow(row))
+    names << row.data().toString();
+  return names;
+}
+
+// A screen reader reads the tree row for row as it shows while folders come and go in the
+// shown folder: the rows it read before are not read again at their old places.
+TEST_F(FileWindows, ScreenReaderReadsTheTreeAsItShowsWhileFoldersComeAndGo) {
+  fs::create_directory(folder / "inner");
+  loadwindow load(game);
+  show(load);
+  const parts p(&load);
+  const auto below = [&] {
+    QStringList names;
+    const QModelIndex shown = p.dirlist->currentIndex();
+    for (int row = 0; row < p.dirlist->model()->rowCount(shown); ++row)
+      names << p.dirlist->model()->index(row, 0, shown).data().toString();
+    return names;
+  };
+  const auto instep = [&] { return rowsread(p.dirlist) == rowsshown(p.dirlist); };
+  const auto changes = std::vector<std::pair<std::function<void()>, QStringList>>{
+      {[] {}, {"inner"}},
+      {[&] { fs::create_directory(folder / "first"); }, {"first", "inner"}},
+      {[&] { fs::create_directory(folder / "last"); }, {"first", "inner", "last"}},
+      {[&] { fs::remove(folder / "first"); }, {"inner", "last"}},
+      {[&] { fs::remove(folder / "inner"); }, {"last"}},
+  };
+  for (const auto& [change, expected] : changes) {
+    SCOPED_TRACE(expected.join(",").toStdString());
+    change();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return below() == expected; }, 10000)) << below().join(",").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(instep, 10000)) << "read: " << rowsread(p.dirlist).join(",").toStdString()
+                                                << "\nshown: " << rowsshown(p.dirlist).join(",").toStdString();
+  }
 }
 
 // The tree keeps the start folder in view while the folders down to it are
