@@ -44,10 +44,12 @@ TEST(ProgramIcon, RendersFreshAtLargeSizes) {
   const QIcon icon = programicon();
   ASSERT_FALSE(icon.isNull());
   for (int size : {16, 32, 48, 256}) EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
-  // On a screen at twice the scale, a pixel for every device pixel.
+  // On a screen at twice the scale, the same size with a pixel for every device pixel at least
+  // (Qt 6.4 asks the engine for device pixels where Qt 6.8 asks for logical ones, so a build
+  // may draw it finer still).
   const QPixmap doubled = icon.pixmap(QSize(32, 32), 2.0);
-  EXPECT_EQ(doubled.size(), QSize(64, 64));
-  EXPECT_EQ(doubled.devicePixelRatio(), 2.0);
+  EXPECT_EQ(doubled.deviceIndependentSize(), QSizeF(32, 32));
+  EXPECT_GE(doubled.width(), 64);
 }
 
 TEST(ProgramIcon, WindowIconIsDrawnAtTheWindowManagersSizes) {
