@@ -14,7 +14,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "devkit/tempfolder.h"
@@ -465,17 +464,21 @@ TEST_F(FileWindows, ScreenReaderReadsTheTreeAsItShowsWhileFoldersComeAndGo) {
     return names;
   };
   const auto instep = [&] { return rowsread(p.dirlist) == rowsshown(p.dirlist); };
-  const auto changes = std::vector<std::pair<std::function<void()>, QStringList>>{
+  struct change {
+    std::function<void()> make;
+    QStringList subfolders;  // of the shown folder, after the change
+  };
+  const std::vector<change> changes{
       {[] {}, {"inner"}},
       {[&] { fs::create_directory(folder / "first"); }, {"first", "inner"}},
       {[&] { fs::create_directory(folder / "last"); }, {"first", "inner", "last"}},
       {[&] { fs::remove(folder / "first"); }, {"inner", "last"}},
       {[&] { fs::remove(folder / "inner"); }, {"last"}},
   };
-  for (const auto& [change, expected] : changes) {
-    SCOPED_TRACE(expected.join(",").toStdString());
-    change();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return below() == expected; }, 10000)) << below().join(",").toStdString();
+  for (const change& step : changes) {
+    SCOPED_TRACE(step.subfolders.join(",").toStdString());
+    step.make();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return below() == step.subfolders; }, 10000)) << below().join(",").toStdString();
     EXPECT_TRUE(QTest::qWaitFor(instep, 10000)) << "read: " << rowsread(p.dirlist).join(",").toStdString()
                                                 << "\nshown: " << rowsshown(p.dirlist).join(",").toStdString();
   }
