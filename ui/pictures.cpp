@@ -32,6 +32,8 @@ class svgiconengine : public QIconEngine {
     return QPixmap::fromImage(image);
   }
   QIconEngine* clone() const override { return new svgiconengine(file_); }
+  // Qt 6.8 counts an engine that does not say otherwise as null, and shows no icon.
+  bool isNull() override { return !QSvgRenderer(file_).isValid(); }
 
  private:
   QString file_;
