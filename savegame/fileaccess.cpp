@@ -400,7 +400,7 @@ std::optional<fileerror> replacefile(const std::filesystem::path& name, std::siz
   }
 
   descriptor old;
-  struct stat oldinfo {};
+  struct stat oldinfo = {};
   bytes head;
   // The links are followed by now: one that appears meanwhile is not.
   if (auto error = openregular(target, old, oldinfo, true)) {

@@ -98,7 +98,7 @@ std::shared_ptr<const trimmedsoundfont> trimmedsoundfont::open(const std::filesy
   // Only a regular file is cut; anything else is never even opened here, so that a
   // pipe or a device is left to FluidSynth exactly as it would find it. The check
   // is made again on what was opened, without waiting on whatever it turned out to be.
-  struct stat facts {};
+  struct stat facts = {};
   if (stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return nullptr;
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return nullptr;

@@ -16,6 +16,7 @@
 #include "savegame/nametext.h"
 #include "ui/folderfiles.h"
 #include "ui/foldertree.h"
+#include "ui/foldertreeview.h"
 #include "ui/freshkeys.h"
 #include "ui/twips.h"
 
@@ -66,7 +67,7 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
 
   // The folder tree from the root down, opened as far as the folder shown.
   folders_ = new foldertree(this);
-  dirlist_ = new QTreeView(this);
+  dirlist_ = new foldertreeview(this);
   dirlist_->setObjectName("Dir1");
   folderscolumn_ = new folderscolumn(this);
   folderscolumn_->setSourceModel(folders_);

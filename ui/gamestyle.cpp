@@ -39,6 +39,8 @@ class chevronengine : public QIconEngine {
     return drawn;
   }
   QIconEngine* clone() const override { return new chevronengine; }
+  // Qt 6.8 counts an engine that does not say otherwise as null, and shows no icon.
+  bool isNull() override { return false; }
 };
 
 }  // namespace

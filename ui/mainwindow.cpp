@@ -40,7 +40,10 @@ namespace cashvale::ui {
 
 namespace {
 
-QString fixedcolumn(std::string_view stockinfo::*field) {
+// One of the table's text columns, as a pointer to that member of every row.
+using textcolumn = std::string_view stockinfo::*;
+
+QString fixedcolumn(textcolumn field) {
   std::string text;
   for (const stockinfo& row : stocktable) (text += row.*field) += "\r\n";
   return QString::fromLatin1(text);

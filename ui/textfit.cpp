@@ -68,8 +68,8 @@ void fitcolumn(QPlainTextEdit* column) {
   const int margins = 2 * static_cast<int>(column->document()->documentMargin());
   // The viewport fills the frame's inside: the columns show no scroll bars.
   const int width = column->contentsRect().width() - margins;
-  column->setFont(fittedfont(
-      column->font(), [&](const QFont& font) { return linesfit(font, lines, width); }, false));
+  const auto fits = [&](const QFont& font) { return linesfit(font, lines, width); };
+  column->setFont(fittedfont(column->font(), fits, false));
 }
 
 }  // namespace cashvale::ui

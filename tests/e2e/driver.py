@@ -94,6 +94,8 @@ def active_window():
 # Lists and tables are not searched: nothing the steps look for is inside them (a table's cells are
 # read through its table interface), and walking their cells makes Qt complain on the program's output.
 LEAVES = (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_LIST_BOX)
+# Qt's line edits and read-only text boxes: one role or the other, depending on the edit's kind.
+TEXT_ROLES = (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT)
 
 
 def find_all(root, test, depth=12):
@@ -136,7 +138,7 @@ def focused_name():
 
 def value(caption):
     """The text of the main window's read-only value with that caption."""
-    node = find(window(MAIN), lambda n: n.name == caption and n.getRoleName() in ("entry", "text"))
+    node = find(window(MAIN), lambda n: n.name == caption and n.getRole() in TEXT_ROLES)
     return text_of(node) if node is not None else None
 
 
@@ -147,14 +149,14 @@ def menu_item(name):
 
 def open_menu_item(name):
     """A menu item on screen: its menu is open."""
-    return find(application(), lambda n: n.getRoleName() == "menu item" and n.name == name
+    return find(application(), lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == name
                 and n.getState().contains(pyatspi.STATE_SHOWING))
 
 
 def note_with(start, active=False):
     """The note or question whose text holds `start`, on screen (and, with active, the active window)."""
     w = window(NOTE, active)
-    return w if w is not None and find(w, lambda n: n.getRoleName() == "label" and start in n.name) else None
+    return w if w is not None and find(w, lambda n: n.getRole() == pyatspi.ROLE_LABEL and start in n.name) else None
 
 
 # Presses by a control's action, where no keyboard can be sent.
@@ -280,7 +282,7 @@ def shortcut(key, what, probe, retries=0, retry_limit=3.0):
 def tab_to(name):
     """Presses Tab until the main window's control of that name has the focus, and returns it."""
     for _ in range(16):
-        node = find(window(MAIN), lambda n: n.name == name and n.getRoleName() != "label")
+        node = find(window(MAIN), lambda n: n.name == name and n.getRole() != pyatspi.ROLE_LABEL)
         if node is not None and within(lambda: focused(node), 1.0):
             return node
         keys("Tab")

@@ -13,8 +13,8 @@ import sys
 import pyatspi
 
 import savedfile
-from driver import (MAIN, application, close_note, find, focused_name, keys, listen, listening, mark, open_menu_item,
-                    says, says_value, shortcut, tab_to, text_of, typed, value, wait, window)
+from driver import (MAIN, TEXT_ROLES, application, close_note, find, focused_name, keys, listen, listening, mark,
+                    open_menu_item, says, says_value, shortcut, tab_to, text_of, typed, value, wait, window)
 
 
 def presses(key, what, probe):
@@ -96,7 +96,7 @@ def main(folder):
     # The picture by Tab, then Space for a day.
     wait("the main window active after the dialog", main_window_active)
     picture = tab_to("Next day")
-    if picture.getRoleName() != "push button":
+    if picture.getRole() != pyatspi.ROLE_PUSH_BUTTON:
         sys.exit(f"FAIL: the picture is a {picture.getRoleName()!r}")
     keys("space")
     wait("a day gone", lambda: (status() or {}).get("Days Left") == "99")
@@ -107,7 +107,7 @@ def main(folder):
     save = presses("ctrl+s", "the save window", lambda: window("Save"))
     wait("the save window active", lambda: save.getState().contains(pyatspi.STATE_ACTIVE))
     namebox = wait("the save window's name box",
-                   lambda: find(save, lambda n: n.getRoleName() in ("text", "entry") and text_of(n) == "*.sve"))
+                   lambda: find(save, lambda n: n.getRole() in TEXT_ROLES and text_of(n) == "*.sve"))
     wait("the name box focused", lambda: namebox.getState().contains(pyatspi.STATE_FOCUSED))
     keys("ctrl+a")
     typed("kbgame")

@@ -29,12 +29,14 @@ if [ "$reader" = orca ]; then
   orca=$!
   on_exit 'kill "$orca" 2>/dev/null || true'
   speechlog=("$work/orca.log")
-  # The program starts once Orca listens, so Orca hears its first window.
+  # The program starts once Orca listens, so Orca hears its first window. Orca 43 (Debian 12)
+  # says it starts its registry there, Orca 48 (Debian 13) its AT-SPI main event loop.
+  listening="ORCA: Starting (registry|Atspi main event loop)"
   for _ in $(seq 400); do
-    grep -q "ORCA: Starting registry" "$work/orca.log" 2>/dev/null && break
+    grep -qE "$listening" "$work/orca.log" 2>/dev/null && break
     sleep 0.05
   done
-  grep -q "ORCA: Starting registry" "$work/orca.log" || { echo "FAIL: Orca did not start"; cat "$work/orca.log"; exit 1; }
+  grep -qE "$listening" "$work/orca.log" || { echo "FAIL: Orca did not start"; cat "$work/orca.log"; exit 1; }
 fi
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" >"$work/program.log" 2>&1 &
 # shellcheck disable=SC2034 # read by the exit handler

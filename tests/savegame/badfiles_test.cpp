@@ -93,6 +93,11 @@ TEST_F(LoadRefused, NamedPipeWithoutWaitingForIt) {
   expectrefused("it is not a regular file");
 }
 
+// Values no writer makes: a text whose length runs past its record, and the unknown type codes 3 and 7.
+const bytes textpastitsrecord{0x08, 0x00, 200, 0x00, '4', '2'};
+const bytes typethree{0x03, 0x00, 0x01, 0x00};
+const bytes typeseven{0x07, 0x00};
+
 struct badfile {
   const char* name;
   std::function<void(bytes&)> spoil;
@@ -123,20 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                   f.resize(recordoffset(64) + 3);
                 },
                 "the value in record 64 is cut off"},
-        badfile{"TextRunsPastItsRecord",
-                [](bytes& f) {
-                  setrecord(f, 33, {0x08, 0x00, 200, 0x00, '4', '2'});
-                },
+        badfile{"TextRunsPastItsRecord", [](bytes& f) { setrecord(f, 33, textpastitsrecord); },
                 "the value in record 33 is cut off"},
-        badfile{"UnknownTypeCode",
-                [](bytes& f) {
-                  setrecord(f, 5, {0x03, 0x00, 0x01, 0x00});
-                },
+        badfile{"UnknownTypeCode", [](bytes& f) { setrecord(f, 5, typethree); },
                 "record 5 holds a value of unknown type 3"},
-        badfile{"UnknownTypeInTheLastRecord",
-                [](bytes& f) {
-                  setrecord(f, 64, {0x07, 0x00});
-                },
+        badfile{"UnknownTypeInTheLastRecord", [](bytes& f) { setrecord(f, 64, typeseven); },
                 "record 64 holds a value of unknown type 7"},
         badfile{"LettersInAPrice", [](bytes& f) { setrecord(f, 33, textvalue("12abc")); },
                 "record 33 does not hold a whole number"},

@@ -108,13 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         damage{"DivisionZero", header(0, 1, 0) + track(note + end)},
         damage{"SmpteTime", header(0, 1, 0xE728) + track(note + end)},
         damage{"TrackMissing", header(1, 2, 480) + track(note + end)},
-        damage{
-            "TrackCutShort",
-            [] {
-              bytes file = onenote;
-              file.pop_back();
-              return file;
-            }()},
+        damage{"TrackCutShort", bytes(onenote.begin(), onenote.end() - 1)},
         damage{"NoEndOfTrack", header(0, 1, 480) + track(note)},
         damage{"BytesAfterEndOfTrack", header(0, 1, 480) + track(note + end + bytes{0x00})},
         damage{"EndOfTrackWithData", header(0, 1, 480) + track(note + bytes{0x00, 0xFF, 0x2F, 0x01, 0x00})},

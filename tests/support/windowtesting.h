@@ -38,4 +38,12 @@ Window* visiblewindow() {
   return nullptr;
 }
 
+// Asks for the window to become the active one, as the program does, and waits until the
+// application has it as its active window. Waiting for the window to count as active is not
+// enough: a tool window counts as active while the window it stands beside is.
+[[nodiscard]] inline bool activate(QWidget* window) {
+  window->activateWindow();
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000);
+}
+
 }  // namespace cashvale::testing

@@ -172,9 +172,9 @@ TEST_F(BuyDialog, WideMaximumIsNotCutOff) {
 
 TEST_F(BuyDialog, LosingTheFocusToTheMainWindowPlaysTheMainTune) {
   dialog->openbuy(1);
-  QApplication::setActiveWindow(dialog);
+  ASSERT_TRUE(cashvale::testing::activate(dialog));
   const int before = out.mainplays;
-  QApplication::setActiveWindow(&owner);
+  ASSERT_TRUE(cashvale::testing::activate(&owner));
   EXPECT_EQ(out.mainplays, before + 1);
 }
 

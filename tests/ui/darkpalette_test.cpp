@@ -198,7 +198,7 @@ class DarkPalette : public ::testing::Test, protected cashvale::testing::boardwi
     window->state().shares[0] = 10;
     window->state().stockvalue = 420;
     window->showstate();
-    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(cashvale::testing::activate(window.get()));
   }
   void TearDown() override {
     window.reset();

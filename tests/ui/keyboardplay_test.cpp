@@ -30,10 +30,7 @@ class KeyboardPlay : public ::testing::Test, protected cashvale::testing::boardw
 
   QListWidget* list(const char* name) { return child<QListWidget>(name); }
 
-  static void activate(QWidget* shown) {
-    QApplication::setActiveWindow(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-  }
+  static void activate(QWidget* shown) { ASSERT_TRUE(cashvale::testing::activate(shown)); }
 
   // Nothing was sold and no buy dialog opened since the game began.
   void expectnotrade() {
@@ -178,8 +175,7 @@ TEST_F(KeyboardPlay, StatusValuesAreAnnouncedWithTheirCaptionAndFollowTheGame) {
 // (a selection is read apart from the caption). The focus shows as a frame.
 TEST_F(KeyboardPlay, ValueReachedByTabReadsWholeAndShowsTheFocus) {
   window->findChild<QAction*>("getloan")->trigger();
-  QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(cashvale::testing::activate(window.get()));
   child<QWidget>("Image1")->setFocus(Qt::TabFocusReason);
   for (const char* name : {"mon", "svalue", "daysleft"}) {
     SCOPED_TRACE(name);

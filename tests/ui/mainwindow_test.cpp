@@ -123,8 +123,7 @@ TEST_F(MainWindow, BuyDialogRefusesWithTheNoteAndStaysOpen) {
 TEST_F(MainWindow, ExitGameAsksAndNoKeepsTheGame) {
   clickpicture();
   out.answers = {false};
-  QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(cashvale::testing::activate(window.get()));
   QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(out.questions.size(), std::size_t(1));
   EXPECT_EQ(out.questions[0], std::string("Are you sure you want to quit?"));
@@ -325,8 +324,7 @@ TEST_F(MainWindow, SaveThenLoadThroughTheFileMenuShowsTheSavedGame) {
   clickpicture();  // the game moves on: cash spent, prices moved
   window->state().cash = 1;
   window->showstate();
-  QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(cashvale::testing::activate(window.get()));
   QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
   auto* load = cashvale::testing::visiblewindow<cashvale::ui::loadwindow>();
   ASSERT_TRUE(load);
@@ -387,8 +385,7 @@ TEST_P(StatusValueMouse, ChangesNoPixel) {
   window->state().cash = 123456;
   window->state().stockvalue = 7890;
   window->showstate();
-  QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(cashvale::testing::activate(window.get()));
   QWidget* board = window->centralWidget();
   const QImage before = board->grab().toImage();
   gesture.perform(child<QWidget>(name));
@@ -413,15 +410,13 @@ TEST_F(MainWindow, ANameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder.path()));
   window->state().cash = 1234;
-  QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(cashvale::testing::activate(window.get()));
   for (const char* name : {"first", "second"}) {  // the second time on the window shown again
     SCOPED_TRACE(name);
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     auto* save = cashvale::testing::visiblewindow<cashvale::ui::savewindow>();
     ASSERT_TRUE(save);
-    QApplication::setActiveWindow(save);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(save));
+    ASSERT_TRUE(cashvale::testing::activate(save));
     auto* namebox = save->findChild<QLineEdit*>("savefile");
     ASSERT_EQ(QApplication::focusWidget(), namebox);
     EXPECT_EQ(namebox->selectedText(), namebox->text());
@@ -431,8 +426,7 @@ TEST_F(MainWindow, ANameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
     EXPECT_FALSE(save->isVisible());
     namebox->setText("*.sve");
     QCoreApplication::processEvents();  // the board takes the keys back once the window has gone
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(cashvale::testing::activate(window.get()));
   }
   // The load window alike: a name typed at once, then Enter, loads that game.
   window->state().cash = 1;
@@ -440,8 +434,7 @@ TEST_F(MainWindow, ANameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
   QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
   auto* load = cashvale::testing::visiblewindow<cashvale::ui::loadwindow>();
   ASSERT_TRUE(load);
-  QApplication::setActiveWindow(load);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(load));
+  ASSERT_TRUE(cashvale::testing::activate(load));
   ASSERT_EQ(QApplication::focusWidget(), load->findChild<QLineEdit*>("loadfile"));
   QTest::keyClicks(QApplication::focusWidget(), "first");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -474,8 +467,7 @@ TEST_F(MainWindow, EscapeHidesEachSideWindowAndEnterTheAboutWindow) {
     trigger(c.action);
     QWidget* shown = c.shown();
     ASSERT_TRUE(shown);
-    QApplication::setActiveWindow(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    ASSERT_TRUE(cashvale::testing::activate(shown));
     if (c.focused) cashvale::testing::namedchild<QWidget>(*shown, c.focused)->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shown, c.key);
     EXPECT_FALSE(shown->isVisible());
@@ -487,8 +479,7 @@ TEST_F(MainWindow, EscapeHidesEachSideWindowAndEnterTheAboutWindow) {
 }
 
 TEST_F(MainWindow, CtrlQAsksLikeExitGame) {
-  QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(cashvale::testing::activate(window.get()));
   for (const bool yes : {false, true}) {
     out.answers = {yes};
     QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
@@ -525,8 +516,7 @@ TEST_F(MainWindow, NewGameAsksThenStartsAFreshGame) {
   child<QListWidget>("List1")->setCurrentRow(4);
   window->showstate();
   const int plays = out.mainplays;
-  QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(cashvale::testing::activate(window.get()));
   out.answers = {false};
   QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
   ASSERT_EQ(out.questions.size(), std::size_t(1));

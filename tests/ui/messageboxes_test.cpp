@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "devkit/silentnotices.h"
+#include "support/windowtesting.h"
 #include "ui/credits.h"
 #include "ui/gamestyle.h"
 #include "ui/windowmessages.h"
@@ -154,8 +155,7 @@ namespace {
 TEST(WindowMessages, ANoteWhileTheCreditsRollStandsOverTheRoll) {
   QWidget board;
   board.show();
-  QApplication::setActiveWindow(&board);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+  ASSERT_TRUE(cashvale::testing::activate(&board));
   windowmessages out;
   out.setmainwindow(&board);
   QWidget* parent = nullptr;

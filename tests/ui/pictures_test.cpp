@@ -1,8 +1,10 @@
-// The next-day picture and the program icon come out of the resource sharp at every size.
+// The next-day picture, the program icon and the menu bar's chevron are drawn sharp at every size.
 #include "ui/pictures.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
+
+#include "ui/gamestyle.h"
 
 namespace cashvale::ui {
 namespace {
@@ -44,6 +46,12 @@ TEST(ProgramIcon, RendersFreshAtLargeSizes) {
   const QIcon icon = programicon();
   ASSERT_FALSE(icon.isNull());
   for (int size : {16, 32, 48, 256}) EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
+  // On a screen at twice the scale, the same size with a pixel for every device pixel at least
+  // (Qt 6.4 asks the engine for device pixels where Qt 6.8 asks for logical ones, so a build
+  // may draw it finer still).
+  const QPixmap doubled = icon.pixmap(QSize(32, 32), 2.0);
+  EXPECT_EQ(doubled.deviceIndependentSize(), QSizeF(32, 32));
+  EXPECT_GE(doubled.width(), 64);
 }
 
 TEST(ProgramIcon, WindowIconIsDrawnAtTheWindowManagersSizes) {
@@ -65,6 +73,18 @@ TEST(ProgramIcon, PurpleSquareWithADotInEachCorner) {
     EXPECT_EQ(image.pixelColor(size / 2, 0), purple) << size;
     EXPECT_EQ(image.pixelColor(0, size / 2), purple) << size;
   }
+}
+
+// The menu bar's "»" for menus that do not fit is the game style's own drawing: an icon with ink.
+TEST(MenuBarChevron, IsDrawnByTheGamesStyle) {
+  gamestyle style;
+  const QIcon chevron = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  ASSERT_FALSE(chevron.isNull());
+  const QImage image = chevron.pixmap(QSize(16, 16)).toImage();
+  int inked = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) inked += qAlpha(image.pixel(x, y)) > 128;
+  EXPECT_GT(inked, 4);
 }
 
 }  // namespace

@@ -261,8 +261,7 @@ TEST_F(PriceHistoryWindow, EnterOrSpaceOnTheCompanyColumnOpensTheRowTheKeysAreOn
       {{Qt::Key_PageDown, Qt::Key_Home}, Qt::Key_Space, 1},
       {{Qt::Key_Up}, Qt::Key_Return, 1},
   };
-  QApplication::setActiveWindow(&board);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+  ASSERT_TRUE(cashvale::testing::activate(&board));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     board.findChild<QWidget*>("text1")->setFocus(Qt::OtherFocusReason);
@@ -277,8 +276,7 @@ TEST_F(PriceHistoryWindow, EnterOrSpaceOnTheCompanyColumnOpensTheRowTheKeysAreOn
     EXPECT_EQ(window->row(), c.row);
     EXPECT_EQ(window->windowTitle(), "Price History: " + company(c.row));
     window->close();
-    QApplication::setActiveWindow(&board);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+    ASSERT_TRUE(cashvale::testing::activate(&board));
   }
   // The other columns open nothing.
   board.findChild<QWidget*>("lastprice")->setFocus(Qt::TabFocusReason);

@@ -12,9 +12,11 @@
 #include <QTreeView>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "devkit/tempfolder.h"
 #include "market/newgame.h"
@@ -373,11 +375,8 @@ TEST_F(FileWindows, ScreenReaderReachesEveryListedFileInOrderAndTheOpenFolder) {
   const parts p(&load);
   ASSERT_TRUE(p.waitforfiles({"a.sve", "b.sve", "c.sve"}));
   // The list sorts its files by name once the folder is read; the reader follows.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return rowsshown(p.filelist) == QStringList({"a.sve", "b.sve", "c.sve"});
-      },
-      10000))
+  const QStringList sorted{"a.sve", "b.sve", "c.sve"};
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rowsshown(p.filelist) == sorted; }, 10000))
       << rowsshown(p.filelist).join(",").toStdString();
   EXPECT_EQ(rowsread(p.filelist), rowsshown(p.filelist));
   // The tree reads its open folders down to the one shown, with the inner folder below it.
@@ -437,16 +436,55 @@ TEST_F(FileWindows, TheTreeFollowsFoldersMadeAndRemoved) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return below() == QStringList{"inner"}; }, 10000))
       << below().join(",").toStdString();
   fs::create_directory(folder / "later");
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] {
-        return below() == QStringList({"inner", "later"});
-      },
-      10000))
-      << below().join(",").toStdString();
+  const QStringList both{"inner", "later"};
+  EXPECT_TRUE(QTest::qWaitFor([&] { return below() == both; }, 10000)) << below().join(",").toStdString();
   fs::remove(folder / "inner");
   EXPECT_TRUE(QTest::qWaitFor([&] { return below() == QStringList{"later"}; }, 10000))
       << below().join(",").toStdString();
   EXPECT_EQ(load.directory(), qpath(folder.path())) << "the folder shown stays";
+}
+
+// On screen, in order: every row of the tree's open folders from top to bottom.
+QStringList rowsshown(QTreeView* tree) {
+  QStringList names;
+  for (QModelIndex row = tree->model()->index(0, 0); row.isValid(); row = tree->indexBelow(row))
+    names << row.data().toString();
+  return names;
+}
+
+// A screen reader reads the tree row for row as it shows while folders come and go in the
+// shown folder: the rows it read before are not read again at their old places.
+TEST_F(FileWindows, ScreenReaderReadsTheTreeAsItShowsWhileFoldersComeAndGo) {
+  fs::create_directory(folder / "inner");
+  loadwindow load(game);
+  show(load);
+  const parts p(&load);
+  const auto below = [&] {
+    QStringList names;
+    const QModelIndex shown = p.dirlist->currentIndex();
+    for (int row = 0; row < p.dirlist->model()->rowCount(shown); ++row)
+      names << p.dirlist->model()->index(row, 0, shown).data().toString();
+    return names;
+  };
+  const auto instep = [&] { return rowsread(p.dirlist) == rowsshown(p.dirlist); };
+  struct change {
+    std::function<void()> make;
+    QStringList subfolders;  // of the shown folder, after the change
+  };
+  const std::vector<change> changes{
+      {[] {}, {"inner"}},
+      {[&] { fs::create_directory(folder / "first"); }, {"first", "inner"}},
+      {[&] { fs::create_directory(folder / "last"); }, {"first", "inner", "last"}},
+      {[&] { fs::remove(folder / "first"); }, {"inner", "last"}},
+      {[&] { fs::remove(folder / "inner"); }, {"last"}},
+  };
+  for (const change& step : changes) {
+    SCOPED_TRACE(step.subfolders.join(",").toStdString());
+    step.make();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return below() == step.subfolders; }, 10000)) << below().join(",").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(instep, 10000)) << "read: " << rowsread(p.dirlist).join(",").toStdString()
+                                                << "\nshown: " << rowsshown(p.dirlist).join(",").toStdString();
+  }
 }
 
 // The tree keeps the start folder in view while the folders down to it are

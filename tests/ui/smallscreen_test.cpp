@@ -151,8 +151,7 @@ TEST_F(SmallScreen, TheWheelScrollsTheBoardAndNoColumnOnItsOwn) {
 
 // The keys bring what they reach into view: the picture by Tab, the last company by End.
 TEST_F(SmallScreen, TheKeysScrollTheBoardToWhereTheyAre) {
-  QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(cashvale::testing::activate(window.get()));
   const auto inview = [&](QWidget* widget, const QRect& part) {
     return scroller->viewport()->rect().contains(
         QRect(widget->mapTo(scroller->viewport(), part.topLeft()), part.size()));

@@ -30,8 +30,8 @@ TEST_P(FittedFont, NarrowsThenShrinksOnlyAsFarAsNeeded) {
   const fitcase& c = GetParam();
   const QFont base = basefont();
   const int width = static_cast<int>(QFontMetrics(base).horizontalAdvance(text) * c.widthshare);
-  const QFont fitted = fittedfont(
-      base, [&](const QFont& font) { return linesfit(font, {text}, width); }, c.smaller);
+  const auto fits = [&](const QFont& font) { return linesfit(font, {text}, width); };
+  const QFont fitted = fittedfont(base, fits, c.smaller);
   EXPECT_EQ(linesfit(fitted, {text}, width), c.fits);
   EXPECT_EQ(fitted.stretch() != base.stretch(), c.narrowed);
   EXPECT_EQ(fitted.pointSizeF() < base.pointSizeF(), c.shrunk);
