@@ -42,7 +42,7 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     </message>
     <message>
         <source>each</source>
-        <translation>c/u</translation>
+        <translation>cada una</translation>
     </message>
     <message>
         <source>do you wish to buy?   max.</source>
@@ -63,6 +63,11 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     <message>
         <source>How many shares of %1 at $%2 each do you wish to buy? max. %3</source>
         <translation>¿Cuántas acciones de %1 a %2&#xa0;$ cada una quieres comprar? Máximo: %3</translation>
+    </message>
+    <message>
+        <source>at $%1 each</source>
+        <extracomment>The line around the price, in the order the language writes it (&quot;zu je %1 $&quot;). The English dialog keeps its three boxes in their places instead.</extracomment>
+        <translation>a %1&#xa0;$ cada una</translation>
     </message>
 </context>
 <context>
@@ -118,10 +123,6 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
         <translation>Ganada</translation>
     </message>
     <message>
-        <source>Objective %1</source>
-        <translation>Objetivo %1</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Mejores puntuaciones</translation>
     </message>
@@ -152,10 +153,6 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     <message>
         <source>Days</source>
         <translation>Días</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
     </message>
     <message>
         <source>Game</source>
@@ -193,6 +190,14 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
         <source>The newest game is in row %1.</source>
         <translation>La partida más reciente está en la fila %1.</translation>
     </message>
+    <message>
+        <source>Game over at objective %1</source>
+        <translation>Fallido: objetivo %1</translation>
+    </message>
+    <message>
+        <source>Date (UTC)</source>
+        <translation>Fecha (UTC)</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::mainwindow</name>
@@ -210,11 +215,11 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     </message>
     <message>
         <source>New</source>
-        <translation>Nuevo</translation>
+        <translation>Actual</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Cambio</translation>
+        <translation>Var.</translation>
     </message>
     <message>
         <source>Shares</source>
@@ -242,7 +247,7 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     </message>
     <message>
         <source>Days Left</source>
-        <translation>Días</translation>
+        <translation>Quedan</translation>
     </message>
     <message>
         <source>Next day</source>
@@ -581,7 +586,7 @@ Are you ready to pay back your loan?</source>
     </message>
     <message>
         <source>Your score could not be kept in the high-score table.</source>
-        <translation>No se ha podido guardar tu puntuación en la tabla de récords.</translation>
+        <translation>No se ha podido guardar tu puntuación en la tabla de mejores puntuaciones.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: &quot;%2&quot; is a link that another user made in a shared folder, and it is not followed.</source>
@@ -606,7 +611,7 @@ Are you ready to pay back your loan?</source>
     <message>
         <source>Cannot save &quot;%1&quot;: another copy of the game is saving it.</source>
         <extracomment>%1 is the file name.</extracomment>
-        <translation>No se puede guardar «%1»: otra copia del juego lo está guardando.</translation>
+        <translation>No se puede guardar «%1»: otra instancia del juego lo está guardando.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: it is not a regular file.</source>

@@ -30,6 +30,7 @@
 #include "ui/pictures.h"
 #include "ui/pricehistorywindow.h"
 #include "ui/savewindow.h"
+#include "ui/screenfit.h"
 #include "ui/sideplace.h"
 #include "ui/soundsetting.h"
 #include "ui/textfit.h"
@@ -298,6 +299,8 @@ void mainwindow::showhistory(int row) {
     const QPoint origin = board->mapToGlobal(QPoint(0, 0));
     const boardonscreen shown{boardcolumns().translated(origin), QRect(origin, boardplaces.board.pixels())};
     // Until the window manager has framed it once, its frame is not known: allow for a usual one.
+    // No taller or wider than the screen leaves room for (a small screen at a large pixel ratio).
+    history_->resize(history_->size().boundedTo(roominside(screen()->availableGeometry(), frameallowance(history_))));
     const QRect inside = history_->geometry(), frame = history_->frameGeometry();
     QSize framesize = frame.size().expandedTo(inside.size());
     if (frame.top() >= inside.top()) framesize += QSize(8, 32);
