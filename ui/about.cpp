@@ -5,8 +5,10 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/aboutlayout.h"
@@ -50,7 +52,7 @@ aboutwindow::aboutwindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAutoFillBackground(true);
   // The fixed layout stands on a page of its own, which scrolls where the screen is
   // smaller than the window (a small screen at a large pixel ratio).
-  auto* page = new QWidget;
+  page = new QWidget;
   page->setObjectName(QStringLiteral("aboutpage"));
   page->setFixedSize(aboutplaces.window.pixelsize());
   auto* scroller = new QScrollArea(this);
@@ -61,7 +63,8 @@ aboutwindow::aboutwindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroller);
-  setMaximumSize(page->size());
+  // Room for the scroll bar beside the page, where the screen is too short for it.
+  setMaximumSize(page->size() + QSize(style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0));
   resize(page->size());
   move(aboutplaces.window.pixelcorner());
   keeponscreen(this);
@@ -94,6 +97,16 @@ aboutwindow::aboutwindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   // Enter and Escape close it too, wherever its focus is.
   for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
     connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &QWidget::hide);
+}
+
+void aboutwindow::showEvent(QShowEvent* event) {
+  // The whole page where the screen has room for it; else as tall as the screen allows, and a
+  // scroll bar's width wider, so that only the height scrolls.
+  const QSize room = roominside(screen()->availableGeometry(), frameallowance(this));
+  QSize wanted = page->size();
+  if (wanted.height() > room.height()) wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  resize(wanted.boundedTo(room));
+  QWidget::showEvent(event);
 }
 
 }  // namespace cashvale::ui

@@ -89,6 +89,7 @@ void mainwindow::setnormalplace() {
   // Room for the whole board under the menu bar: only a smaller window scrolls it.
   resize(normal.pixelsize().expandedTo(boardplaces.board.pixels() + QSize(0, menuBar()->sizeHint().height())));
   move(normal.pixelcorner());
+  keeponscreenunmanaged(this);  // no window manager maximises it there
 }
 
 mainwindow::~mainwindow() = default;

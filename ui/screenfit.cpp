@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -13,35 +14,62 @@ namespace {
 // A window manager's usual title bar and border, in device pixels (they do not grow with the ratio).
 constexpr int usualtitle = 32, usualborder = 6;
 
+bool frameknown(const QWidget* window) { return window->isVisible() && window->frameGeometry() != window->geometry(); }
+
 class screenkeeper : public QObject {
  public:
-  explicit screenkeeper(QWidget* window) : QObject(window), window_(window) {}
+  screenkeeper(QWidget* window, bool unmanagedonly) : QObject(window), window_(window), unmanagedonly_(unmanagedonly) {
+    // The window manager frames a window a moment after it is shown, and Qt tells of no event
+    // when the frame becomes known: look again a few times until it is.
+    retry_.setInterval(50);
+    connect(&retry_, &QTimer::timeout, this, [this] {
+      const bool known = frameknown(window_), last = --triesleft_ <= 0;
+      fitnow(last);
+      if (known || last || !window_->isVisible()) retry_.stop();
+    });
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-        !fitting_) {
-      fitting_ = true;
-      fit();
-      fitting_ = false;
+    const QEvent::Type type = event->type();
+    if (watched == window_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+      fitnow();
+      if (type == QEvent::Show) {
+        triesleft_ = 60;
+        retry_.start();
+      }
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  void fit() {
+  void fitnow(bool unframed = false) {
+    if (fitting_) return;
+    fitting_ = true;
+    fit(unframed);
+    fitting_ = false;
+  }
+
+  // A maximised window is the window manager's to place; one that nothing has framed for a
+  // while has no window manager, and is kept on the screen as any other. Unframed means the
+  // last look for a frame.
+  void fit(bool unframed) {
     const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    if (!screen || window_->isMaximized() || window_->isFullScreen()) return;
+    const bool unmanaged = unframed && !frameknown(window_);
+    if (!screen || window_->isFullScreen() || ((window_->isMaximized() || unmanagedonly_) && !unmanaged)) return;
     const QRect area = screen->availableGeometry();
-    const QMargins frame = frameallowance(window_);
+    const QMargins frame = unmanaged ? QMargins() : frameallowance(window_);
     const QSize wanted = window_->size().boundedTo(roominside(area, frame)).expandedTo(window_->minimumSize());
     if (wanted != window_->size()) window_->resize(wanted);
-    const QPoint place = placeinside(window_->pos() + QPoint(frame.left(), frame.top()), window_->size(), frame, area);
-    const QPoint corner = place - QPoint(frame.left(), frame.top());  // move() takes the frame's corner
-    if (corner != window_->pos()) window_->move(corner);
+    const QPoint inside = window_->geometry().topLeft();
+    const QPoint place = placeinside(inside, window_->size(), frame, area);
+    // move() takes the frame's corner.
+    if (place != inside) window_->move(place - QPoint(frame.left(), frame.top()));
   }
 
   QWidget* window_;
+  const bool unmanagedonly_;
+  QTimer retry_;
+  int triesleft_ = 0;
   bool fitting_ = false;
 };
 
@@ -70,6 +98,8 @@ QPoint placeinside(QPoint wanted, QSize inside, const QMargins& frame, const QRe
           std::clamp(wanted.y(), firsttop, std::max(firsttop, lasttop))};
 }
 
-void keeponscreen(QWidget* window) { window->installEventFilter(new screenkeeper(window)); }
+void keeponscreen(QWidget* window) { window->installEventFilter(new screenkeeper(window, false)); }
+
+void keeponscreenunmanaged(QWidget* window) { window->installEventFilter(new screenkeeper(window, true)); }
 
 }  // namespace cashvale::ui

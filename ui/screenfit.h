@@ -25,4 +25,8 @@ QPoint placeinside(QPoint wanted, QSize inside, const QMargins& frame, const QRe
 // fixed size larger than the area keeps its size, with its title bar on the screen.
 void keeponscreen(QWidget* window);
 
+// The same, only where no window manager frames the window: one that does places it itself
+// (the board, maximised, or back at its own place).
+void keeponscreenunmanaged(QWidget* window);
+
 }  // namespace cashvale::ui
