@@ -62,9 +62,10 @@ TEST(AboutOnASmallScreen, ScrollsInsideAWindowThatFits) {
   EXPECT_TRUE(area.contains(window.frameGeometry()));
   auto* scroller = window.findChild<QScrollArea*>("aboutscroller");
   ASSERT_TRUE(scroller);
-  // Shown whole where the screen has room for the layout and a usual frame.
+  // Shown whole where the screen has room for the layout and its frame.
   const bool shorter = window.height() < 395;
-  EXPECT_EQ(shorter, area.height() < 395 + 40) << area.height();
+  const QMargins frame = frameallowance(&window);
+  EXPECT_EQ(shorter, area.height() < 395 + frame.top() + frame.bottom()) << area.height() << " " << window.height();
   EXPECT_EQ(scroller->verticalScrollBar()->maximum() > 0, shorter) << window.height();
   if (shorter) {
     scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
