@@ -122,6 +122,7 @@ void highscoreswindow::refresh() {
   fill(read.entries);
   damaged_->setVisible(read.damaged);
   empty_->setVisible(read.entries.empty());
+  fittocontents();  // again, with the lines under the grid shown or hidden
 }
 
 void highscoreswindow::fill(const std::vector<scoreentry>& entries) {
@@ -175,10 +176,12 @@ void highscoreswindow::fittocontents() {
   // What the window's frame and margins leave of the screen's available area for the grid.
   const QScreen* shownon = screen() ? screen() : QGuiApplication::primaryScreen();
   const QMargins margins = layout()->contentsMargins();
-  const int besidegrid = margins.top() + margins.bottom() + layout()->sizeHint().height() - table_->height();
-  const QSize room =
-      roominside(shownon->availableGeometry(), frameallowance(this)) -
-      QSize(margins.left() + margins.right(), std::max(0, besidegrid - margins.top() - margins.bottom()));
+  // The layout's own height for everything but the grid, which it counts at the grid's size so far.
+  layout()->invalidate();
+  const int besidegrid =
+      layout()->sizeHint().height() - layout()->itemAt(layout()->indexOf(table_))->sizeHint().height();
+  const QSize room = roominside(shownon->availableGeometry(), frameallowance(this)) -
+                     QSize(margins.left() + margins.right(), besidegrid);
   const int shortestname = QFontMetrics(table_->font()).horizontalAdvance(QString(6, QLatin1Char('M')));
   header->resizeSection(namecolumn,
                         std::min(header->sectionSize(namecolumn), std::max(room.width() - others, shortestname)));
