@@ -64,6 +64,11 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
         <source>How many shares of %1 at $%2 each do you wish to buy? max. %3</source>
         <translation>Wie viele Aktien von %1 zu je %2&#xa0;$ willst du kaufen? Höchstens %3</translation>
     </message>
+    <message>
+        <source>at $%1 each</source>
+        <extracomment>The line around the price, in the order the language writes it (&quot;zu je %1 $&quot;). The English dialog keeps its three boxes in their places instead.</extracomment>
+        <translation>zu je %1&#xa0;$</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::creditswindow</name>
@@ -85,7 +90,7 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     </message>
     <message>
         <source>SPECIAL THANKS TO %1</source>
-        <translation>BESONDERER DANK AN %1</translation>
+        <translation>BESONDEREN DANK AN %1</translation>
     </message>
     <message>
         <source>THE END</source>
@@ -118,10 +123,6 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
         <translation>Gewonnen</translation>
     </message>
     <message>
-        <source>Objective %1</source>
-        <translation>Ziel %1</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Bestenliste</translation>
     </message>
@@ -152,10 +153,6 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     <message>
         <source>Days</source>
         <translation>Tage</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
     </message>
     <message>
         <source>Game</source>
@@ -202,6 +199,14 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
         <source>The game you just played did not rank among the ten best.</source>
         <translation>Die gerade gespielte Partie ist nicht unter den zehn besten.</translation>
     </message>
+    <message>
+        <source>Game over at objective %1</source>
+        <translation>An Ziel %1 gescheitert</translation>
+    </message>
+    <message>
+        <source>Date (UTC)</source>
+        <translation>Datum (UTC)</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::mainwindow</name>
@@ -247,7 +252,7 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     </message>
     <message>
         <source>STOCK VALUE</source>
-        <translation>WERT DER AKTIEN</translation>
+        <translation>DEPOT</translation>
     </message>
     <message>
         <source>Days Left</source>
@@ -307,7 +312,11 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation>&amp;Ton</translation>
+        <translation>&amp;Musik</translation>
+    </message>
+    <message>
+        <source>Next &amp;Day</source>
+        <translation>Nächster &amp;Tag</translation>
     </message>
 </context>
 <context>
@@ -381,7 +390,7 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     </message>
     <message>
         <source>Up, Down: previous, next stock    Esc: close</source>
-        <translation>Auf, Ab: vorige, nächste Aktie    Esc: schließen</translation>
+        <translation>↑, ↓: vorige, nächste Aktie    Esc: schließen</translation>
     </message>
     <message>
         <source>Price History: %1</source>
@@ -413,7 +422,7 @@ You are a ca$hvale investor.  You now need to prove yourslef.  Aquire a loan fro
                                                  Version 1.1
                                   Ein Spiel von Quorvane
 
-Du bist Anleger in Ca$hvale. Jetzt musst du zeigen, was du kannst. Nimm bei der Bank einen Kredit auf und mach 2000&#xa0;$ – nachdem du ihn zurückgezahlt hast. Du hast 100 Tage Zeit.</translation>
+Du bist Anleger in Ca$hvale. Jetzt musst du zeigen, was du kannst. Nimm bei der Bank einen Kredit auf und hab am Ende 2000&#xa0;$ in bar, nachdem du ihn zurückgezahlt hast. Du hast 100 Tage Zeit.</translation>
     </message>
     <message>
         <source>You only have 1 day left be sure you have enouph money in cash to meet your objective.</source>
@@ -611,7 +620,7 @@ Willst du deinen Kredit jetzt zurückzahlen?</translation>
     <message>
         <source>Cannot save &quot;%1&quot;: another copy of the game is saving it.</source>
         <extracomment>%1 is the file name.</extracomment>
-        <translation>„%1“ kann nicht gespeichert werden: Eine andere Kopie des Spiels speichert gerade in diese Datei.</translation>
+        <translation>„%1“ kann nicht gespeichert werden: Ein anderes laufendes Ca$hvale speichert gerade in diese Datei.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: it is not a regular file.</source>

@@ -42,7 +42,7 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     </message>
     <message>
         <source>each</source>
-        <translation>c/u</translation>
+        <translation>cada una</translation>
     </message>
     <message>
         <source>do you wish to buy?   max.</source>
@@ -63,6 +63,11 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     <message>
         <source>How many shares of %1 at $%2 each do you wish to buy? max. %3</source>
         <translation>¿Cuántas acciones de %1 a %2&#xa0;$ cada una quieres comprar? Máximo: %3</translation>
+    </message>
+    <message>
+        <source>at $%1 each</source>
+        <extracomment>The line around the price, in the order the language writes it (&quot;zu je %1 $&quot;). The English dialog keeps its three boxes in their places instead.</extracomment>
+        <translation>a %1&#xa0;$ cada una</translation>
     </message>
 </context>
 <context>
@@ -118,10 +123,6 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
         <translation>Ganada</translation>
     </message>
     <message>
-        <source>Objective %1</source>
-        <translation>Objetivo %1</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Mejores puntuaciones</translation>
     </message>
@@ -152,10 +153,6 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     <message>
         <source>Days</source>
         <translation>Días</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
     </message>
     <message>
         <source>Game</source>
@@ -202,6 +199,14 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
         <source>The game you just played did not rank among the ten best.</source>
         <translation>La partida que acabas de jugar no está entre las diez mejores.</translation>
     </message>
+    <message>
+        <source>Game over at objective %1</source>
+        <translation>Fallido: objetivo %1</translation>
+    </message>
+    <message>
+        <source>Date (UTC)</source>
+        <translation>Fecha (UTC)</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::mainwindow</name>
@@ -219,11 +224,11 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     </message>
     <message>
         <source>New</source>
-        <translation>Nuevo</translation>
+        <translation>Actual</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Cambio</translation>
+        <translation>Var.</translation>
     </message>
     <message>
         <source>Shares</source>
@@ -251,7 +256,7 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     </message>
     <message>
         <source>Days Left</source>
-        <translation>Días</translation>
+        <translation>Quedan</translation>
     </message>
     <message>
         <source>Next day</source>
@@ -308,6 +313,10 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     <message>
         <source>&amp;Sound</source>
         <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>Next &amp;Day</source>
+        <translation>&amp;Día siguiente</translation>
     </message>
 </context>
 <context>
@@ -589,6 +598,10 @@ Are you ready to pay back your loan?</source>
         <translation>No se puede cargar «%1»: %2.</translation>
     </message>
     <message>
+        <source></source>
+        <translation></translation>
+    </message>
+    <message>
         <source>Cannot save &quot;%1&quot;: &quot;%2&quot; is a link that another user made in a shared folder, and it is not followed.</source>
         <extracomment>%1 is the file name, %2 the link.</extracomment>
         <translation>No se puede guardar «%1»: «%2» es un enlace que otro usuario creó en una carpeta compartida, y no se sigue.</translation>
@@ -611,7 +624,7 @@ Are you ready to pay back your loan?</source>
     <message>
         <source>Cannot save &quot;%1&quot;: another copy of the game is saving it.</source>
         <extracomment>%1 is the file name.</extracomment>
-        <translation>No se puede guardar «%1»: otra copia del juego lo está guardando.</translation>
+        <translation>No se puede guardar «%1»: otra instancia del juego lo está guardando.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: it is not a regular file.</source>

@@ -64,6 +64,11 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
         <source>How many shares of %1 at $%2 each do you wish to buy? max. %3</source>
         <translation>Combien d’actions %1 à %2&#xa0;$ l’unité achetez-vous&#x202f;? Maximum&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>at $%1 each</source>
+        <extracomment>The line around the price, in the order the language writes it (&quot;zu je %1 $&quot;). The English dialog keeps its three boxes in their places instead.</extracomment>
+        <translation>à %1&#xa0;$ l’unité</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::creditswindow</name>
@@ -85,7 +90,7 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     </message>
     <message>
         <source>SPECIAL THANKS TO %1</source>
-        <translation>MERCI TOUT SPÉCIAL À %1</translation>
+        <translation>REMERCIEMENTS SPÉCIAUX À %1</translation>
     </message>
     <message>
         <source>THE END</source>
@@ -118,10 +123,6 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
         <translation>Gagnée</translation>
     </message>
     <message>
-        <source>Objective %1</source>
-        <translation>Objectif %1</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Meilleurs scores</translation>
     </message>
@@ -152,10 +153,6 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     <message>
         <source>Days</source>
         <translation>Jours</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
     </message>
     <message>
         <source>Game</source>
@@ -202,6 +199,14 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
         <source>The game you just played did not rank among the ten best.</source>
         <translation>La partie que vous venez de jouer ne figure pas parmi les dix meilleures.</translation>
     </message>
+    <message>
+        <source>Game over at objective %1</source>
+        <translation>Échec à l’objectif %1</translation>
+    </message>
+    <message>
+        <source>Date (UTC)</source>
+        <translation>Date (UTC)</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::mainwindow</name>
@@ -223,7 +228,7 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     </message>
     <message>
         <source>Change</source>
-        <translation>Écart</translation>
+        <translation>Var.</translation>
     </message>
     <message>
         <source>Shares</source>
@@ -271,7 +276,7 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     </message>
     <message>
         <source>E&amp;xit Game</source>
-        <translation>&amp;Quitter la partie</translation>
+        <translation>&amp;Quitter le jeu</translation>
     </message>
     <message>
         <source>&amp;View </source>
@@ -308,6 +313,10 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     <message>
         <source>&amp;Sound</source>
         <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>Next &amp;Day</source>
+        <translation>&amp;Jour suivant</translation>
     </message>
 </context>
 <context>
@@ -470,15 +479,15 @@ Voulez-vous rejouer&#x202f;?</translation>
         <source>Because of your poor credit you can only be authorised for a $%1 loan.<byte value="xd"/>
 Remember to pay it back before your days run out.</source>
         <extracomment>%1 is the loan in dollars, digits only.</extracomment>
-        <translation>Votre crédit étant médiocre, la banque ne vous prête que %1&#xa0;$.
-Pensez à rembourser avant la fin du temps imparti.</translation>
+        <translation>Vu vos faibles antécédents de crédit, la banque ne peut vous prêter que %1&#xa0;$.
+Pensez à le rembourser avant la fin du temps imparti.</translation>
     </message>
     <message>
         <source>The largest loan you qualify for is $%1<byte value="xd"/>
 Remember to pay it back before your days run out.</source>
         <extracomment>%1 is the loan in dollars, digits only.</extracomment>
         <translation>La banque peut vous prêter au plus %1&#xa0;$.
-Pensez à rembourser avant la fin du temps imparti.</translation>
+Pensez à le rembourser avant la fin du temps imparti.</translation>
     </message>
     <message>
         <source>You dont have a loan to pay back.</source>
@@ -511,7 +520,7 @@ Voulez-vous rembourser votre emprunt maintenant&#x202f;?</translation>
     <message>
         <source>Invalid File Name</source>
         <extracomment>A file name the save or load window cannot use.</extracomment>
-        <translation>Nom de fichier incorrect</translation>
+        <translation>Nom de fichier non valide</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: record %2 would hold %3, which is not a whole number.</source>
@@ -611,7 +620,7 @@ Voulez-vous rembourser votre emprunt maintenant&#x202f;?</translation>
     <message>
         <source>Cannot save &quot;%1&quot;: another copy of the game is saving it.</source>
         <extracomment>%1 is the file name.</extracomment>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: une autre copie du jeu est en train de l’enregistrer.</translation>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: une autre instance du jeu est en train de l’enregistrer.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: it is not a regular file.</source>

@@ -19,7 +19,11 @@ class aboutwindow : public QWidget {
   QPlainTextEdit* contactnote() const { return note; }
   QPushButton* closebutton() const { return button; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  QWidget* page = nullptr;
   QPlainTextEdit* note = nullptr;
   QPushButton* button = nullptr;
 };

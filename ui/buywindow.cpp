@@ -14,6 +14,7 @@
 #include "ui/freshkeys.h"
 #include "ui/frontwindow.h"
 #include "ui/gamesession.h"
+#include "ui/screenfit.h"
 
 namespace cashvale::ui {
 namespace {
@@ -59,14 +60,15 @@ buywindow::buywindow(gamesession& game, QWidget* parent)
   setPalette(colours);
   setFixedSize(buyplaces.window.pixelsize());
   move(buyplaces.window.pixelcorner());
+  keeponscreen(this);
 
   label(this, tr("How many shares of "), buyplaces.question);
   symbol_ = label(this, QString(), buyplaces.symbol);
   symbol_->setObjectName("whichone");
-  label(this, tr("at $"), buyplaces.at);
+  at_ = label(this, tr("at $"), buyplaces.at);
   price_ = label(this, QString(), buyplaces.price);
   price_->setObjectName("a");
-  label(this, tr("each"), buyplaces.each);
+  each_ = label(this, tr("each"), buyplaces.each);
   label(this, tr("do you wish to buy?   max."), buyplaces.maxcaption);
   maxshares_ = label(this, QString(), buyplaces.maxshares);
   maxshares_->setObjectName("max1");
@@ -101,10 +103,32 @@ void buywindow::showlabels() {
   settextkeepingplace(symbol_, QString::fromLatin1(offer_.symbol.c_str()), buyplaces.symbol);
   settextkeepingplace(price_, QString::fromStdString(plainform(offer_.price)), buyplaces.price);
   settextkeepingplace(maxshares_, QString::fromStdString(plainform(offer_.maxshares)), buyplaces.maxshares);
+  placepriceline();
   // A screen reader reads a dialog's labels only when they have several words, so the
   // short symbol, price and maximum would go unsaid: the box carries the whole question.
   quantity_->setAccessibleDescription(tr("How many shares of %1 at $%2 each do you wish to buy? max. %3")
                                           .arg(symbol_->text().trimmed(), price_->text(), maxshares_->text()));
+}
+
+void buywindow::placepriceline() {
+  //: The line around the price, in the order the language writes it ("zu je %1 $"). The
+  //: English dialog keeps its three boxes in their places instead.
+  const QString line = tr("at $%1 each");
+  const qsizetype at = line.indexOf(QLatin1String("%1"));
+  if (line == QLatin1String("at $%1 each") || at < 0) return;
+  // The words before and after the price, each as wide as it is, one blank apart.
+  const QString before = line.left(at).trimmed(), after = line.mid(at + 2).trimmed();
+  const QFontMetrics metrics(price_->font());
+  int left = buyplaces.at.left.pixels();
+  for (QLabel* part : {at_, price_, each_}) {
+    if (part == at_) part->setText(before);
+    if (part == each_) part->setText(after);
+    part->setVisible(!part->text().isEmpty());
+    if (part->text().isEmpty()) continue;
+    const int width = metrics.horizontalAdvance(part->text()) + 1;
+    part->setGeometry(left, part->y(), width, part->height());
+    left += width + metrics.horizontalAdvance(QLatin1Char(' '));
+  }
 }
 
 void buywindow::buyshares() {

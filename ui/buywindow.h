@@ -33,11 +33,14 @@ class buywindow : public QDialog {
  private:
   void buyshares();
   void showlabels();
+  void placepriceline();
 
   gamesession& game_;
   buyoffer offer_;
   QLabel* symbol_;
+  QLabel* at_;
   QLabel* price_;
+  QLabel* each_;
   QLabel* maxshares_;
   QLineEdit* quantity_;
 };

@@ -18,6 +18,7 @@
 #include "ui/foldertree.h"
 #include "ui/foldertreeview.h"
 #include "ui/freshkeys.h"
+#include "ui/screenfit.h"
 #include "ui/twips.h"
 
 namespace cashvale::ui {
@@ -53,6 +54,7 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   answerfreshkeysonly(this);
   resize(layout.window.pixelsize());
   move(layout.window.pixelcorner());
+  keeponscreen(this);
   QPalette background = palette();
   background.setColor(QPalette::Window, darkgreen);
   background.setColor(QPalette::WindowText, Qt::white);

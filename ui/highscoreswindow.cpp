@@ -2,10 +2,13 @@
 #include "ui/highscoreswindow.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +17,7 @@
 #include "ui/aboutlayout.h"
 #include "ui/boardwidgets.h"
 #include "ui/fonts.h"
+#include "ui/screenfit.h"
 
 namespace cashvale::ui {
 namespace {
@@ -31,17 +35,19 @@ QLabel* makelabel(QWidget* parent, const QFont& font, const QColor& colour) {
 }
 
 QString resulttext(const scoreentry& entry) {
-  return entry.won ? highscoreswindow::tr("Won") : highscoreswindow::tr("Objective %1").arg(entry.objective);
+  return entry.won ? highscoreswindow::tr("Won")
+                   : highscoreswindow::tr("Game over at objective %1").arg(entry.objective);
 }
 
 QString datetext(std::int64_t when) {
-  return QDateTime::fromSecsSinceEpoch(when).toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+  // In UTC, as the file keeps it and the column's header says: the same on every machine.
+  return QDateTime::fromSecsSinceEpoch(when).toUTC().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
 }
 
 }  // namespace
 
 highscoreswindow::highscoreswindow(std::filesystem::path folder, QWidget* parent)
-    : QWidget(parent, Qt::Window), folder_(std::move(folder)) {
+    : QDialog(parent, Qt::Window), folder_(std::move(folder)) {
   setObjectName("highscores");
   setWindowTitle(tr("High Scores"));
   QPalette colours = palette();
@@ -50,6 +56,7 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, QWidget* parent
   setPalette(colours);
   setAutoFillBackground(true);
   move(aboutplaces.window.pixelcorner());  // where the about window opens, over the board
+  keeponscreen(this);
 
   title_ = makelabel(this, sansfont(13.5, true), Qt::yellow);
   title_->setText(tr("The ten best games"));
@@ -58,13 +65,14 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, QWidget* parent
   table_->setObjectName("highscoretable");
   table_->setAccessibleName(tr("High scores"));
   table_->setHorizontalHeaderLabels(
-      {tr("Rank"), tr("Name"), tr("Result"), tr("Cash"), tr("Days"), tr("Date"), tr("Game")});
+      {tr("Rank"), tr("Name"), tr("Result"), tr("Cash"), tr("Days"), tr("Date (UTC)"), tr("Game")});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setTabKeyNavigation(false);
   table_->setWordWrap(false);
+  table_->setTextElideMode(Qt::ElideRight);  // a long name ends in "…" on screen; its cell still reads it whole
   table_->setFont(sansfont(9.75));
   table_->horizontalHeader()->setFont(sansfont(8.25, true));
   table_->horizontalHeader()->setHighlightSections(false);
@@ -119,6 +127,7 @@ void highscoreswindow::refresh() {
   damaged_->setVisible(read.damaged);
   empty_->setVisible(read.entries.empty());
   sayaboutlastgame();
+  fittocontents();  // again, with the lines under the grid shown or hidden
 }
 
 void highscoreswindow::sayaboutlastgame() {
@@ -163,6 +172,7 @@ void highscoreswindow::fill(const std::vector<scoreentry>& entries) {
     };
     for (int column = 0; column < columns; ++column) {
       auto* item = new QTableWidgetItem(texts[column]);
+      if (column == namecolumn) item->setToolTip(texts[column]);
       const bool number = column == rankcolumn || column == cashcolumn || column == dayscolumn;
       item->setTextAlignment(Qt::Alignment(number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       if (row == newest_) {
@@ -180,18 +190,38 @@ void highscoreswindow::fill(const std::vector<scoreentry>& entries) {
   fittocontents();
 }
 
-// The grid is as large as its ten rows and widest texts, so it never scrolls.
+// The grid is as large as its ten rows and widest texts, so it never scrolls where the screen
+// has room for it; a name longer than the screen leaves room for is elided, and a screen too
+// small for the rest (a small one at a large pixel ratio) scrolls the grid inside the window.
 void highscoreswindow::fittocontents() {
   table_->resizeColumnsToContents();
   QHeaderView* header = table_->horizontalHeader();
   for (int column = 0; column < columns; ++column) header->resizeSection(column, header->sectionSize(column) + 12);
   header->setMinimumSectionSize(0);
-  int width = 2 * table_->frameWidth();
-  for (int column = 0; column < columns; ++column) width += header->sectionSize(column);
+  int others = 2 * table_->frameWidth();
+  for (int column = 0; column < columns; ++column)
+    if (column != namecolumn) others += header->sectionSize(column);
+  // What the window's frame and margins leave of the screen's available area for the grid.
+  const QScreen* shownon = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QMargins margins = layout()->contentsMargins();
+  // The layout's own height for everything but the grid, which it counts at the grid's size so far.
+  layout()->invalidate();
+  const int besidegrid =
+      layout()->sizeHint().height() - layout()->itemAt(layout()->indexOf(table_))->sizeHint().height();
+  const QSize room = roominside(shownon->availableGeometry(), frameallowance(this)) -
+                     QSize(margins.left() + margins.right(), besidegrid);
+  const int shortestname = QFontMetrics(table_->font()).horizontalAdvance(QString(6, QLatin1Char('M')));
+  header->resizeSection(namecolumn,
+                        std::min(header->sectionSize(namecolumn), std::max(room.width() - others, shortestname)));
   const int rows = int(std::max<std::size_t>(tablelength, std::size_t(table_->rowCount())));
-  const int height =
-      2 * table_->frameWidth() + header->sizeHint().height() + rows * table_->verticalHeader()->defaultSectionSize();
-  table_->setFixedSize(width, height);
+  const QSize whole(
+      others + header->sectionSize(namecolumn),
+      2 * table_->frameWidth() + header->sizeHint().height() + rows * table_->verticalHeader()->defaultSectionSize());
+  const bool scrolls = whole.width() > room.width() || whole.height() > room.height();
+  const Qt::ScrollBarPolicy policy = scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  table_->setHorizontalScrollBarPolicy(policy);
+  table_->setVerticalScrollBarPolicy(policy);
+  table_->setFixedSize(scrolls ? whole.boundedTo(room) : whole);
 }
 
 void highscoreswindow::keyPressEvent(QKeyEvent* event) {

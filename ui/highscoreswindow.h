@@ -1,7 +1,7 @@
 // The "High Scores" window: the ten best games, the newest highlighted.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 #include <filesystem>
 
 #include "savegame/highscores.h"
@@ -13,10 +13,10 @@ class QTableWidget;
 
 namespace cashvale::ui {
 
-// Not modal. It reads the folder's table each time it is shown, so a game
-// that another copy of the program recorded meanwhile is there too. Escape
-// or Close hides it.
-class highscoreswindow : public QWidget {
+// Not modal; a dialog, so that a screen reader announces it as a window with its title. It reads the folder's table
+// each time it is shown, so a game that another copy of the program recorded meanwhile is there too. Escape or Close
+// hides it.
+class highscoreswindow : public QDialog {
   Q_OBJECT
  public:
   explicit highscoreswindow(std::filesystem::path folder, QWidget* parent = nullptr);

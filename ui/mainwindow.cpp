@@ -31,6 +31,7 @@
 #include "ui/pictures.h"
 #include "ui/pricehistorywindow.h"
 #include "ui/savewindow.h"
+#include "ui/screenfit.h"
 #include "ui/sideplace.h"
 #include "ui/soundsetting.h"
 #include "ui/textfit.h"
@@ -98,6 +99,7 @@ void mainwindow::setnormalplace() {
   // Room for the whole board under the menu bar: only a smaller window scrolls it.
   resize(normal.pixelsize().expandedTo(boardplaces.board.pixels() + QSize(0, menuBar()->sizeHint().height())));
   move(normal.pixelcorner());
+  keeponscreenunmanaged(this);  // no window manager maximises it there
 }
 
 mainwindow::~mainwindow() {
@@ -213,7 +215,7 @@ void mainwindow::buildmenus() {
   // The next day from anywhere on the board, as a click on the picture: no list jumps by Ctrl+D, and no
   // menu of any language opens by it.
   file->addSeparator();
-  QAction* advance = file->addAction(tr("Next day"));
+  QAction* advance = file->addAction(tr("Next &Day"));
   advance->setObjectName("nextday");
   advance->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   connect(advance, &QAction::triggered, this, &mainwindow::nextday);
@@ -331,6 +333,8 @@ void mainwindow::showhistory(int row) {
     const QPoint origin = board->mapToGlobal(QPoint(0, 0));
     const boardonscreen shown{boardcolumns().translated(origin), QRect(origin, boardplaces.board.pixels())};
     // Until the window manager has framed it once, its frame is not known: allow for a usual one.
+    // No taller or wider than the screen leaves room for (a small screen at a large pixel ratio).
+    history_->resize(history_->size().boundedTo(roominside(screen()->availableGeometry(), frameallowance(history_))));
     const QRect inside = history_->geometry(), frame = history_->frameGeometry();
     QSize framesize = frame.size().expandedTo(inside.size());
     if (frame.top() >= inside.top()) framesize += QSize(8, 32);

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/freshkeys.h"
 #include "ui/frontwindow.h"
@@ -32,9 +33,9 @@ bool anotherwindowcoming(const QWidget* top) {
 }
 
 QMessageBox::StandardButton runbox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
-                                   QMessageBox::StandardButton defaultbutton) {
+                                   QMessageBox::StandardButton defaultbutton, Qt::TextFormat format = Qt::PlainText) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(boxtitle), text, buttons, parent);
-  box.setTextFormat(Qt::PlainText);  // "$" and "&" are the game's own characters, not markup
+  box.setTextFormat(format);  // plain: "$" and "&" are the game's own characters, not markup
   box.setDefaultButton(defaultbutton);
   refuseminimising(&box);     // a box minimised would leave its window waiting for an answer out of sight
   answerfreshkeysonly(&box);  // a key held on the board does not answer it
@@ -76,6 +77,31 @@ namespace {
 
 void shownote(QWidget* parent, const QString& text) { runbox(parent, text, QMessageBox::Ok, QMessageBox::Ok); }
 
+// A line that starts with this many blanks was centred with blanks for the English text's own width.
+constexpr qsizetype centringblanks = 8;
+
+bool centredwithblanks(const QString& line) {
+  return line.size() > centringblanks && line.left(centringblanks).trimmed().isEmpty() && !line.trimmed().isEmpty();
+}
+
+}  // namespace
+
+std::optional<QString> centredbylayout(const QString& text) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  if (std::none_of(lines.begin(), lines.end(), centredwithblanks)) return std::nullopt;
+  QString html;
+  for (const QString& line : lines) {
+    const bool centred = centredwithblanks(line);
+    html += centred ? QLatin1String("<p align=\"center\" style=\"margin:0\">")
+                    : QLatin1String("<p style=\"margin:0; white-space:pre-wrap\">");
+    html += line.isEmpty() ? QStringLiteral("&nbsp;") : (centred ? line.trimmed() : line).toHtmlEscaped();
+    html += QLatin1String("</p>");
+  }
+  return html;
+}
+
+namespace {
+
 bool askyesno(QWidget* parent, const QString& text) {
   return runbox(parent, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
@@ -84,7 +110,16 @@ bool askyesno(QWidget* parent, const QString& text) {
 
 void shownotebox(QWidget* parent, std::string_view text) { shownote(parent, displaytext(text)); }
 bool askyesnobox(QWidget* parent, std::string_view text) { return askyesno(parent, displaytext(text)); }
-void shownotebox(QWidget* parent, const message& note) { shownote(parent, messagetext(note)); }
+void shownotebox(QWidget* parent, const message& note) {
+  // The game's English keeps its blanks; a translation's lines centred with them are centred
+  // by the box instead, since blanks made for one text's width centre no other.
+  const QString text = messagetext(note);
+  const std::optional<QString> centred = translatedpattern(note.id).isEmpty() ? std::nullopt : centredbylayout(text);
+  if (centred)
+    runbox(parent, *centred, QMessageBox::Ok, QMessageBox::Ok, Qt::RichText);
+  else
+    shownote(parent, text);
+}
 bool askyesnobox(QWidget* parent, const message& question) { return askyesno(parent, messagetext(question)); }
 
 }  // namespace cashvale::ui

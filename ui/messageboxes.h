@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string_view>
 
 #include "market/messages.h"
@@ -19,6 +20,10 @@ QString displaytext(std::string_view text);
 
 // Activates the window again after a box or side window over it has closed.
 void givefocusback(QWidget* window);
+
+// The text as rich text whose lines that start with a run of blanks are centred by the box's
+// layout instead, or nothing when no line does.
+std::optional<QString> centredbylayout(const QString& text);
 
 // Both return only once the player has answered.
 void shownotebox(QWidget* parent, std::string_view text);

@@ -2,14 +2,15 @@
 # Starts a private X server for an end-to-end test; sourced by the tests.
 # Sets DISPLAY and stops the server when the test's shell exits. With
 # CASHVALE_TEST_WM=openbox, openbox manages the server's windows; unset or none,
-# nothing does.
+# nothing does. CASHVALE_TEST_SCREEN chooses the screen's size (1280x1024 unless set,
+# such as 1366x768).
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/exits.sh"
 
 start_x() {
   local fdfile
   fdfile=$(mktemp)
-  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${CASHVALE_TEST_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
   # shellcheck disable=SC2034 # read by the exit handler below
   XVFB_PID=$!
   for _ in $(seq 100); do

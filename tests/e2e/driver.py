@@ -391,3 +391,66 @@ if __name__ == "__main__":
     if sys.argv[1:2] != ["press"]:
         sys.exit(__doc__)
     press_path(int(sys.argv[2]), [int(i) for i in sys.argv[3:]])
+
+
+# What the screen shows: where a window stands, and whether all of it is on the screen.
+
+def x_window(title):
+    """The X window of that exact title on screen, or None."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], capture_output=True, text=True)
+    for xid in found.stdout.split():
+        name = subprocess.run(["xdotool", "getwindowname", xid], capture_output=True, text=True).stdout.rstrip("\n")
+        if name == title:
+            return int(xid)
+    return None
+
+
+def _xwininfo(*arguments):
+    return subprocess.run(["xwininfo", *arguments], capture_output=True, text=True, check=True).stdout
+
+
+def frame_geometry(xid):
+    """(left, top, width, height) of the window's frame on the screen: the window manager's frame around it,
+    or the window itself where nothing frames it."""
+    root = re.search(r"Window id: (0x[0-9a-f]+)", _xwininfo("-root")).group(1)
+    top = xid
+    for _ in range(10):
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", _xwininfo("-tree", "-id", str(top)))
+        if parent is None or int(parent.group(1), 16) == int(root, 16):
+            break
+        top = int(parent.group(1), 16)
+    info = _xwininfo("-id", str(top))
+    number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+    return number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height")
+
+
+def available_area():
+    """(left, top, width, height) of the screen's area that windows may take: the window manager's work area,
+    else the whole screen."""
+    work = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True, text=True).stdout
+    numbers = [int(n) for n in re.findall(r"-?\d+", work.partition("=")[2])]
+    if len(numbers) >= 4:
+        return tuple(numbers[:4])
+    size = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True, check=True).stdout
+    width, height = (int(n) for n in size.split())
+    return 0, 0, width, height
+
+
+def off_screen(title):
+    """Why the window of that title is not whole on the screen's available area: None when it is, frame and
+    all. A window that is not (yet) on screen counts as not whole."""
+    xid = x_window(title)
+    if xid is None:
+        return f"no window {title!r} on screen"
+    left, top, width, height = frame_geometry(xid)
+    aleft, atop, awidth, aheight = available_area()
+    if left < aleft or top < atop or left + width > aleft + awidth or top + height > atop + aheight:
+        return f"{title!r} at {width}x{height}+{left}+{top} is not inside {awidth}x{aheight}+{aleft}+{atop}"
+    return None
+
+
+def expect_whole_on_screen(title, limit=LIMIT):
+    """Waits until the window of that title is whole on the screen's available area (a window manager may
+    place it a moment after it maps); fails the test otherwise. Returns its frame's place and size."""
+    wait(f"{title!r} whole on the screen", lambda: off_screen(title) is None, limit, seen=lambda: off_screen(title))
+    return frame_geometry(x_window(title))

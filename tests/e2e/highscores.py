@@ -58,7 +58,7 @@ def show(result, cash):
     print("columns", columns)
     for row in rows:
         print("row", row)
-    if columns != ["Rank", "Name", "Result", "Cash", "Days", "Date", "Game"]:
+    if columns != ["Rank", "Name", "Result", "Cash", "Days", "Date (UTC)", "Game"]:
         sys.exit(f"FAIL: the columns read {columns}")
     if [row[0] for row in rows] != [str(r + 1) for r in range(len(rows))]:
         sys.exit("FAIL: the rows do not read in rank order")

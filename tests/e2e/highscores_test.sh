@@ -46,7 +46,7 @@ timeout 60 /usr/bin/python3 "$here/highscores.py" end over.sve over
 ended
 recorded "Objective 1	1999	1	[0-9: -]*	loaded	."
 start
-timeout 60 /usr/bin/python3 "$here/highscores.py" show "Objective 1" 1999
+timeout 60 /usr/bin/python3 "$here/highscores.py" show "Game over at objective 1" 1999
 ended
 
 # A win: the credits roll stays open, and the entry is there before it closes.

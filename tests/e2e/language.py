@@ -34,8 +34,8 @@ def main(pid):
     read_and_answer("Bienvenue dans Ca$hvale", "OK")
     wait('the board\'s "Société" header', lambda: named(window(MAIN), pyatspi.ROLE_LABEL, "Société"), LIMIT)
     press(wait('the menu item "Emprunter"', lambda: menu_item("Emprunter"), LIMIT))
-    read_and_answer("la banque ne vous prête que 1000\u00a0$", "OK")
-    press(wait('the menu item "Quitter la partie"', lambda: menu_item("Quitter la partie"), LIMIT))
+    read_and_answer("la banque ne peut vous prêter que 1000\u00a0$", "OK")
+    press(wait('the menu item "Quitter le jeu"', lambda: menu_item("Quitter le jeu"), LIMIT))
     read_and_answer("Voulez-vous vraiment quitter\u202f?", "Oui")
     print("welcome note, loan note and quit question read in French")
 

@@ -29,7 +29,13 @@ class AboutWindow : public ::testing::Test {
 TEST_F(AboutWindow, IsAFixedBlackWindowAtItsPlaceAndNotModal) {
   EXPECT_EQ(window.windowTitle(), "About  Ca$hvale");
   EXPECT_EQ(window.size(), QSize(391, 395));
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  // Never taller than its fixed layout (at most a scroll bar wider), which stands on a page that
+  // scrolls on a smaller screen.
+  EXPECT_EQ(window.maximumSize().height(), 395);
+  const auto* page = window.findChild<QWidget*>("aboutpage");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->size(), QSize(391, 395));
+  EXPECT_EQ(page->minimumSize(), page->maximumSize());
   EXPECT_EQ(window.pos(), QPoint(122, 36));
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::black));
   EXPECT_FALSE(window.isModal());

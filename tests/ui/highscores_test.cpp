@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <fcntl.h>
@@ -52,10 +53,6 @@ QStringList rowtexts(const QTableWidget* table, int row) {
   return texts;
 }
 
-QString localdate(std::int64_t when) {
-  return QDateTime::fromSecsSinceEpoch(when).toLocalTime().toString("yyyy-MM-dd hh:mm");
-}
-
 class HighScoresWindow : public ::testing::Test {
  protected:
   tempfolder folder;
@@ -77,11 +74,14 @@ TEST_F(HighScoresWindow, ShowsTheEntriesRankedAndHighlightsTheNewest) {
   const QTableWidget* table = window.table();
   QStringList headers;
   for (int column = 0; column < table->columnCount(); ++column) headers << table->horizontalHeaderItem(column)->text();
-  EXPECT_EQ(headers, QStringList({"Rank", "Name", "Result", "Cash", "Days", "Date", "Game"}));
+  EXPECT_EQ(headers, QStringList({"Rank", "Name", "Result", "Cash", "Days", "Date (UTC)", "Game"}));
   ASSERT_EQ(table->rowCount(), 3);
-  EXPECT_EQ(rowtexts(table, 0), QStringList({"1", "Ann Other", "Won", "60000", "450", localdate(noon), "New"}));
-  EXPECT_EQ(rowtexts(table, 1), QStringList({"2", "Cy", "Objective 2", "300", "250", localdate(noon + 3600), "New"}));
-  EXPECT_EQ(rowtexts(table, 2), QStringList({"3", "Bo", "Objective 1", "1999", "1", localdate(noon + 60), "Loaded"}));
+  // In UTC, whatever the machine's time zone, as the header says.
+  EXPECT_EQ(rowtexts(table, 0), QStringList({"1", "Ann Other", "Won", "60000", "450", "2026-12-20 16:00", "New"}));
+  EXPECT_EQ(rowtexts(table, 1),
+            QStringList({"2", "Cy", "Game over at objective 2", "300", "250", "2026-12-20 17:00", "New"}));
+  EXPECT_EQ(rowtexts(table, 2),
+            QStringList({"3", "Bo", "Game over at objective 1", "1999", "1", "2026-12-20 16:01", "Loaded"}));
   EXPECT_EQ(window.newestrow(), 1);
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < table->columnCount(); ++column)
@@ -90,22 +90,66 @@ TEST_F(HighScoresWindow, ShowsTheEntriesRankedAndHighlightsTheNewest) {
   EXPECT_TRUE(!window.damagenote()->isVisible());
 }
 
-TEST_F(HighScoresWindow, EveryTextFitsItsCellAndNothingScrolls) {
-  entries.push_back({std::string(60, 'W'), false, 1, 9007199254740992.0, 123456789, noon, false});
+TEST_F(HighScoresWindow, EveryTextFitsItsCellAndNothingScrollsWhereTheScreenHasRoom) {
+  entries.push_back({std::string(8, 'W'), false, 1, 9007199254740992.0, 123456789, noon, false});
   writetable(scores, entries);
   highscoreswindow window(scores);
   window.showtable();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const QTableWidget* table = window.table();
+  // At a large pixel ratio the test's screen is too small for the whole grid: then it scrolls
+  // inside a window that stays on the screen, and the names give way first.
+  const bool scrolls = table->horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
   for (int row = 0; row < table->rowCount(); ++row)
-    for (int column = 0; column < table->columnCount(); ++column) {
+    for (int column = scrolls ? 2 : 0; column < table->columnCount(); ++column) {
       const QTableWidgetItem* item = table->item(row, column);
       EXPECT_GE(table->columnWidth(column), QFontMetrics(item->font()).horizontalAdvance(item->text()))
           << row << " " << column;
     }
-  EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
-  EXPECT_LE(table->verticalHeader()->defaultSectionSize() * int(cashvale::tablelength), table->viewport()->height());
+  EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+  const bool allshown =
+      table->horizontalHeader()->length() <= table->viewport()->width() &&
+      table->verticalHeader()->defaultSectionSize() * int(cashvale::tablelength) <= table->viewport()->height();
+  EXPECT_NE(allshown, scrolls) << window.screen()->availableGeometry().width();
+  if (window.screen()->availableGeometry().width() >= 800) {
+    EXPECT_TRUE(allshown);
+  }
   // Drawn for the screen's pixel ratio, so text stays sharp at 1.5 and 2.
   EXPECT_EQ(window.grab().devicePixelRatio(), window.devicePixelRatioF());
+}
+
+TEST_F(HighScoresWindow, ANameLongerThanTheScreenIsElidedAndTheWindowStaysOnTheScreen) {
+  const std::string name(100, 'W');
+  entries.push_back({name, false, 1, 1999, 100, noon + 7200, false});
+  writetable(scores, entries);
+  highscoreswindow window(scores);
+  window.showtable();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect area = window.screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().width() << " on " << area.width();
+  const QTableWidget* table = window.table();
+  EXPECT_EQ(table->textElideMode(), Qt::ElideRight);
+  // Cut on the screen, whole for a screen reader and in the tip.
+  const int row = table->findItems(QString::fromStdString(name), Qt::MatchExactly).value(0)->row();
+  EXPECT_LT(table->columnWidth(1), QFontMetrics(table->font()).horizontalAdvance(QString::fromStdString(name)));
+  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(window.table())->tableInterface()->cellAt(row, 1);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->text(QAccessible::Name), QString::fromStdString(name));
+  EXPECT_EQ(table->item(row, 1)->toolTip(), QString::fromStdString(name));
+  // The other columns keep their whole texts.
+  for (int column = 2; column < table->columnCount(); ++column)
+    EXPECT_GE(table->columnWidth(column),
+              QFontMetrics(table->font()).horizontalAdvance(table->item(row, column)->text()))
+        << column;
+}
+
+TEST_F(HighScoresWindow, IsAnnouncedAsAWindowWithItsTitle) {
+  highscoreswindow window(scores);
+  window.showtable();
+  QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&window);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(shown->role() == QAccessible::Dialog || shown->role() == QAccessible::Window) << shown->role();
+  EXPECT_EQ(shown->text(QAccessible::Name), QString("High Scores"));
 }
 
 TEST_F(HighScoresWindow, EscapeAndCloseHideItAndShowingAgainReadsTheFileAfresh) {

@@ -9,6 +9,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -253,3 +255,48 @@ INSTANTIATE_TEST_SUITE_P(
                then(held(enter, 100, 3), {{release, enter, false, 400}, {press, enter, false, 520}}), true, true},
         keyrun{"HeldEnterThenFreshEscape", then(held(enter, 100, 2), {{press, escape, false, 300}}), true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Lines that a translation centres with blanks are centred by the box; others keep their blanks.
+struct centringcase {
+  const char* name;
+  const char* text;
+  bool richtext;
+  const char* centred;  // the lines the rich text centres, joined by "|"
+};
+
+class CentredByLayout : public ::testing::TestWithParam<centringcase> {};
+
+TEST_P(CentredByLayout, CentresTheLinesLedByBlanks) {
+  const centringcase& c = GetParam();
+  const std::optional<QString> html = centredbylayout(QString::fromUtf8(c.text));
+  ASSERT_EQ(html.has_value(), c.richtext);
+  if (!html) return;
+  QTextDocument document;
+  document.setHtml(*html);
+  QStringList centred, all;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    all << block.text();
+    if (block.blockFormat().alignment() & Qt::AlignHCenter) centred << block.text();
+  }
+  EXPECT_EQ(centred.join('|'), QString::fromUtf8(c.centred));
+  // Every line is there, in its order, and the text reads as the translation does.
+  EXPECT_EQ(all.size(), QString::fromUtf8(c.text).count('\n') + 1);
+  EXPECT_EQ(document.toPlainText().simplified(), QString::fromUtf8(c.text).simplified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CentredByLayout,
+                         ::testing::Values(centringcase{"Welcome",
+                                                        "                                Bienvenue dans Ca$hvale\n"
+                                                        "                                                 Version 1.1\n"
+                                                        "\n"
+                                                        "Vous êtes un investisseur <ca$hvale> & fier.",
+                                                        true, "Bienvenue dans Ca$hvale|Version 1.1"},
+                                           centringcase{"NoLineLedByBlanks",
+                                                        "Vous avez déjà un emprunt.\nRemboursez-le.", false, ""},
+                                           centringcase{"AFewBlanksAreNotCentring", "   un peu\nde retrait", false, ""},
+                                           centringcase{"BlanksAlone", "Ligne\n                    \nFin", false, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

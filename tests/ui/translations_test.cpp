@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -174,6 +175,20 @@ TEST_P(InLanguage, WelcomeLoanMenusAndBuyDialogAreTranslated) {
   buywindow* dialog = window.currentbuywindow();
   ASSERT_TRUE(dialog);
   EXPECT_EQ(buytexts(*dialog), c.buy);
+  // The price stands between the words around it, in the language's own order ("zu je 42 $").
+  const auto labelwith = [dialog](const QString& text) {
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+      if (label->text() == text) return label;
+    return static_cast<QLabel*>(nullptr);
+  };
+  const QLabel* before = labelwith(c.buy[2]);
+  const QLabel* price = cashvale::testing::namedchild<QLabel>(*dialog, "a");
+  const QLabel* after = labelwith(c.buy[3]);
+  ASSERT_TRUE(before && after);
+  EXPECT_LT(before->geometry().right(), price->geometry().left());
+  EXPECT_LT(price->geometry().left() + QFontMetrics(price->font()).horizontalAdvance(price->text()),
+            after->geometry().left());
+  EXPECT_EQ(before->y(), after->y());
 
   QStringList buttons;
   QTimer::singleShot(0, [&buttons] {
@@ -195,31 +210,71 @@ INSTANTIATE_TEST_SUITE_P(
             "Willkommen bei Ca$hvale",
             "Wegen deiner schlechten Bonität bekommst du nur einen Kredit über 1000\u00a0$.\n"
             "Denk daran, ihn zurückzuzahlen, bevor deine Tage um sind.",
-            {"&Datei", "Spiel &speichern", "Spiel &laden", "Spiel &beenden", "&Neues Spiel", "Nächster Tag", "&Ansicht",
-             "&Ziel", "&Bestenliste", "&Ton", "&Bank", "Kredit &aufnehmen", "Kredit &zurückzahlen", "&Über…"},
-            {"Aktien kaufen", "Wie viele Aktien von ", "zu $", "je Stück", "willst du kaufen?   Max.", "OK", "Abbruch"},
+            {"&Datei", "Spiel &speichern", "Spiel &laden", "Spiel &beenden", "&Neues Spiel", "Nächster &Tag",
+             "&Ansicht", "&Ziel", "&Bestenliste", "&Musik", "&Bank", "Kredit &aufnehmen", "Kredit &zurückzahlen",
+             "&Über…"},
+            {"Aktien kaufen", "Wie viele Aktien von ", "zu je", "$", "willst du kaufen?   Max.", "OK", "Abbruch"},
             {"Ja", "Nein"}},
         languagecase{
             "fr",
             "Bienvenue dans Ca$hvale",
-            "Votre crédit étant médiocre, la banque ne vous prête que 1000\u00a0$.\n"
-            "Pensez à rembourser avant la fin du temps imparti.",
-            {"&Fichier", "&Enregistrer la partie", "&Charger une partie", "&Quitter la partie", "&Nouvelle partie",
-             "Jour suivant", "&Affichage", "&Objectif", "&Meilleurs scores", "&Son", "&Banque", "&Emprunter",
+            "Vu vos faibles antécédents de crédit, la banque ne peut vous prêter que 1000\u00a0$.\n"
+            "Pensez à le rembourser avant la fin du temps imparti.",
+            {"&Fichier", "&Enregistrer la partie", "&Charger une partie", "&Quitter le jeu", "&Nouvelle partie",
+             "&Jour suivant", "&Affichage", "&Objectif", "&Meilleurs scores", "&Son", "&Banque", "&Emprunter",
              "&Rembourser l’emprunt", "À &propos…"},
-            {"Achat d’actions", "Combien d’actions ", "à $", "l’unité", "achetez-vous\u202f?   max.", "OK", "Annuler"},
+            {"Achat d’actions", "Combien d’actions ", "à", "$ l’unité", "achetez-vous\u202f?   max.", "OK", "Annuler"},
             {"Non", "Oui"}},
-        languagecase{
-            "es",
-            "Bienvenido a Ca$hvale",
-            "Con tu mal historial crediticio, solo te pueden conceder un préstamo de 1000\u00a0$.\n"
-            "Recuerda devolverlo antes de que se te acaben los días.",
-            {"&Archivo", "&Guardar partida", "&Cargar partida", "&Salir del juego", "&Nueva partida", "Día siguiente",
-             "&Ver", "&Objetivo", "&Mejores puntuaciones", "&Sonido", "&Banco", "&Pedir préstamo", "&Devolver préstamo",
-             "Acerca &de…"},
-            {"Comprar acciones", "¿Cuántas acciones de ", "a $", "c/u", "quieres comprar?   máx.", "Aceptar", "Anular"},
-            {"No", "Sí"}}),
+        languagecase{"es",
+                     "Bienvenido a Ca$hvale",
+                     "Con tu mal historial crediticio, solo te pueden conceder un préstamo de 1000\u00a0$.\n"
+                     "Recuerda devolverlo antes de que se te acaben los días.",
+                     {"&Archivo", "&Guardar partida", "&Cargar partida", "&Salir del juego", "&Nueva partida",
+                      "&Día siguiente", "&Ver", "&Objetivo", "&Mejores puntuaciones", "&Sonido", "&Banco",
+                      "&Pedir préstamo", "&Devolver préstamo", "Acerca &de…"},
+                     {"Comprar acciones", "¿Cuántas acciones de ", "a", "$ cada una", "quieres comprar?   máx.",
+                      "Aceptar", "Anular"},
+                     {"No", "Sí"}}),
     [](const auto& info) { return std::string(info.param.language); });
+
+// The key that Alt (in a menu, the key alone) presses for a menu text: the letter after its "&".
+QString menukey(const QString& text) {
+  const qsizetype at = text.indexOf(QLatin1Char('&'));
+  return at < 0 || at + 1 >= text.size() ? QString() : text.mid(at + 1, 1).toUpper();
+}
+
+// Keys that clash, or texts with no key, among texts reached together: "key: text, text".
+QStringList clashes(const QList<QAction*>& actions) {
+  QMap<QString, QStringList> bykey;
+  for (const QAction* action : actions)
+    if (!action->isSeparator()) bykey[menukey(action->text())] << action->text();
+  QStringList wrong;
+  for (auto key = bykey.cbegin(); key != bykey.cend(); ++key)
+    if (key.key().isEmpty() || key.value().size() > 1)
+      wrong << (key.key().isEmpty() ? QString("no key") : key.key()) + ": " + key.value().join(", ");
+  return wrong;
+}
+
+class MenuKeys : public ::testing::TestWithParam<const char*> {};
+
+// Every menu title has its own Alt key, and every entry its own key inside its menu, in each language.
+TEST_P(MenuKeys, AreUniqueInTheMenuBarAndInEveryMenu) {
+  const translations chosen({GetParam()});
+  shownnotices out;
+  cashvale::testing::scriptedrandom random(0.9f);
+  mainwindow window(out, out, random, [] {});
+  window.open();
+  const QList<QAction*> titles = window.menuBar()->actions();
+  ASSERT_GE(titles.size(), 4);
+  EXPECT_EQ(clashes(titles), QStringList()) << "the menu bar";
+  for (const QAction* title : titles)
+    if (title->menu()) {
+      EXPECT_EQ(clashes(title->menu()->actions()), QStringList()) << title->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuKeys, ::testing::Values("en", "de", "fr", "es"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(InEnglish, WindowsAndNotesAreTheGamesOwnWords) {
   for (const QStringList& asked : {QStringList{"en"}, QStringList{"C"}}) {
@@ -230,7 +285,7 @@ TEST(InEnglish, WindowsAndNotesAreTheGamesOwnWords) {
     window.open();
     EXPECT_EQ(out.shown.first(), displaytext(welcomenote()));
     EXPECT_EQ(menutexts(window),
-              QStringList({"&File", "&Save Game", "&Load Game", "E&xit Game", "&New Game", "Next day", "&View ",
+              QStringList({"&File", "&Save Game", "&Load Game", "E&xit Game", "&New Game", "Next &Day", "&View ",
                            "&Objective", "&High Scores", "&Sound", "&Bank", "&Get Loan", "&Pay Loan", "&About..."}));
     cashvale::testing::namedchild<QAction>(window, "getloan")->trigger();
     EXPECT_EQ(out.shown.last(), QString("Because of your poor credit you can only be authorised for a $1000 loan.\n"

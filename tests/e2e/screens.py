@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+"""Opens every window and note of the game as a player does, by keys alone, in one language, and checks
+that each is whole on the screen's available area, frame and all; prints each one's size and place.
+
+  screens.py LANGUAGE
+"""
+import re
+import subprocess
+import sys
+
+import pyatspi
+
+from driver import (MAIN, NOTE, active_window, application, expect_whole_on_screen, has_the_keys, keys, open_menu_item, tab_to,
+                    wait, window, x_window)
+
+# Per language: the menus' keys, and the titles and names the player meets.
+LANGUAGES = {
+    "en": dict(about="alt+a", view="alt+v", scores="h", bank="alt+b", loan="g", company="Company Name",
+               buy="Buy", abouttitle="About  Ca$hvale", scorestitle="High Scores", buytitle="How Many Shares?",
+               save="Save", load="Load", history="Price History: ", scoresitem="High Scores", loanitem="Get Loan"),
+    "de": dict(about="alt+udiaeresis", view="alt+a", scores="b", bank="alt+b", loan="a", company="Unternehmen",
+               buy="Kauf", abouttitle="Über Ca$hvale", scorestitle="Bestenliste", buytitle="Aktien kaufen",
+               save="Speichern", load="Laden", history="Kursverlauf: ", scoresitem="Bestenliste",
+               loanitem="Kredit aufnehmen"),
+    "fr": dict(about="alt+p", view="alt+a", scores="m", bank="alt+b", loan="e", company="Société",
+               buy="Achat", abouttitle="À propos de Ca$hvale", scorestitle="Meilleurs scores",
+               buytitle="Achat d’actions", save="Enregistrer", load="Charger", history="Historique du cours\u00a0: ",
+               scoresitem="Meilleurs scores", loanitem="Emprunter"),
+    "es": dict(about="alt+d", view="alt+v", scores="m", bank="alt+b", loan="p", company="Empresa",
+               buy="Cpra.", abouttitle="Acerca de Ca$hvale", scorestitle="Mejores puntuaciones",
+               buytitle="Comprar acciones", save="Guardar", load="Cargar", history="Historial de precios: ",
+               scoresitem="Mejores puntuaciones", loanitem="Pedir préstamo"),
+}
+
+places = []
+
+
+def whole(title):
+    left, top, width, height = expect_whole_on_screen(title)
+    places.append(f"{title}: {width}x{height}+{left}+{top}")
+    print(f"ok {title!r} whole on the screen at {width}x{height}+{left}+{top}")
+
+
+def active_named(test):
+    w = active_window()
+    return w.name if w is not None and test(w.name) else None
+
+
+def opened(what, title):
+    """Waits for the window of that title to be the active one, on screen."""
+    wait(f"{what} ({title!r}) active with the keys", lambda: has_the_keys(title))
+    return title
+
+
+def back_to_board(after):
+    wait(f"the board active again with the keys after {after}", lambda: has_the_keys(MAIN))
+
+
+def note_closes(what):
+    whole(opened(what, NOTE))
+    keys("Return")
+    wait(f"{what} closed", lambda: window(NOTE) is None)
+    back_to_board(what)
+
+
+def offered(title):
+    """What the window manager offers to do with the window, as it says."""
+    shown = subprocess.run(["xprop", "-id", str(x_window(title)), "_NET_WM_ALLOWED_ACTIONS"],
+                           capture_output=True, text=True).stdout
+    return ", ".join(a.replace("_NET_WM_ACTION_", "").lower() for a in re.findall(r"_NET_WM_ACTION_\w+", shown))
+
+
+def motif_hints(title):
+    """The Motif hints the window asks its window manager for, as numbers."""
+    shown = subprocess.run(["xprop", "-id", str(x_window(title)), "_MOTIF_WM_HINTS"],
+                           capture_output=True, text=True).stdout
+    return [int(n, 0) for n in re.findall(r"0x[0-9a-f]+|\d+", shown.partition("=")[2])]
+
+
+def main(language, manager):
+    t = LANGUAGES[language]
+    wait("the program on the accessibility bus", application)
+    wait("the board", lambda: window(MAIN))
+    whole(MAIN)
+    note_closes("the welcome note")
+
+    keys(t["about"])
+    whole(opened("the about window", t["abouttitle"]))
+    keys("Escape")
+    wait("the about window closed", lambda: window(t["abouttitle"]) is None)
+    back_to_board("the about window")
+
+    keys(t["view"])
+    wait("the view menu open", lambda: open_menu_item(t["scoresitem"]))
+    keys(t["scores"])
+    scores = opened("the high-score window", t["scorestitle"])
+    whole(scores)
+    role = window(scores).getRole()
+    if role not in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
+        sys.exit(f"FAIL: the high-score window reads as a {window(scores).getRoleName()!r}, not a window")
+    print(f"ok the high-score window reads as a {window(scores).getRoleName()} named {scores!r}")
+    keys("Escape")
+    wait("the high-score window closed", lambda: window(scores) is None)
+    back_to_board("the high-score window")
+
+    keys(t["bank"])
+    wait("the bank menu open", lambda: open_menu_item(t["loanitem"]))
+    keys(t["loan"])
+    note_closes("the loan note")
+
+    tab_to(t["company"])
+    keys("Return")
+    history = wait("the price history active", lambda: active_named(lambda n: n.startswith(t["history"])))
+    opened("the price history", history)
+    whole(history)
+    keys("Escape")
+    wait("the price history closed", lambda: window(history) is None)
+    back_to_board("the price history")
+
+    tab_to(t["buy"])
+    keys("Down")
+    buy = opened("the buy dialog", t["buytitle"])
+    whole(buy)
+    asked = motif_hints(buy)
+    # Flags, functions, decorations: with functions given, neither minimise (8) nor maximise (16);
+    # with decorations given, neither button (32, 64).
+    if len(asked) < 3 or (asked[0] & 1 and asked[1] & (8 | 16)) or (asked[0] & 2 and asked[2] & (32 | 64)):
+        sys.exit(f"FAIL: the buy dialog asks for minimise or maximise buttons: {asked}")
+    print("ok the buy dialog asks for no minimise or maximise button", f"(the window manager offers: {offered(buy)})")
+    keys("Escape")
+    wait("the buy dialog closed", lambda: window(buy) is None)
+    back_to_board("the buy dialog")
+
+    for key, title in (("ctrl+s", t["save"]), ("ctrl+l", t["load"])):
+        keys(key)
+        whole(opened(f"the {title} window", title))
+        keys("Escape")
+        wait(f"the {title} window closed", lambda: window(title) is None)
+        back_to_board(f"the {title} window")
+
+    keys("ctrl+x")
+    whole(opened("the quit question", NOTE))
+    keys("Return")
+    print("every window whole on the screen:")
+    for place in places:
+        print("  " + place)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])
