@@ -2,17 +2,15 @@
 #include "ui/scorekeeping.h"
 
 #include <QDateTime>
-#include <QStandardPaths>
 
 #include "savegame/highscores.h"
 #include "savegame/playername.h"
 #include "savegame/scorefile.h"
+#include "ui/gamefolders.h"
 
 namespace cashvale::ui {
 
-std::filesystem::path scorefolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-}
+std::filesystem::path scorefolder() { return gamefolder(gamefolderkind::data); }
 
 bool scorekeeping::recordend(const gamestate& state, bool won) const {
   if (!folder_ || folder_->empty()) return true;
