@@ -39,9 +39,10 @@ tuneplayer::~tuneplayer() {
   if (!loader_.joinable()) return;
   if (state_->ready.try_wait()) {
     loader_.join();
-    state_->engine.reset();  // stops the driver before anything it renders with goes
-    // The synth's memory goes back to the system, not to the pool of a program
-    // that may make a new player after the sound is turned on again.
+    // The driver stops before anything it renders with goes; then the synth's
+    // memory goes back to the system, not to the pool of a program that may
+    // make a new player after the sound is turned on again.
+    state_->engine.reset();
 #ifndef CASHVALE_SANITIZER_ALLOCATOR
     malloc_trim(0);
 #endif
