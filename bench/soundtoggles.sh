@@ -33,21 +33,18 @@ figures() {
   fds=$(find "/proc/$app/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
   echo "$threads $fds $rss"
 }
-# The same once the game has done with the keys: until neither the figures nor the settings
-# file, which every toggle rewrites, have changed for three seconds (two minutes at most).
+# The same once the game has had a few seconds to let go of what it no longer needs.
 settled() {
-  local last now stamp laststamp same=0
-  last=$(figures)
-  laststamp=$(stat -c %Y.%y "$XDG_CONFIG_HOME/cashvale/cashvale.conf" 2>/dev/null || true)
-  for _ in $(seq 1200); do
-    sleep 0.1
-    now=$(figures)
-    stamp=$(stat -c %Y.%y "$XDG_CONFIG_HOME/cashvale/cashvale.conf" 2>/dev/null || true)
-    if [ "${now% *}" = "${last% *}" ] && [ "$stamp" = "$laststamp" ]; then same=$((same + 1)); else same=0; fi
-    last=$now laststamp=$stamp
-    [ "$same" -ge 30 ] && break
+  sleep 3
+  figures
+}
+# As wait_window, for up to ten minutes: each switch may keep the game busy for a second.
+wait_window_long() {
+  local id
+  for _ in $(seq 30); do
+    id=$(wait_window "$1") && { echo "$id"; return 0; }
   done
-  echo "$last"
+  return 1
 }
 describe() { awk -v what="$1" '{ printf "%s: %d threads, %d descriptors, %.1f MB\n", what, $1, $2, $3 / 1024 }'; }
 
@@ -68,14 +65,18 @@ sampler=$!
 keys=()
 for _ in $(seq "$toggles"); do keys+=(alt+v s); done
 start=$(date +%s.%N)
-xdotool windowfocus --sync "$MAIN_WINDOW" key --delay 1 "${keys[@]}"
+# Then Ctrl+X: the quit question shows once the game has taken every key before it; No closes it.
+xdotool windowfocus --sync "$MAIN_WINDOW" key --delay 1 "${keys[@]}" ctrl+x
 finish=$(date +%s.%N)
+question=$(wait_window_long 'ca$hvale') || { echo "the game did not take the keys"; exit 1; }
+taken=$(date +%s.%N)
+xdotool windowfocus --sync "$question" key Escape
+wait_gone 'ca$hvale' || { echo "the quit question did not close"; exit 1; }
 after=$(settled)
-settledat=$(date +%s.%N)
 touch "$private/stop"
 wait "$sampler" || true
 
-echo "$toggles toggles ($mode), keys sent in $(awk -v a="$start" -v b="$finish" 'BEGIN { printf "%.2f", b - a }') s, all taken in $(awk -v a="$start" -v b="$settledat" 'BEGIN { printf "%.1f", b - a - 3 }') s"
+echo "$toggles toggles ($mode), keys sent in $(awk -v a="$start" -v b="$finish" 'BEGIN { printf "%.2f", b - a }') s, all taken in $(awk -v a="$start" -v b="$taken" 'BEGIN { printf "%.1f", b - a }') s"
 echo "$before" | describe "  before"
 awk '{ if ($1 > t) t = $1; if ($2 > f) f = $2; if ($3 > r) r = $3; if ($4 > s) s = $4 }
   END { printf "  highest: %d threads, %d descriptors, %.1f MB, %d streams\n", t, f, r / 1024, s }' "$private/samples"
