@@ -215,6 +215,11 @@ bool keepsoundwanted(bool on) {
   std::string text;
   std::optional<mode_t> mode;
   if (exists) {
+    // A file the player made read-only, or unreadable, is left as it is.
+    if (::access(target.c_str(), R_OK | W_OK) != 0) {
+      sayonce("cannot keep the sound choice in " + path.string() + ": " + std::strerror(errno));
+      return false;
+    }
     mode = facts.st_mode & 07777;
     const settingstext read = readsettings(target);
     if (!read.regular) {

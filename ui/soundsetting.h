@@ -15,8 +15,9 @@ std::filesystem::path settingsfile();
 bool soundwanted();
 
 // Keeps the choice for the next start, replacing the file whole through a file
-// written beside it; false when it cannot (no folder can be made, a read-only folder,
-// no regular file there), and then the choice holds for this run only, said once on stderr.
+// written beside it; false when it cannot (no folder can be made, a read-only folder, a
+// read-only or unreadable file, no regular file there), and then the choice holds for this
+// run only, said once on stderr.
 // No lock is taken: two copies of the game writing at once each leave a whole file.
 bool keepsoundwanted(bool on);
 

@@ -210,6 +210,24 @@ TEST(SoundSetting, NeitherReadingNorKeepingWaitsOnWhatLiesThere) {
        .readfirst = true,
        .kept = ::geteuid() == 0,
        .where = ::geteuid() == 0 ? "config/cashvale/cashvale.conf" : ""},
+      {.name = "a read-only file",
+       .make =
+           [&](const fs::path& folder) {
+             writetext(file(folder), on);
+             fs::permissions(file(folder), fs::perms::owner_read);
+           },
+       .readfirst = true,
+       .kept = ::geteuid() == 0,
+       .where = ::geteuid() == 0 ? "config/cashvale/cashvale.conf" : ""},
+      {.name = "an unreadable file",
+       .make =
+           [&](const fs::path& folder) {
+             writetext(file(folder), "[General]\nsound=false\n");
+             fs::permissions(file(folder), fs::perms::none);
+           },
+       .readfirst = ::geteuid() != 0,
+       .kept = ::geteuid() == 0,
+       .where = ::geteuid() == 0 ? "config/cashvale/cashvale.conf" : ""},
       {.name = "a relative XDG_CONFIG_HOME, which is ignored",
        .make = [](const fs::path&) {},
        .xdgconfig = "elsewhere",
