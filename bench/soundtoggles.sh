@@ -65,8 +65,9 @@ sampler=$!
 keys=()
 for _ in $(seq "$toggles"); do keys+=(alt+v s); done
 start=$(date +%s.%N)
-# Then Ctrl+X: the quit question shows once the game has taken every key before it; No closes it.
-xdotool windowfocus --sync "$MAIN_WINDOW" key --delay 1 "${keys[@]}" ctrl+x
+# Then Esc twice, closing a menu a key may have left open, and Ctrl+X: the quit question shows
+# once the game has taken every key before it; No closes it.
+xdotool windowfocus --sync "$MAIN_WINDOW" key --delay 1 "${keys[@]}" Escape Escape ctrl+x
 finish=$(date +%s.%N)
 question=$(wait_window_long 'ca$hvale') || { echo "the game did not take the keys"; exit 1; }
 taken=$(date +%s.%N)

@@ -34,12 +34,13 @@ wait_streams() {  # until the game has this many streams, 10 s at most
   done
   return 1
 }
-# Sends COUNT switches of View, Sound (Alt+V, S), then Ctrl+X: the quit question shows once
+# Sends COUNT switches of View, Sound (Alt+V, S), then Esc twice (closing a menu a key may have
+# left open) and Ctrl+X: the quit question shows once
 # the game has taken every key before it, and No leaves the game as it was.
 switch_sound() {
   local keys=() question
   for _ in $(seq "$1"); do keys+=(alt+v s); done
-  xdotool windowfocus --sync "$MAIN_WINDOW" key --delay 1 "${keys[@]}" ctrl+x
+  xdotool windowfocus --sync "$MAIN_WINDOW" key --delay 1 "${keys[@]}" Escape Escape ctrl+x
   question=$(wait_window 'ca$hvale') || { echo "the game did not take the keys"; return 1; }
   xdotool windowfocus --sync "$question" key Escape
   wait_gone 'ca$hvale' || { echo "the quit question did not close"; return 1; }
