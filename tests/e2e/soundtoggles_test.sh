@@ -41,7 +41,9 @@ switch_sound() {
   local keys=() question
   for _ in $(seq "$1"); do keys+=(alt+v s); done
   xdotool windowfocus --sync "$MAIN_WINDOW" key --delay 1 "${keys[@]}" Escape Escape ctrl+x
-  question=$(wait_window 'ca$hvale') || { echo "the game did not take the keys"; return 1; }
+  # Each switch may keep the game busy for a second (a null sink's stream is slow to close): two minutes at most.
+  for _ in $(seq 6); do question=$(wait_window 'ca$hvale') && break; done
+  [ -n "$question" ] || { echo "the game did not take the keys"; return 1; }
   xdotool windowfocus --sync "$question" key Escape
   wait_gone 'ca$hvale' || { echo "the quit question did not close"; return 1; }
 }
