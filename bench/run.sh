@@ -46,3 +46,7 @@ echo "== sound"
 echo "sound playing into a null sink:"
 "$here/nullsink.sh" "$build/bench/tunememory" 2>/dev/null | sed -n 2p
 "$build/bench/tunerequests" --benchmark_filter=. 2>/dev/null | awk '/^BM|^[A-Z]/ && $2 ~ /[0-9]/ { print $1, $2, $3 }'
+
+echo "== fast Sound switching"
+"$here/soundtoggles.sh" "$build/bin/cashvale" 100 pulse 2>/dev/null
+"$here/soundtoggles.sh" "$build/bin/cashvale" 100 nodevice 2>/dev/null

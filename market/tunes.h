@@ -11,6 +11,17 @@ class tunes {
   virtual void playvictory() = 0;
 };
 
+// The program's tune player as its owner sees it: it loads on a thread of its own and
+// may end up silent (no SoundFont, no tune file, no audio device). Letting one go
+// while it loads leaves its loader running alone, so the owner keeps it until it is done.
+class loadingtunes : public tunes {
+ public:
+  virtual bool loading() const = 0;  // still loading or opening its audio device
+  virtual bool audible() const = 0;  // loaded, and its tunes are heard
+  // Asks for no tune: what plays stops, and one still loading starts none when it is done.
+  virtual void hush() = 0;
+};
+
 // The moments of the game that ask for a tune.
 enum class tunecue {
   newgame,          // a game begins

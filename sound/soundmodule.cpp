@@ -1,6 +1,6 @@
 // The sound module: the tune player itself, behind the tunes interface.
 #include "sound/soundmodule.h"
 
-cashvale::tunes* cashvale_sound_open(const cashvale::sound::playerconfig* config) {
+cashvale::loadingtunes* cashvale_sound_open(const cashvale::sound::playerconfig* config) {
   return new cashvale::sound::tuneplayer(*config);
 }

@@ -6,8 +6,8 @@
 #include "sound/tuneplayer.h"
 
 extern "C" {
-using cashvale_sound_open_function = cashvale::tunes* (*)(const cashvale::sound::playerconfig* config);
+using cashvale_sound_open_function = cashvale::loadingtunes* (*)(const cashvale::sound::playerconfig* config);
 // Makes a tune player that starts loading at once; delete it through the interface.
-__attribute__((visibility("default"))) cashvale::tunes* cashvale_sound_open(
+__attribute__((visibility("default"))) cashvale::loadingtunes* cashvale_sound_open(
     const cashvale::sound::playerconfig* config);
 }

@@ -21,9 +21,6 @@ namespace {
 
 using bytes = std::vector<std::uint8_t>;
 
-// More preset data than any General MIDI SoundFont holds; a larger list is loaded whole.
-constexpr std::uint32_t largestpresets = 64u << 20;
-
 bool readall(int descriptor, long long at, std::span<std::uint8_t> into) {
   while (!into.empty()) {
     const ssize_t got = pread(descriptor, into.data(), into.size(), at);
@@ -93,6 +90,27 @@ int closeopen(void* handle) {
 
 }  // namespace
 
+std::optional<std::uint32_t> presetdatalength(const std::filesystem::path& path) {
+  struct stat facts {};
+  if (stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) return std::nullopt;
+  std::optional<std::uint32_t> length;
+  std::uint8_t form[12];
+  if (readall(descriptor, 0, form) && named(form, "RIFF") && named(form + 8, "sfbk")) {
+    long long at = 12;
+    for (const char* list : {"INFO", "sdta", "pdta"}) {
+      std::uint8_t head[12];
+      if (!readall(descriptor, at, head) || !named(head, "LIST") || !named(head + 8, list)) break;
+      const std::uint32_t size = readlittle32(std::span(head).subspan(4));
+      if (std::strcmp(list, "pdta") == 0) length = size;
+      at += 8 + static_cast<long long>(size) + (size % 2);
+    }
+  }
+  close(descriptor);
+  return length;
+}
+
 std::shared_ptr<const trimmedsoundfont> trimmedsoundfont::open(const std::filesystem::path& path,
                                                                std::span<const presetuse> uses) {
   // Only a regular file is cut; anything else is never even opened here, so that a
@@ -122,7 +140,7 @@ std::shared_ptr<const trimmedsoundfont> trimmedsoundfont::open(const std::filesy
     const std::uint32_t length = readlittle32(std::span(head).subspan(4));
     if (length < 4 || length > filesize - at - 8) return refuse();
     if (std::strcmp(list, "pdta") == 0) {
-      if (length > largestpresets) return refuse();
+      if (length > largestpresetdata) return refuse();
       bytes body(length - 4);
       if (!readall(descriptor, at + 12, body)) return refuse();
       auto presets = trimpresets(body, uses);

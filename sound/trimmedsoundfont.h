@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fluidsynth.h>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +17,16 @@
 #include "sound/soundfonttrim.h"
 
 namespace cashvale::sound {
+
+// More preset data than any General MIDI SoundFont holds. FluidSynth would spend
+// minutes of a core on a larger list, so such a font is neither cut nor loaded.
+inline constexpr std::uint32_t largestpresetdata = 64u << 20;
+
+// The length of a SoundFont's preset data ("pdta") list as its chunk headers give it,
+// read as FluidSynth reads them (a RIFF "sfbk" form, then the INFO, sdta and pdta lists
+// in turn), without reading the lists themselves; nothing where the headers do not read
+// that way or the path is not a regular file.
+std::optional<std::uint32_t> presetdatalength(const std::filesystem::path& path);
 
 class trimmedsoundfont {
  public:

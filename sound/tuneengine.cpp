@@ -73,15 +73,23 @@ std::string tuneengine::load(const playerconfig& config) {
   std::optional<std::vector<presetuse>> uses;
   if (!config.wholesoundfont) uses = presetsplayed(played);
   if (uses && !addtrimmedloader(synth_, settings_)) uses.reset();
+  std::string problem;
   for (const auto& font : config.soundfonts) {
+    if (const auto presets = presetdatalength(font); presets && *presets > largestpresetdata) {
+      if (problem.empty())
+        problem = "the SoundFont " + font.string() + " holds " + std::to_string(*presets >> 20) +
+                  " MiB of preset data, more than a General MIDI SoundFont, so it is not read";
+      continue;
+    }
     if (loadsoundfont(font, uses)) {
       soundfont_ = true;
       break;
     }
   }
-  if (!soundfont_) return "no General MIDI SoundFont found, so the game is silent";
+  if (!soundfont_)
+    return problem.empty() ? "no General MIDI SoundFont found, so the game is silent"
+                           : problem + " and the game is silent";
 
-  std::string problem;
   const std::pair<fluid_player_t**, const std::filesystem::path*> players[] = {{&main_, &config.maintune},
                                                                                {&victory_, &config.victorytune}};
   for (std::size_t i = 0; i < 2; ++i) {

@@ -39,7 +39,13 @@ tuneplayer::~tuneplayer() {
   if (!loader_.joinable()) return;
   if (state_->ready.try_wait()) {
     loader_.join();
-    state_->engine.reset();  // stops the driver before anything it renders with goes
+    // The driver stops before anything it renders with goes; then the synth's
+    // memory goes back to the system, not to the pool of a program that may
+    // make a new player after the sound is turned on again.
+    state_->engine.reset();
+#ifndef CASHVALE_SANITIZER_ALLOCATOR
+    malloc_trim(0);
+#endif
   } else {
     // Never wait for a driver that does not answer: the loader keeps what it
     // uses alive and lets it go whenever it returns, or the program ends first.
@@ -82,6 +88,8 @@ void tuneplayer::ask(tune which) {
 void tuneplayer::playmain() { ask(tune::main); }
 
 void tuneplayer::playvictory() { ask(tune::victory); }
+
+void tuneplayer::hush() { ask(tune::none); }
 
 tune tuneplayer::requested() const { return state_->requested.load(std::memory_order_acquire).which; }
 

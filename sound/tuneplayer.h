@@ -57,7 +57,7 @@ class tuneengine;
 // only from the owner's. Nothing here blocks except waituntilready and render:
 // destroying a player whose loader is still stuck (in an audio driver's start-up,
 // say) leaves the loader to finish and clean up alone.
-class tuneplayer : public cashvale::tunes {
+class tuneplayer : public cashvale::loadingtunes {
  public:
   explicit tuneplayer(playerconfig config);
   ~tuneplayer() override;
@@ -66,11 +66,13 @@ class tuneplayer : public cashvale::tunes {
 
   void playmain() override;
   void playvictory() override;
+  void hush() override;
 
   tune requested() const;  // what the last request asked for
   bool ready() const;      // loading has finished, with sound or without
+  bool loading() const override { return !ready(); }
   void waituntilready() const;
-  bool audible() const;  // the SoundFont loaded and an audio driver runs
+  bool audible() const override;  // the SoundFont loaded and an audio driver runs
   playback nowplaying() const;
 
   // Offline only: waits until ready, then fills both channels with the next

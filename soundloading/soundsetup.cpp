@@ -68,9 +68,9 @@ bool builtmodule(const QString& path) {
   return digest.addData(&file) && digest.result().toHex() == QByteArray(soundmoduledigest);
 }
 
-std::unique_ptr<cashvale::tunes> loadtuneplayer() { return loadtuneplayer(soundmodulepath()); }
+std::unique_ptr<cashvale::loadingtunes> loadtuneplayer() { return loadtuneplayer(soundmodulepath()); }
 
-std::unique_ptr<cashvale::tunes> loadtuneplayer(const QString& modulepath) {
+std::unique_ptr<cashvale::loadingtunes> loadtuneplayer(const QString& modulepath) {
   // Never unloaded: the player it makes runs code of the module until the program ends.
   static QLibrary module;
   cashvale_sound_open_function open = nullptr;
@@ -83,7 +83,7 @@ std::unique_ptr<cashvale::tunes> loadtuneplayer(const QString& modulepath) {
     return nullptr;
   }
   const sound::playerconfig config = gameplayerconfig();
-  return std::unique_ptr<cashvale::tunes>(open(&config));
+  return std::unique_ptr<cashvale::loadingtunes>(open(&config));
 }
 
 }  // namespace cashvale::soundloading

@@ -27,7 +27,7 @@ bool builtmodule(const QString& path);
 // player that starts loading at once; call after the application object exists.
 // Without a whole module, the one the build made, the game is silent, and says
 // so in one line.
-std::unique_ptr<cashvale::tunes> loadtuneplayer();
-std::unique_ptr<cashvale::tunes> loadtuneplayer(const QString& modulepath);
+std::unique_ptr<cashvale::loadingtunes> loadtuneplayer();
+std::unique_ptr<cashvale::loadingtunes> loadtuneplayer(const QString& modulepath);
 
 }  // namespace cashvale::soundloading

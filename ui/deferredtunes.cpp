@@ -2,12 +2,14 @@
 #include "ui/deferredtunes.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 namespace cashvale::ui {
 
-deferredtunes::deferredtunes(makeplayer make, QObject* parent) : QObject(parent), make_(std::move(make)) {}
+deferredtunes::deferredtunes(makeplayer make, QObject* parent) : QObject(parent), make_(std::move(make)) {
+  leavingwatch_.setInterval(leavingcheck);
+  connect(&leavingwatch_, &QTimer::timeout, this, &deferredtunes::dropifloaded);
+}
 
 deferredtunes::~deferredtunes() = default;
 
@@ -32,12 +34,18 @@ void deferredtunes::start() {
   if (started_) return;
   started_ = true;
   if (!soundon_) return;
-  player_ = make_();
-  refused_ = !player_;
+  makenew();
   if (!player_) return;
   if (pending_ == pending::main) player_->playmain();
   if (pending_ == pending::victory) player_->playvictory();
   pending_ = pending::none;
+}
+
+void deferredtunes::makenew() {
+  player_.reset();
+  leaving_ = false;
+  leavingwatch_.stop();
+  player_ = make_();
 }
 
 void deferredtunes::setsound(bool on) {
@@ -45,22 +53,43 @@ void deferredtunes::setsound(bool on) {
   soundon_ = on;
   pending_ = pending::none;
   if (!on) {
-    player_.reset();
-  } else if (started_ && !refused_) {
-    player_ = make_();
-    refused_ = !player_;
+    if (!player_) return;
+    if (!player_->loading()) {
+      player_.reset();  // stops what it plays at once
+      return;
+    }
+    // Dropping it now would leave its loader running alone, and the next one
+    // would load beside it: it is kept, silent, until it is done.
+    player_->hush();
+    leaving_ = true;
+    leavingwatch_.start();
+    return;
   }
+  if (!started_) return;  // the start makes it
+  if (player_ && leaving_ && (player_->loading() || player_->audible())) {
+    leaving_ = false;  // still loading, or loaded and heard: it serves again
+    leavingwatch_.stop();
+    return;
+  }
+  makenew();  // none yet, or one that came out silent: a new try
+}
+
+void deferredtunes::dropifloaded() {
+  if (!leaving_ || !player_ || player_->loading()) return;
+  player_.reset();
+  leaving_ = false;
+  leavingwatch_.stop();
 }
 
 void deferredtunes::playmain() {
-  if (player_)
+  if (player())
     player_->playmain();
   else if (!started_ && soundon_)
     pending_ = pending::main;
 }
 
 void deferredtunes::playvictory() {
-  if (player_)
+  if (player())
     player_->playvictory();
   else if (!started_ && soundon_)
     pending_ = pending::victory;

@@ -1,7 +1,8 @@
-// The tune player, started only once the first window has been drawn.
+// The tune player, started only once the first window has been drawn, and at most one at a time.
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -15,11 +16,17 @@ namespace cashvale::ui {
 // the machine, even on a thread of its own; so the player is made only once the
 // first window has been painted. Requests made before that are kept, and the
 // last one is played.
+//
+// Sound turned off and on faster than a player loads never makes a second one: a
+// player let go while it loads is hushed and kept until it is done, then dropped,
+// or taken back if sound is on again by then. So at most one player is loading or
+// playing, and the last choice holds.
 class deferredtunes : public QObject, public cashvale::tunes {
   Q_OBJECT
  public:
-  using makeplayer = std::function<std::unique_ptr<cashvale::tunes>()>;
-  static constexpr int startdelay = 250;  // milliseconds after the first paint
+  using makeplayer = std::function<std::unique_ptr<cashvale::loadingtunes>()>;
+  static constexpr int startdelay = 250;   // milliseconds after the first paint
+  static constexpr int leavingcheck = 20;  // milliseconds between looks at a player let go while it loads
 
   explicit deferredtunes(makeplayer make, QObject* parent = nullptr);
   ~deferredtunes() override;
@@ -32,12 +39,14 @@ class deferredtunes : public QObject, public cashvale::tunes {
 
   // Sound off silences both tunes at once: the player is let go, which stops
   // what it plays, and none is made until sound is on again. Off before the
-  // start, the sound module is not even loaded.
+  // start, the sound module is not even loaded. On again after a player that
+  // could not be made or came out silent tries a new one.
   void setsound(bool on);
   bool soundon() const { return soundon_; }
 
-  // The player, once it has been made; it may be missing for good, and then the game is silent.
-  cashvale::tunes* player() const { return player_.get(); }
+  // The player that plays, once it has been made and while sound is on; it may
+  // be missing, and then the game is silent until sound is turned on again.
+  cashvale::loadingtunes* player() const { return leaving_ ? nullptr : player_.get(); }
   bool started() const { return started_; }
 
  protected:
@@ -45,12 +54,15 @@ class deferredtunes : public QObject, public cashvale::tunes {
 
  private:
   void start();
+  void makenew();
+  void dropifloaded();
 
   makeplayer make_;
-  std::unique_ptr<cashvale::tunes> player_;
+  std::unique_ptr<cashvale::loadingtunes> player_;  // the one player, loading, playing or leaving
+  bool leaving_ = false;                            // let go while it loads: hushed, dropped once loaded
+  QTimer leavingwatch_;
   bool started_ = false;
   bool soundon_ = true;
-  bool refused_ = false;  // no player could be made: never try again
   enum class pending { none, main, victory } pending_ = pending::none;
   QObject* watched_ = nullptr;
 };

@@ -2,17 +2,15 @@
 #include "ui/scorekeeping.h"
 
 #include <QDateTime>
-#include <QStandardPaths>
 #include <cstdio>
 
 #include "savegame/highscores.h"
 #include "savegame/playername.h"
+#include "ui/gamefolders.h"
 
 namespace cashvale::ui {
 
-std::filesystem::path scorefolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-}
+std::filesystem::path scorefolder() { return gamefolder(gamefolderkind::data); }
 
 std::string notkeptline(const recorded& result) {
   return "cashvale: your score could not be kept in the high-score table \"" + result.file.string() +

@@ -354,7 +354,7 @@ TEST_F(WithTheAlsaNullDevice, TheDriversThreadPlaysSwitchesAndStopsCleanly) {
 }
 
 // The SoundFont a case plays with: the system's, none, or a damaged one.
-enum class font { system, missing, truncated, randombytes };
+enum class font { system, missing, truncated, randombytes, overlargepresets };
 
 struct brokencase {
   const char* name;
@@ -390,9 +390,26 @@ TEST_P(WithSomethingMissing, TheRestPlaysAndAtMostOneLineIsSaid) {
     std::ofstream out(damaged, std::ios::binary);
     std::uint32_t state = 12345;
     for (int i = 0; i < 65536; ++i) out.put(static_cast<char>((state = state * 1664525u + 1013904223u) >> 24));
+  } else if (GetParam().soundfont == font::overlargepresets) {
+    // Laid out as a SoundFont, with a preset data list of 65 MiB: a hole in the file, which
+    // FluidSynth would read whole.
+    const std::uint32_t presets = (65u << 20) + 4;
+    std::vector<std::uint8_t> head;
+    const auto word = [&](std::uint32_t value) {
+      for (int i = 0; i < 4; ++i) head.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    const auto id = [&](const char* name) { head.insert(head.end(), name, name + 4); };
+    const std::uint32_t total = 12 + 12 + 12 + 8 + presets;
+    id("RIFF"), word(total - 8), id("sfbk");
+    id("LIST"), word(4), id("INFO");
+    id("LIST"), word(4), id("sdta");
+    id("LIST"), word(presets), id("pdta");
+    std::ofstream(damaged, std::ios::binary).write(reinterpret_cast<const char*>(head.data()), head.size());
+    std::filesystem::resize_file(damaged, total);
   }
   if (GetParam().soundfont == font::missing) config.soundfonts = {std::filesystem::path(folder) / "none.sf2"};
-  if (GetParam().soundfont == font::truncated || GetParam().soundfont == font::randombytes)
+  if (GetParam().soundfont == font::truncated || GetParam().soundfont == font::randombytes ||
+      GetParam().soundfont == font::overlargepresets)
     config.soundfonts = {damaged};
   config.maintune = place(GetParam().maintune, "main.mid");
   config.victorytune = place(GetParam().victorytune, "victory.mid");
@@ -410,6 +427,9 @@ TEST_P(WithSomethingMissing, TheRestPlaysAndAtMostOneLineIsSaid) {
   });
   EXPECT_EQ(linesin(said), 1) << said;
   EXPECT_EQ(said.rfind("cashvale: ", 0), 0u) << said;
+  if (GetParam().soundfont == font::overlargepresets) {
+    EXPECT_NE(said.find("65 MiB of preset data"), std::string::npos) << said;
+  }
   std::filesystem::remove_all(folder);
 }
 
@@ -418,6 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(brokencase{"NoSoundFont", font::missing, "main.mid", "victory.mid", tune::none},
                       brokencase{"TruncatedSoundFont", font::truncated, "main.mid", "victory.mid", tune::none},
                       brokencase{"RandomBytesForASoundFont", font::randombytes, "main.mid", "victory.mid", tune::none},
+                      brokencase{"OverlargePresetData", font::overlargepresets, "main.mid", "victory.mid", tune::none},
                       brokencase{"MainTuneMissing", font::system, "", "victory.mid", tune::victory},
                       brokencase{"MainTuneNotMidi", font::system, "MThd but no more", "victory.mid", tune::victory},
                       brokencase{"VictoryTuneNotMidi", font::system, "main.mid", "just words", tune::main},
