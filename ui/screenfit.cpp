@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/windowhints.h"
+
 namespace cashvale::ui {
 namespace {
 
@@ -49,12 +51,13 @@ class screenkeeper : public QObject {
     fitting_ = false;
   }
 
-  // A maximised window is the window manager's to place; one that nothing has framed for a
-  // while has no window manager, and is kept on the screen as any other. Unframed means the
-  // last look for a frame.
+  // A maximised window is the window manager's to place; one with no window manager is kept on
+  // the screen as any other. Where the X screen tells whether a window manager runs, that
+  // decides; elsewhere a window that nothing has framed by the last look (unframed) has none.
   void fit(bool unframed) {
     const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    const bool unmanaged = unframed && !frameknown(window_);
+    const std::optional<bool> managed = windowmanagerruns();
+    const bool unmanaged = managed ? !*managed : unframed && !frameknown(window_);
     if (!screen || window_->isFullScreen() || ((window_->isMaximized() || unmanagedonly_) && !unmanaged)) return;
     const QRect area = screen->availableGeometry();
     const QMargins frame = unmanaged ? QMargins() : frameallowance(window_);

@@ -22,6 +22,20 @@ xcb_window_t rootof(xcb_connection_t* connection, xcb_window_t window) {
 
 }  // namespace
 
+std::optional<bool> windowmanagerruns() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return std::nullopt;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  const xcb_atom_t check = internatom(connection, "_NET_SUPPORTING_WM_CHECK");
+  if (!screen || check == XCB_ATOM_NONE) return false;
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, screen->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+  const bool runs = reply && reply->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(reply) >= 4;
+  std::free(reply);
+  return runs;
+}
+
 bool leaveoutoftaskbar(QWidget* window) { return settaskbarentry(window, false); }
 
 bool settaskbarentry(QWidget* window, bool listed) {

@@ -1,6 +1,8 @@
 // Window-manager hints Qt has no API for.
 #pragma once
 
+#include <optional>
+
 class QWidget;
 
 namespace cashvale::ui {
@@ -11,5 +13,9 @@ bool leaveoutoftaskbar(QWidget* window);
 
 // Lists the window in the task bar or leaves it out, the same way.
 bool settaskbarentry(QWidget* window, bool listed);
+
+// Whether a window manager runs on the X screen, as an EWMH one says on the root window;
+// nothing where the platform is not X11.
+std::optional<bool> windowmanagerruns();
 
 }  // namespace cashvale::ui
