@@ -44,14 +44,12 @@ root_tarball() {
   tarball=$cache/root-$suite-apt-$key.tar
   (
     flock 9
-    if [ ! -s "$tarball" ]; then
-      echo "making a clean $suite root" >&2
-      # A later release's Release file may be out of date on the mirror for a while.
-      mmdebstrap --quiet --variant=apt --format=tar --aptopt='Acquire::Check-Valid-Until "false"' \
-        "$suite" "$tarball.part" "$@" >&2
-      mv "$tarball.part" "$tarball"
-    fi
-  ) 9>"$cache/root.lock"
+    [ -s "$tarball" ] && exit 0
+    echo "making a clean $suite root" >&2
+    # A later release's Release file may be out of date on the mirror for a while.
+    mmdebstrap --quiet --variant=apt --format=tar --aptopt='Acquire::Check-Valid-Until "false"' \
+      "$suite" "$tarball.part" "$@" >&2 && mv "$tarball.part" "$tarball"
+  ) 9>"$cache/root.lock" || return 1
   echo "$tarball"
 }
 
@@ -59,9 +57,7 @@ root_tarball() {
 # resolution from this machine, and the packages fetched for SUITE before offered again.
 unpack_root() {
   local tarball=$1 root=$2 suite=$3 archives
-  mkdir "$root"
-  tar -C "$root" -xf "$tarball"
-  cp /etc/resolv.conf "$root/etc/resolv.conf"
+  mkdir "$root" && tar -C "$root" -xf "$tarball" && cp /etc/resolv.conf "$root/etc/resolv.conf" || return 1
   archives=$(root_cache)/archives-$suite
   mkdir -p "$archives"
   find "$archives" -name '*.deb' -exec cp -t "$root/var/cache/apt/archives" {} +

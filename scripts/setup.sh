@@ -53,9 +53,10 @@ test=(
 
 # What differs between the releases: Debian 13 keeps the Liberation 2 faces in
 # fonts-liberation (fonts-liberation2 is only a transitional name there) and Qt's SVG
-# icon plug-in, which the program's icon needs, in a package of its own.
+# icon plug-in, which the program's icon needs, in a package of its own (on Debian 12 it
+# comes with the SVG library).
 case $release in
-  bookworm) play+=(fonts-liberation2) ;;
+  bookworm) play+=(fonts-liberation2 libqt6svg6) ;;
   trixie) play+=(fonts-liberation qt6-svg-plugins) ;;
   *) echo "setup.sh knows Debian 12 (bookworm) and Debian 13 (trixie), not $release; nothing installed" >&2; exit 1 ;;
 esac
