@@ -1,0 +1,40 @@
+// Starts as the game does, offscreen: the application, its style and faces, and the board
+// with its welcome note; then ends. With --leak it first leaves one game, started by the
+// game's own rules, unfreed. Run under LeakSanitizer with the project's suppressions, the
+// libraries' own start-up leaks are passed over and that game is reported.
+#include <QApplication>
+#include <QTimer>
+#include <cstring>
+
+#include "devkit/silentnotices.h"
+#include "market/gamestate.h"
+#include "market/newgame.h"
+#include "support/seededrandom.h"
+#include "ui/fonts.h"
+#include "ui/gamestyle.h"
+#include "ui/mainwindow.h"
+
+namespace {
+
+// Out of line, so that the leak report names it.
+[[gnu::noinline]] void leakgame(cashvale::messages& out, cashvale::tunes& music) {
+  auto* game = new cashvale::gamestate{};
+  cashvale::newgame(*game, out, music);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setStyle(new cashvale::ui::gamestyle);
+  cashvale::ui::installfontsubstitutions();
+  cashvale::testing::silentnotices quiet;
+  cashvale::testing::seededrandom random(1);
+  cashvale::ui::mainwindow window(quiet, quiet, random, [] { QApplication::exit(0); });
+  window.open();
+  if (argc > 1 && std::strcmp(argv[1], "--leak") == 0) leakgame(quiet, quiet);
+  // Once the board's first events are handled.
+  QTimer::singleShot(0, &app, [] { QApplication::exit(0); });
+  return QApplication::exec();
+}
