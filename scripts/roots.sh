@@ -96,11 +96,26 @@ mounted_under() {
   awk -v top="$1" 'index($5, top) == 1 { print $5 }' /proc/self/mountinfo
 }
 
-# Removes FOLDER unless anything is still mounted under it; then it says so and leaves it.
+# Processes whose root directory lies under a folder: a root's namespaces end with its
+# last process, and with them whatever was mounted in them.
+running_under() {
+  local proc top
+  for proc in /proc/[0-9]*; do
+    top=$(readlink "$proc/root" 2>/dev/null) || continue
+    case $top in "$1" | "$1"/*) echo "${proc#/proc/}" ;; esac
+  done
+}
+
+# Removes FOLDER unless anything is still mounted under it or running in a root inside
+# it; then it says so and leaves it.
 remove_unmounted() {
   if [ -n "$(mounted_under "$1")" ]; then
     echo "still mounted under $1, so it is left there:"
     mounted_under "$1"
+    return 1
+  fi
+  if [ -n "$(running_under "$1")" ]; then
+    echo "processes still run in a root under $1, so it is left there: $(running_under "$1" | tr '\n' ' ')"
     return 1
   fi
   rm -rf "$1"
