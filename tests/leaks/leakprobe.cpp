@@ -1,14 +1,18 @@
-// Starts as the game does, offscreen: the application, its style and faces, and the board
-// with its welcome note; then ends. With --leak it first leaves one game, started by the
-// game's own rules, unfreed. Run under LeakSanitizer with the project's suppressions, the
-// libraries' own start-up leaks are passed over and that game is reported.
+// Starts as the game does, offscreen: the application, its style and faces, the board
+// with its welcome note, and the tune player through FluidSynth playing the main tune;
+// then ends. With --leak it first leaves one game, started by the game's own rules,
+// unfreed. Run under LeakSanitizer with the project's suppressions, the libraries' own
+// start-up leaks are passed over and that game is reported.
 #include <QApplication>
 #include <QTimer>
 #include <cstring>
+#include <vector>
 
 #include "devkit/silentnotices.h"
 #include "market/gamestate.h"
 #include "market/newgame.h"
+#include "sound/soundtesting.h"
+#include "sound/tuneplayer.h"
 #include "support/seededrandom.h"
 #include "ui/fonts.h"
 #include "ui/gamestyle.h"
@@ -33,6 +37,12 @@ int main(int argc, char* argv[]) {
   cashvale::testing::seededrandom random(1);
   cashvale::ui::mainwindow window(quiet, quiet, random, [] { QApplication::exit(0); });
   window.open();
+  // The player without an audio driver, as on a machine with no sound device.
+  cashvale::sound::tuneplayer player(cashvale::sound::testing::offlineconfig());
+  player.waituntilready();
+  player.playmain();
+  std::vector<float> left(4410), right(4410);
+  player.render(left, right);
   if (argc > 1 && std::strcmp(argv[1], "--leak") == 0) leakgame(quiet, quiet);
   // Once the board's first events are handled.
   QTimer::singleShot(0, &app, [] { QApplication::exit(0); });
