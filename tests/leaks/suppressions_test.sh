@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The leak suppressions pass over what the system libraries keep from their own start-up,
 # whatever their versions, and nothing of the game's: the probe, started as the game
-# starts, ends clean; made to leave a game of its own unfreed, it is reported.
+# starts, ends clean; made to leave a game or a Qt object of its own unfreed, it is reported.
 # Usage: suppressions_test.sh LEAKPROBE SUPPRESSIONS
 set -euo pipefail
 probe=$1
@@ -33,6 +33,7 @@ while IFS='|' read -r name argument reported names; do
   fi
 done <<'CASES'
 clean start||no|
-leaked game|--leak|yes|leakgame
+leaked game|--leak-game|yes|leakgame
+leaked Qt object|--leak-tunes|yes|leaktunes
 CASES
 exit "$status"
