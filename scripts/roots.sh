@@ -71,8 +71,8 @@ keep_fetched() {
   find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -n -t "$archives" {} +
 }
 
-# Runs a command in ROOT as its root user, in mount and process namespaces of its own: a
-# /proc of its own, a new devpts instance and a tmpfs at /dev/shm, so that nothing stays
+# Runs a command in ROOT as its root user, in mount and process namespaces of its own: the
+# root bound onto itself, a /proc of its own, a new devpts instance and a tmpfs at /dev/shm, so that nothing stays
 # mounted or running when it ends. The root keeps its own device nodes; nothing of this
 # machine's /dev, /sys or /proc is bound in. Extra NAME=VALUE words before the command
 # go into its environment.
@@ -83,6 +83,9 @@ in_root() {
     set -e
     root=$1
     shift
+    # The root a mount point of its own, so that programs in it may make mount
+    # namespaces of their own too (they change the propagation of their "/").
+    mount --bind "$root" "$root"
     mount -t proc -o nosuid,nodev,noexec proc "$root/proc"
     mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5,nosuid,noexec devpts "$root/dev/pts"
     mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
