@@ -82,7 +82,9 @@ try_suite() {
     if [ "$own" = trixie ] && [ "$suite" = bookworm ]; then
       echo "the package built on trixie does not install on bookworm, as expected: it depends on Debian 13's"
       echo "library names and versions (64-bit time, Qt 6.8), which bookworm does not have:"
-      grep -E 'Depends:|but it is not' "$dir/install.log" || cat "$dir/install.log"
+      # Quiet, apt names no dependency; asked to simulate, it lists each unmet one.
+      in_root "$root" apt-get install -s --no-install-recommends "/tmp/$(basename "$deb")" 2>&1 |
+        grep -E 'Depends:' || cat "$dir/install.log"
       keep_fetched "$root" "$suite"
       return 0
     fi
