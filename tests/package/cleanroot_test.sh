@@ -174,6 +174,7 @@ try_suite "$own" || status=1
 # 8. With the first package set of scripts/setup.sh installed, ./scripts/run.sh installs
 # nothing more, builds the game and starts it.
 root=$work/root-$own
+[ -x "$root/usr/bin/apt-get" ] || { echo "no $own root, so run.sh is not tried there"; try_suite "$other"; exit 1; }
 mapfile -t play < <("$source_dir/scripts/setup.sh" --print)
 in_root "$root" apt-get install -y -qq --no-install-recommends "${play[@]}" >"$work/play.log" 2>&1 || {
   cat "$work/play.log"; echo "apt could not install the first package set"; exit 1
