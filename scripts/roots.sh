@@ -47,8 +47,14 @@ root_tarball() {
     [ -s "$tarball" ] && exit 0
     echo "making a clean $suite root" >&2
     # A later release's Release file may be out of date on the mirror for a while.
-    mmdebstrap --quiet --variant=apt --format=tar --aptopt='Acquire::Check-Valid-Until "false"' \
-      "$suite" "$tarball.part" "$@" >&2 && mv "$tarball.part" "$tarball"
+    # Its whole output is kept, and shown when it fails: apt's own error is in there.
+    if ! mmdebstrap --variant=apt --format=tar --aptopt='Acquire::Check-Valid-Until "false"' \
+      "$suite" "$tarball.part" "$@" >"$tarball.log" 2>&1; then
+      tail -n 40 "$tarball.log" >&2
+      exit 1
+    fi
+    rm -f "$tarball.log"
+    mv "$tarball.part" "$tarball"
   ) 9>"$cache/root.lock" || return 1
   echo "$tarball"
 }
