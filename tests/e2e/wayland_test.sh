@@ -27,10 +27,12 @@ wait_exit "$app" 20 || exit 1
 if [ "$EXIT_STATUS" -ne 0 ]; then
   echo "exit status $EXIT_STATUS"; cat "$log"; exit 1
 fi
-# No warning about the platform. Two kinds of line may stand: the game's own, as the
-# compositor has no sound server; and Qt's accessibility bridge's bounds check when
-# the reader asks for a row of the folder tree that is still filling in.
-if grep -v -e '^cashvale: .*silent$' -e '^QAccessibleTree::indexFromLogical: invalid index' "$log" | grep -q .; then
+# No warning about the platform. Three kinds of line may stand: the game's own, as the
+# compositor has no sound server; Qt's accessibility bridge's bounds check when the
+# reader asks for a row of the folder tree that is still filling in; and its answer to
+# a question about a window or row that was torn down after the reader listed it.
+if grep -v -e '^cashvale: .*silent$' -e '^QAccessibleTree::indexFromLogical: invalid index' \
+  -e '^qt.accessibility.atspi: WARNING Qt AtSpiAdaptor: Accessible invalid: ' "$log" | grep -q .; then
   echo "the program printed:"; cat "$log"; exit 1
 fi
 echo "greeted, saved, loaded and ended cleanly on Wayland"
