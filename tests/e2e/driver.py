@@ -18,6 +18,12 @@ import pyatspi
 LIMIT = 20.0  # seconds any one state may take to come
 POLL = 0.05  # seconds between two looks
 
+# libatspi gives up on a call the program has not answered within 0.8 s and raises. A sanitizer build
+# on a loaded machine answers later than that now and then: a walk of the tree, dozens of calls,
+# then fails as a whole, over and over, until the step's bound runs out. A late answer is not a
+# wrong one, so each call may take as long as a state may take to come.
+pyatspi.setTimeout(int(LIMIT * 1000), int(LIMIT * 1000))
+
 MAIN = "Ca$hvale"  # the main window's title
 NOTE = "ca$hvale"  # the title of every note and question
 

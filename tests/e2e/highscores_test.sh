@@ -29,6 +29,14 @@ ended() {
   wait_exit "$app" 20 "FAIL: the program" || { cat program.log; exit 1; }
   [ "$EXIT_STATUS" -eq 0 ] || { echo "FAIL: the program ended with status $EXIT_STATUS"; cat program.log; exit 1; }
 }
+# Runs a step of highscores.py. Each of its waits has a bound and says what it waited for; this
+# bound only catches a driver that hangs between them, and says so rather than ending in silence.
+drive() {
+  local status=0
+  timeout 60 /usr/bin/python3 "$here/highscores.py" "$@" || status=$?
+  [ "$status" -ne 124 ] || echo "FAIL: highscores.py $* did not end within 60 s"
+  [ "$status" -eq 0 ] || { cat program.log; exit 1; }
+}
 # Waits up to 20 seconds for a line of the score file that starts so.
 recorded() {
   for _ in $(seq 200); do
@@ -42,22 +50,22 @@ recorded() {
 # A game over: No to playing again ends the program, and the game is on the table.
 /usr/bin/python3 "$here/lastday.py" over.sve 1999 1
 start
-timeout 60 /usr/bin/python3 "$here/highscores.py" end over.sve over
+drive end over.sve over
 ended
 recorded "Objective 1	1999	1	[0-9: -]*	loaded	."
 start
-timeout 60 /usr/bin/python3 "$here/highscores.py" show "Game over at objective 1" 1999
+drive show "Game over at objective 1" 1999
 ended
 
 # A win: the credits roll stays open, and the entry is there before it closes.
 /usr/bin/python3 "$here/lastday.py" won.sve 60000 3
 start
-timeout 60 /usr/bin/python3 "$here/highscores.py" end won.sve won
+drive end won.sve won
 recorded "Won	60000	1	[0-9: -]*	loaded	."
 kill "$app"
 wait "$app" || true
 start
-timeout 60 /usr/bin/python3 "$here/highscores.py" show Won 60000
+drive show Won 60000
 ended
 [ "$(grep -c "	loaded	" "$scores")" -eq 2 ] || { echo "FAIL: not two loaded games:"; cat "$scores"; exit 1; }
 echo "ok both games are on the table"

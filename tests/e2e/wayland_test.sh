@@ -27,14 +27,16 @@ wait_exit "$app" 20 || exit 1
 if [ "$EXIT_STATUS" -ne 0 ]; then
   echo "exit status $EXIT_STATUS"; cat "$log"; exit 1
 fi
-# No warning about the platform. Three kinds of line may stand: the game's own, as the
+# No warning about the platform. Four kinds of line may stand: the game's own, as the
 # compositor has no sound server; Qt's accessibility bridge's bounds check when the
 # reader asks for a row of the folder tree that is still filling in; and the bridge's
-# answer when the driver asks about an object destroyed after the driver found it, as a
-# note answered while the driver looks through the windows (Qt 6.8 prints it at once;
-# earlier Qt only in its debug output).
+# answers when the driver asks about an object destroyed after the driver found it, as a
+# note answered while the driver looks through the windows (Qt 6.8 prints one at once;
+# earlier Qt only in its debug output, and the other when a window or row was torn down
+# after the reader listed it).
 stale='^qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/[0-9]+"$'
-if grep -v -e '^cashvale: .*silent$' -e '^QAccessibleTree::indexFromLogical: invalid index' -E -e "$stale" "$log" |
+if grep -v -e '^cashvale: .*silent$' -e '^QAccessibleTree::indexFromLogical: invalid index' \
+  -e '^qt.accessibility.atspi: WARNING Qt AtSpiAdaptor: Accessible invalid: ' -E -e "$stale" "$log" |
   grep -q .; then
   echo "the program printed:"; cat "$log"; exit 1
 fi
