@@ -33,6 +33,20 @@ root_cache() {
   echo "${XDG_CACHE_HOME:-$HOME/.cache}/cashvale"
 }
 
+# Runs a command with no descriptor open but the standard three. mmdebstrap hands apt
+# the next free descriptor for its hooks, and /bin/sh (dash) takes no number above 9 in a
+# redirection: under ctest, with the cache's lock and ctest's own descriptors open, that
+# number was 11 and apt's download failed.
+without_inherited_fds() {
+  (
+    for fd in /proc/self/fd/*; do
+      fd=${fd##*/}
+      if [ "$fd" -gt 2 ]; then eval "exec $fd>&-" 2>/dev/null || true; fi
+    done
+    exec "$@"
+  )
+}
+
 # Prints the path of a tarball of a clean SUITE root made by mmdebstrap from the given
 # sources, making it first unless it is in the cache; its name comes from what it holds.
 root_tarball() {
@@ -48,7 +62,7 @@ root_tarball() {
     echo "making a clean $suite root" >&2
     # A later release's Release file may be out of date on the mirror for a while.
     # Its whole output is kept, and shown when it fails: apt's own error is in there.
-    if ! mmdebstrap --variant=apt --format=tar --aptopt='Acquire::Check-Valid-Until "false"' \
+    if ! without_inherited_fds mmdebstrap --variant=apt --format=tar --aptopt='Acquire::Check-Valid-Until "false"' \
       "$suite" "$tarball.part" "$@" >"$tarball.log" 2>&1; then
       tail -n 40 "$tarball.log" >&2
       exit 1
