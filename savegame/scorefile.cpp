@@ -164,8 +164,8 @@ recorded recordscore(const std::filesystem::path& folder, const scoreentry& entr
   entries.push_back(entry);
   const std::vector<scoreentry> best = besttable(std::move(entries));
   const std::string text = scoretext(best);
-  const auto error = replacefile(
-      result.file, largestscorefile, [&text](bytes) { return bytes(text.begin(), text.end()); }, links);
+  const auto newtext = [&text](bytes) { return bytes(text.begin(), text.end()); };
+  const auto error = replacefile(result.file, largestscorefile, newtext, links);
   if (error) return notkept(error->describe());
   result.kept = true;
   return result;

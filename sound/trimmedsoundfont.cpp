@@ -91,7 +91,7 @@ int closeopen(void* handle) {
 }  // namespace
 
 std::optional<std::uint32_t> presetdatalength(const std::filesystem::path& path) {
-  struct stat facts {};
+  struct stat facts = {};
   if (stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return std::nullopt;

@@ -89,7 +89,7 @@ settingstext readsettings(const std::filesystem::path& path) {
     return {.regular = errno != EISDIR, .text = std::nullopt};
   }
   settingstext read;
-  struct stat facts {};
+  struct stat facts = {};
   if (fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)) {
     read.regular = false;
   } else {
@@ -193,7 +193,7 @@ bool keepsoundwanted(bool on) {
   }
   // A link is followed to the file it names, which is replaced where it lies.
   std::filesystem::path target = path;
-  struct stat facts {};
+  struct stat facts = {};
   const bool exists = ::lstat(path.c_str(), &facts) == 0;
   if (exists && S_ISLNK(facts.st_mode)) {
     char* resolved = ::realpath(path.c_str(), nullptr);

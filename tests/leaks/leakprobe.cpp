@@ -32,7 +32,7 @@ namespace {
 // A widget is never reported: Qt lists every widget until it is destroyed. A plain
 // object of the game's is.
 [[gnu::noinline]] void leaktunes() {
-  auto* music = new cashvale::ui::deferredtunes([] { return std::unique_ptr<cashvale::tunes>{}; });
+  auto* music = new cashvale::ui::deferredtunes([] { return std::unique_ptr<cashvale::loadingtunes>{}; });
   music->playmain();
 }
 

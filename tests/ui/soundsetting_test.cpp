@@ -74,30 +74,30 @@ TEST(GameFolders, TakeOnlyAbsoluteXdgValuesAndFallBackToTheHomeFolder) {
     std::optional<std::string> xdg;  // the value of XDG_CONFIG_HOME and XDG_DATA_HOME alike
     std::string config, data;        // expected, under the test's home folder "/home/player"
   };
-  for (const foldercase& c : {
-           foldercase{.name = "unset",
-          .xdg = std::nullopt,
-          .config = "/home/player/.config/cashvale",
-          .data = "/home/player/.local/share/cashvale"},
-           foldercase{.name = "empty",
-           .xdg = "",
-           .config = "/home/player/.config/cashvale",
-           .data = "/home/player/.local/share/cashvale"},
-           foldercase{
-               .name = "absolute", .xdg = "/srv/xdg", .config = "/srv/xdg/cashvale", .data = "/srv/xdg/cashvale"},
-           foldercase{.name = "relative",
-           .xdg = "settings",
-           .config = "/home/player/.config/cashvale",
-           .data = "/home/player/.local/share/cashvale"},
-           foldercase{.name = "dot-relative",
-           .xdg = "./x",
-           .config = "/home/player/.config/cashvale",
-           .data = "/home/player/.local/share/cashvale"},
-           foldercase{.name = "tilde, which no shell expanded",
-           .xdg = "~/x",
-           .config = "/home/player/.config/cashvale",
-           .data = "/home/player/.local/share/cashvale"},
-       }) {
+  const foldercase cases[] = {
+      {.name = "unset",
+       .xdg = std::nullopt,
+       .config = "/home/player/.config/cashvale",
+       .data = "/home/player/.local/share/cashvale"},
+      {.name = "empty",
+       .xdg = "",
+       .config = "/home/player/.config/cashvale",
+       .data = "/home/player/.local/share/cashvale"},
+      {.name = "absolute", .xdg = "/srv/xdg", .config = "/srv/xdg/cashvale", .data = "/srv/xdg/cashvale"},
+      {.name = "relative",
+       .xdg = "settings",
+       .config = "/home/player/.config/cashvale",
+       .data = "/home/player/.local/share/cashvale"},
+      {.name = "dot-relative",
+       .xdg = "./x",
+       .config = "/home/player/.config/cashvale",
+       .data = "/home/player/.local/share/cashvale"},
+      {.name = "tilde, which no shell expanded",
+       .xdg = "~/x",
+       .config = "/home/player/.config/cashvale",
+       .data = "/home/player/.local/share/cashvale"},
+  };
+  for (const foldercase& c : cases) {
     SCOPED_TRACE(c.name);
     const environment set({{"HOME", "/home/player"}, {"XDG_CONFIG_HOME", c.xdg}, {"XDG_DATA_HOME", c.xdg}});
     EXPECT_EQ(gamefolder(gamefolderkind::config), fs::path(c.config));
@@ -279,20 +279,21 @@ TEST(SoundSetting, KeepsEveryOtherLineOfTheFile) {
     bool on;
     std::string after;
   };
-  for (const editcase& c : {
-           editcase{.name = "the key replaced",
-          .before = "[General]\nother=1\nsound = false\n[More]\nsound=false\n",
-          .on = true,
-          .after = "[General]\nother=1\nsound=true\n[More]\nsound=false\n"},
-           editcase{.name = "the key added to its section",
-           .before = "[More]\nsound=true\n[General]\nother=1\n",
-           .on = false,
-           .after = "[More]\nsound=true\n[General]\nsound=false\nother=1\n"},
-           editcase{.name = "a section of its own",
-           .before = "[More]\nx=1",
-           .on = false,
-           .after = "[General]\nsound=false\n[More]\nx=1\n"},
-       }) {
+  const editcase cases[] = {
+      {.name = "the key replaced",
+       .before = "[General]\nother=1\nsound = false\n[More]\nsound=false\n",
+       .on = true,
+       .after = "[General]\nother=1\nsound=true\n[More]\nsound=false\n"},
+      {.name = "the key added to its section",
+       .before = "[More]\nsound=true\n[General]\nother=1\n",
+       .on = false,
+       .after = "[More]\nsound=true\n[General]\nsound=false\nother=1\n"},
+      {.name = "a section of its own",
+       .before = "[More]\nx=1",
+       .on = false,
+       .after = "[General]\nsound=false\n[More]\nx=1\n"},
+  };
+  for (const editcase& c : cases) {
     SCOPED_TRACE(c.name);
     writetext(file, c.before);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
