@@ -21,13 +21,14 @@ bool frameknown(const QWidget* window) { return window->isVisible() && window->f
 class screenkeeper : public QObject {
  public:
   screenkeeper(QWidget* window, bool unmanagedonly) : QObject(window), window_(window), unmanagedonly_(unmanagedonly) {
-    // The window manager frames a window a moment after it is shown, and Qt tells of no event
-    // when the frame becomes known: look again a few times until it is.
+    // The window manager frames and places a window a moment after it is shown, and Qt tells
+    // of no event when the frame becomes known: look again for a while after each show, also
+    // once the frame is known, as the window manager may still place the window after that.
     retry_.setInterval(50);
     connect(&retry_, &QTimer::timeout, this, [this] {
-      const bool known = frameknown(window_), last = --triesleft_ <= 0;
+      const bool last = --triesleft_ <= 0;
       fitnow(last);
-      if (known || last || !window_->isVisible()) retry_.stop();
+      if (last || !window_->isVisible()) retry_.stop();
     });
   }
 
@@ -65,8 +66,10 @@ class screenkeeper : public QObject {
     if (wanted != window_->size()) window_->resize(wanted);
     const QPoint inside = window_->geometry().topLeft();
     const QPoint place = placeinside(inside, window_->size(), frame, area);
-    // move() takes the frame's corner.
-    if (place != inside) window_->move(place - QPoint(frame.left(), frame.top()));
+    // The inside's own place, which the window manager keeps as asked: a frame corner asked
+    // before the frame is known, or taken by a window manager for the inside's, can leave the
+    // title bar above the screen.
+    if (place != inside) window_->setGeometry(QRect(place, window_->size()));
   }
 
   QWidget* window_;
