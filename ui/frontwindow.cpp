@@ -1,6 +1,7 @@
 // The window asks again, on a short timer, until it has been active once.
 #include "ui/frontwindow.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,8 +22,14 @@ void bringtofront(QWidget* window) {
   window->setProperty(wantsfront, true);
   auto* retry = new QTimer(window);
   retry->setInterval(100);
-  QObject::connect(retry, &QTimer::timeout, window, [window, retry, tries = 10]() mutable {
-    const bool done = window->isActiveWindow() || !window->isVisible() || --tries <= 0;
+  // It stops once the window has had the keys, or the player has given them to another of the
+  // game's windows since it asked, or after five seconds: a busy machine may take more than
+  // one to map and frame a window.
+  const QWidget* before = QApplication::activeWindow();
+  QObject::connect(retry, &QTimer::timeout, window, [window, retry, before, tries = 50]() mutable {
+    const QWidget* active = QApplication::activeWindow();
+    const bool elsewhere = active && active != before && active != window;
+    const bool done = window->isActiveWindow() || !window->isVisible() || elsewhere || --tries <= 0;
     if (done) {
       window->setProperty(wantsfront, false);
       retry->deleteLater();
