@@ -79,6 +79,11 @@ def motif_hints(title):
 
 def main(language, manager):
     t = LANGUAGES[language]
+    if language == "de":
+        # A German player's keyboard has its own key for Ü. On the server's US map, xdotool
+        # would have to map a spare key for it on the fly, a change the program may read
+        # only after the key has gone by.
+        subprocess.run(["setxkbmap", "de"], check=True)
     wait("the program on the accessibility bus", application)
     wait("the board", lambda: window(MAIN))
     whole(MAIN)
