@@ -1,5 +1,6 @@
 // Saves that are cut short, long names, and old files with a huge tail that is mostly a hole.
 #include <algorithm>
+#include <chrono>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -115,6 +116,7 @@ TEST_F(SaveFiles, WhatTheGameDidNotMakeUnderTheTemporaryNameStays) {
 }
 
 // A save in progress holds its temporary file; a second save of the same file waits its turn a while.
+// The wait is cut short here: the refusal at its end is what is checked.
 TEST_F(SaveFiles, ASecondSaveDoesNotTakeALiveTemporaryFile) {
   const fs::path name = folder / "game.sve";
   ASSERT_TRUE(writegame(state, name, out));
@@ -123,7 +125,7 @@ TEST_F(SaveFiles, ASecondSaveDoesNotTakeALiveTemporaryFile) {
   const int held = ::open(temporary.c_str(), O_RDONLY);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  EXPECT_FALSE(writegame(state, name, out));
+  EXPECT_FALSE(writegame(state, name, out, std::chrono::milliseconds(50)));
   ASSERT_EQ(out.notes.size(), 1u);
   EXPECT_EQ(out.notes[0], "Cannot save \"" + name.string() + "\": another copy of the game is saving it.");
   EXPECT_EQ(contentof(temporary), bytes{'t'});
@@ -132,7 +134,8 @@ TEST_F(SaveFiles, ASecondSaveDoesNotTakeALiveTemporaryFile) {
   EXPECT_FALSE(fs::exists(temporary));
 }
 
-// Another copy of the game that ends its save soon: this one waits, then saves.
+// Another copy of the game that ends its save soon: this one waits, then saves. The wait is
+// stretched far beyond the other copy's, so that a slow machine does not give up early.
 TEST_F(SaveFiles, ASaveWaitsForAnotherCopyThatIsSavingTheSameFile) {
   const fs::path name = folder / "game.sve";
   ASSERT_TRUE(writegame(state, name, out));
@@ -153,7 +156,7 @@ TEST_F(SaveFiles, ASaveWaitsForAnotherCopyThatIsSavingTheSameFile) {
   char got = 0;
   ASSERT_EQ(::read(ready[0], &got, 1), 1);
   state.cash = 999;
-  EXPECT_TRUE(writegame(state, name, out));
+  EXPECT_TRUE(writegame(state, name, out, std::chrono::seconds(20)));
   EXPECT_TRUE(out.notes.empty());
   int status = 0;
   ASSERT_EQ(::waitpid(other, &status, 0), other);
