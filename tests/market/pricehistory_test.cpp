@@ -11,18 +11,18 @@
 #include "market/newgame.h"
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "support/seededrandom.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::contentof;
-using cashvale::testing::recordingnotices;
-using cashvale::testing::scriptedrandom;
-using cashvale::testing::seededrandom;
-using cashvale::testing::tempfolder;
+using cashvale::testkit::contentof;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::scriptedrandom;
+using cashvale::testkit::seededrandom;
+using cashvale::testkit::tempfolder;
 
 rowvalues openingprices() {
   rowvalues prices{};
@@ -33,7 +33,7 @@ rowvalues openingprices() {
 // Draws from a seeded generator, so prices go both ways and every run is the same.
 seededrandom bothways() { return seededrandom(20260101, seededrandom::drawing::distribution); }
 
-class PriceHistory : public ::testing::Test {
+class PriceHistory : public testing::Test {
  protected:
   PriceHistory() { newgame(state, out, out); }
 
@@ -44,7 +44,7 @@ class PriceHistory : public ::testing::Test {
   }
 
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
 };
 
 TEST_F(PriceHistory, ANewGameRecordsTheOpeningPricesAsDayOne) {

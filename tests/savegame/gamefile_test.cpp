@@ -13,12 +13,12 @@
 namespace cashvale {
 namespace {
 
-using cashvale::testing::contentof;
-using cashvale::testing::recordof;
-using cashvale::testing::textvalue;
-using cashvale::testing::writecontent;
+using cashvale::testkit::contentof;
+using cashvale::testkit::recordof;
+using cashvale::testkit::textvalue;
+using cashvale::testkit::writecontent;
 
-class GameFile : public ::testing::Test, protected cashvale::testing::gametosave {
+class GameFile : public testing::Test, protected cashvale::testkit::gametosave {
  protected:
   bytes savedbytes() {
     EXPECT_TRUE(writegame(state, file, out));
@@ -63,7 +63,7 @@ TEST_F(GameFile, NewGameReadsBackToTheSameBoard) {
   savedbytes();
   const boardtexts board = state.board;
   gamestate loaded;
-  cashvale::testing::startfreshgame(loaded, out);
+  cashvale::testkit::startfreshgame(loaded, out);
   loaded.prices.fill(1);
   loaded.cash = 55;
   ASSERT_TRUE(readgame(loaded, file, out));
@@ -114,7 +114,7 @@ struct loancase {
   bool outstanding;
 };
 
-class LoanFlag : public GameFile, public ::testing::WithParamInterface<loancase> {};
+class LoanFlag : public GameFile, public testing::WithParamInterface<loancase> {};
 
 TEST_P(LoanFlag, ReadsBackAsWritten) {
   state.loan = GetParam().loan;
@@ -127,9 +127,9 @@ TEST_P(LoanFlag, ReadsBackAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoanFlag,
-                         ::testing::Values(loancase{"Repaid", std::int16_t(0), false},
-                                           loancase{"Outstanding", std::int16_t(1), true},
-                                           loancase{"NeverTaken", std::nullopt, false}),
+                         testing::Values(loancase{"Repaid", std::int16_t(0), false},
+                                         loancase{"Outstanding", std::int16_t(1), true},
+                                         loancase{"NeverTaken", std::nullopt, false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(GameFile, SavingOverALongerFileKeepsItsBytes) {

@@ -19,17 +19,17 @@
 #include "savegame/records.h"
 #include "savegame/writegame.h"
 #include "support/gametosave.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::contentof;
-using cashvale::testing::recordingnotices;
-using cashvale::testing::writecontent;
+using cashvale::testkit::contentof;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::writecontent;
 namespace fs = std::filesystem;
 
-class SaveFiles : public ::testing::Test, protected cashvale::testing::gametosave {
+class SaveFiles : public testing::Test, protected cashvale::testkit::gametosave {
  protected:
   void SetUp() override { state.cash = 4321; }
 
@@ -53,7 +53,7 @@ TEST_F(SaveFiles, KilledSavesLeaveAtMostOneTemporaryFileAndTheNextSaveClearsIt) 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      recordingnotices quiet;
+      loggingmessagesandtunes quiet;
       for (;;) writegame(state, name, quiet);
     }
     ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(pick));
@@ -176,7 +176,7 @@ struct strayfile {
   bool removed;
 };
 
-class StrayTemporaries : public SaveFiles, public ::testing::WithParamInterface<strayfile> {};
+class StrayTemporaries : public SaveFiles, public testing::WithParamInterface<strayfile> {};
 
 TEST_P(StrayTemporaries, OnlyTheGamesOwnLeftOversAreRemoved) {
   const strayfile& c = GetParam();
@@ -201,7 +201,7 @@ const auto plainfile = [](const char* name) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StrayTemporaries,
-    ::testing::Values(
+    testing::Values(
         strayfile{"LeftOver", plainfile(".game.sve.cashvale.tmp"), ".game.sve.cashvale.tmp", true},
         strayfile{"LeftOverOfALongName", plainfile(".gamegamegame~0123456789abcdef.cashvale.tmp"),
                   ".gamegamegame~0123456789abcdef.cashvale.tmp", true},
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ".game.sve.cashvale.tmp", ::geteuid() != 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class LongNames : public SaveFiles, public ::testing::WithParamInterface<std::size_t> {};
+class LongNames : public SaveFiles, public testing::WithParamInterface<std::size_t> {};
 
 TEST_P(LongNames, SaveAndLoadBack) {
   const std::string filename = std::string(GetParam() - 4, 'n') + ".sve";
@@ -251,7 +251,7 @@ TEST_P(LongNames, SaveAndLoadBack) {
   EXPECT_EQ(folder.names(), std::vector<std::string>{filename});
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, LongNames, ::testing::Values(200, 238, 240, 241, 242, 250, 254, 255));
+INSTANTIATE_TEST_SUITE_P(Bytes, LongNames, testing::Values(200, 238, 240, 241, 242, 250, 254, 255));
 
 // The old file: a game, then a hole up to nearly a gigabyte, then a little data.
 constexpr off_t hugesize = off_t(1) << 30;
@@ -321,7 +321,7 @@ void onsmallfilesystem(const fs::path& at, body run) {
       ::_exit(77);
     run();
     std::fflush(nullptr);
-    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    ::_exit(testing::Test::HasFailure() ? 1 : 0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -5,21 +5,21 @@
 
 #include "market/newgame.h"
 #include "support/freshgame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::recordingnotices;
+using cashvale::testkit::loggingmessagesandtunes;
 
-class Selling : public ::testing::Test {
+class Selling : public testing::Test {
  protected:
   Selling() {
-    cashvale::testing::startfreshgame(state, out);
+    cashvale::testkit::startfreshgame(state, out);
     out.mainplays = 0;
   }
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
 };
 
 TEST_F(Selling, SellsTheWholeHoldingAtTheCurrentPrice) {

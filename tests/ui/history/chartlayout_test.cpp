@@ -33,7 +33,7 @@ struct axescase {
   double lowday, highday, daystep;
 };
 
-class ChartAxes : public ::testing::TestWithParam<axescase> {};
+class ChartAxes : public testing::TestWithParam<axescase> {};
 
 TEST_P(ChartAxes, RangesAndStepsFitTheRecord) {
   const axescase& c = GetParam();
@@ -53,12 +53,11 @@ TEST_P(ChartAxes, RangesAndStepsFitTheRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, ChartAxes,
-                         ::testing::Values(axescase{"Rising", {40, 45, 50}, 40, 50, 2, 1, 3, 1},
-                                           axescase{"OneDaySitsInTheMiddle", {42}, 42, 43, 1, 0, 2, 1},
-                                           axescase{
-                                               "FlatGetsOneStepOfRoom", {100, 100, 100, 100}, 100, 101, 1, 1, 4, 1},
-                                           axescase{"RangeRoundsOutToWholeSteps", {37, 120, 61}, 20, 120, 20, 1, 3, 1},
-                                           axescase{"BelowZero", {3, -4, -9}, -10, 4, 2, 1, 3, 1}),
+                         testing::Values(axescase{"Rising", {40, 45, 50}, 40, 50, 2, 1, 3, 1},
+                                         axescase{"OneDaySitsInTheMiddle", {42}, 42, 43, 1, 0, 2, 1},
+                                         axescase{"FlatGetsOneStepOfRoom", {100, 100, 100, 100}, 100, 101, 1, 1, 4, 1},
+                                         axescase{"RangeRoundsOutToWholeSteps", {37, 120, 61}, 20, 120, 20, 1, 3, 1},
+                                         axescase{"BelowZero", {3, -4, -9}, -10, 4, 2, 1, 3, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartSplits, EverySplitIsMarkedAndFlagsTooCloseToTheLastAreLeftOut) {
