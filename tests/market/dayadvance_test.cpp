@@ -7,6 +7,7 @@
 #include "market/newgame.h"
 #include "market/numbers.h"
 #include "support/freshgame.h"
+#include "support/gamepicture.h"
 #include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 using cashvale::testkit::loggingmessagesandtunes;
 using cashvale::testkit::scriptedrandom;
+using cashvale::testkit::setfrompicture;
 
 class DayAdvance : public testing::Test {
  protected:
@@ -140,9 +142,11 @@ TEST_F(DayAdvance, PricesHaveNoFloor) {
 }
 
 TEST_F(DayAdvance, StockValueIsRecomputedFromHoldingsWhateverTradesDidBefore) {
-  state.shares[0] = 5;
-  state.shares[29] = 2;
-  state.stockvalue = 123456;  // drifted through trades at stale prices
+  setfrompicture(state, R"(
+    stock 123456
+    ALD  held 5
+    WMT  held 2
+  )");  // the stock value drifted through trades at stale prices
   scriptedrandom random;
   nextday(state, random, out);
   EXPECT_EQ(*state.stockvalue, 5 * state.prices[0] + 2 * state.prices[29]);

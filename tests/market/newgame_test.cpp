@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "market/board.h"
+#include "support/gamepicture.h"
 #include "support/loggingmessagesandtunes.h"
 
 namespace cashvale {
 namespace {
 
 using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::setfrompicture;
 
 std::string columnof(std::initializer_list<const char*> lines) {
   std::string text;
@@ -97,11 +99,12 @@ TEST(Board, RestartSumsHoldingsAtCurrentPrices) {
   gamestate state;
   loggingmessagesandtunes out;
   newgame(state, out, out);
-  state.shares[0] = 10;  // 10 x 42
-  state.shares[29] = 3;  // 3 x 35
-  state.prices[29] = 35;
+  setfrompicture(state, R"(
+    ALD  price 42  held 10
+    WMT  price 35  held 3
+  )");
   restart(state);
-  EXPECT_EQ(stockvaluedisplay(state), "525");
+  EXPECT_EQ(stockvaluedisplay(state), "525");  // 10 x 42 + 3 x 35
 }
 
 TEST(Board, ColumnsShowNegativesWithoutTheBlank) {

@@ -9,6 +9,7 @@
 #include "savegame/readgame.h"
 #include "savegame/savedgame.h"
 #include "support/bytes.h"
+#include "support/gamepicture.h"
 #include "support/loggingmessagesandtunes.h"
 
 namespace cashvale {
@@ -17,6 +18,7 @@ namespace {
 using cashvale::testkit::emptyvalue;
 using cashvale::testkit::integervalue;
 using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::setfrompicture;
 using cashvale::testkit::setrecord;
 using cashvale::testkit::tempfolder;
 using cashvale::testkit::textvalue;
@@ -40,7 +42,7 @@ void expectunchanged(const gamestate& before, const gamestate& after) {
   EXPECT_EQ(after.loan, before.loan);
   EXPECT_EQ(after.factors, before.factors);
   EXPECT_EQ(after.board, before.board);
-  EXPECT_TRUE(after.history == before.history) << "the price record";
+  EXPECT_TRUE(after.history == before.history) << "the price history";
   EXPECT_TRUE(after == before) << "every field";
 }
 
@@ -49,16 +51,14 @@ class LoadRefused : public testing::Test {
  protected:
   void SetUp() override {
     newgame(state, out, out);
-    state.cash = 777;
-    state.shares[4] = 12;
-    state.prices[4] = 61;
-    state.daysleft = 42;
-    state.level = 2;
-    state.loan = 1;
+    setfrompicture(state, R"(
+      cash 777   days 42   objective 2   loan 1
+      BA  price 61  held 12
+    )");
     state.factors.group1 = 9.5f;
     showboard(state, true);
     state.lastprices[0] = 40;
-    state.history.append(state.prices, state.lastprices);  // a load would start the record anew
+    state.history.append(state.prices, state.lastprices);  // a load would start the history anew
     before = state;
     out.notes.clear();
   }

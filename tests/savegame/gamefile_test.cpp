@@ -8,6 +8,7 @@
 #include "savegame/writegame.h"
 #include "support/bytes.h"
 #include "support/freshgame.h"
+#include "support/gamepicture.h"
 #include "support/gametosave.h"
 
 namespace cashvale {
@@ -15,6 +16,7 @@ namespace {
 
 using cashvale::testkit::contentof;
 using cashvale::testkit::recordof;
+using cashvale::testkit::setfrompicture;
 using cashvale::testkit::textvalue;
 using cashvale::testkit::writecontent;
 
@@ -80,16 +82,13 @@ TEST_F(GameFile, NewGameReadsBackToTheSameBoard) {
 }
 
 TEST_F(GameFile, AGameInPlayRoundTrips) {
-  state.cash = 12345;
-  state.daysleft = 57;
-  state.level = 2;
-  state.loan = 0;
-  state.prices[0] = 301;
-  state.prices[3] = -6;  // prices have no floor
-  state.prices[29] = 0;
-  state.shares[0] = 30;
-  state.shares[29] = 1000000;
-  state.lastprices[0] = 250;
+  // A price below zero, as prices have no floor, and one of 0.
+  setfrompicture(state, R"(
+    cash 12345   days 57   objective 2   loan 0
+    ALD  price 301  last 250  held 30
+    T    price -6
+    WMT  price 0  held 1000000
+  )");
   savedbytes();
 
   gamestate loaded;

@@ -70,12 +70,12 @@ struct endcase {
   int level;
   double cash;
   bool won;
-  std::optional<int> objective;  // none: not recorded
+  std::optional<int> objective;  // none: not entered
 };
 
 class EndedGame : public testing::TestWithParam<endcase> {};
 
-TEST_P(EndedGame, RecordsTheObjectiveReachedAndTheCash) {
+TEST_P(EndedGame, TheEntryHoldsTheObjectiveReachedAndTheCash) {
   const endcase& c = GetParam();
   gamestate state;
   testkit::loggingmessagesandtunes out;

@@ -1,4 +1,4 @@
-// The high-score file in its folder: recorded and read back, damaged files put aside, two programs at once.
+// The high-score file in its folder: entered into and read back, damaged files put aside, two programs at once.
 #include "savegame/scorefile.h"
 
 #include <algorithm>
@@ -415,7 +415,7 @@ TEST_F(ScoreFile, ALockHeldTooLongKeepsNothingButReturns) {
   EXPECT_TRUE(enterscore(scores, game(5), std::chrono::milliseconds(50)).kept);
 }
 
-TEST_F(ScoreFile, TwoProgramsRecordingAtOnceBothKeepEveryEntry) {
+TEST_F(ScoreFile, TwoProgramsEnteringAtOnceBothKeepEveryEntry) {
   fs::create_directories(scores);
   constexpr int perprogram = 5;
   int go[2];

@@ -5,6 +5,7 @@
 
 #include "market/newgame.h"
 #include "support/freshgame.h"
+#include "support/gamepicture.h"
 #include "support/loggingmessagesandtunes.h"
 #include "trading/selling.h"
 
@@ -12,6 +13,7 @@ namespace cashvale {
 namespace {
 
 using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::setfrompicture;
 
 class Buying : public testing::Test {
  protected:
@@ -144,9 +146,10 @@ TEST_F(Buying, PurchaseRebuildsTheSharesColumnOnly) {
 }
 
 TEST_F(Buying, CostUsesTheCurrentPriceAndTheStockValueThePriceShown) {
-  state.cash = 1000;
-  state.shares[0] = 5;
-  state.stockvalue = 210;
+  setfrompicture(state, R"(
+    cash 1000   stock 210
+    ALD  price 42  held 5
+  )");
   openbuy(state, 1, dialog);  // shows 42
   state.prices[0] = 50;       // a day passes while the dialog is open
   dialog.quantity = "10";

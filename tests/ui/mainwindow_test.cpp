@@ -544,7 +544,7 @@ TEST_F(MainWindow, NewGameAsksThenStartsAFreshGame) {
   out.answers = {true};
   clickpicture();
   EXPECT_EQ(text("daysleft"), QString("100"));
-  // Recorded while the next game goes on.
+  // Entered while the next game goes on.
   EXPECT_TRUE(QTest::qWaitFor([&] { return scorefiles() > 0; }, 20000)) << "the ended game made no high score";
 }
 

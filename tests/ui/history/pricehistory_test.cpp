@@ -147,7 +147,7 @@ TEST_F(PriceHistoryWindow, TheHoldingShowsUnderTheTitleWhileSharesAreHeld) {
   EXPECT_FALSE(holding->isVisible());
 }
 
-TEST_F(PriceHistoryWindow, TheTableBehindTheToggleMatchesTheRecord) {
+TEST_F(PriceHistoryWindow, TheTableBehindTheToggleMatchesTheHistory) {
   pricehistorywindow* window = doubleclick(5);
   for (int day = 0; day < 40; ++day) advance();  // Boeing splits on the 37th advance
   QPushButton* toggle = window->tabletoggle();

@@ -212,10 +212,10 @@ class ScoreEntering : public testing::Test, protected cashvale::testkit::boardwi
     window->state().daysleft = 1;
     clickpicture();
   }
-  // The game's end is recorded off the window's thread.
+  // The game's end is entered off the window's thread.
   void waitforrecords() {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->scores().entering(); }, 20000))
-        << "the game's end was not recorded";
+        << "the game's end was not entered";
   }
   highscoreswindow* openscores() {
     trigger("highscores");
@@ -234,7 +234,7 @@ TEST_F(ScoreEntering, TheViewMenuHasHighScoresAfterTheObjective) {
   EXPECT_EQ(entries.indexOf("&High Scores"), entries.indexOf("&Objective") + 1);
 }
 
-TEST_F(ScoreEntering, AGameOverIsRecordedWhateverTheAnswerAndShownHighlighted) {
+TEST_F(ScoreEntering, AGameOverIsEnteredWhateverTheAnswerAndShownHighlighted) {
   window->state().cash = 1999;
   out.answers = {true};  // play again
   endperiod();
@@ -276,7 +276,7 @@ TEST_F(ScoreEntering, AnOpenTableShowsTheGameThatJustEnded) {
   EXPECT_EQ(shown->table()->item(0, 3)->text(), QString("1999"));
 }
 
-TEST_F(ScoreEntering, AWinFromALoadedGameIsRecordedAsLoaded) {
+TEST_F(ScoreEntering, AWinFromALoadedGameIsEnteredAsLoaded) {
   cashvale::gamestate saved = window->state();
   saved.level = 3;
   saved.cash = 60000;
@@ -370,7 +370,7 @@ TEST_F(ScoreEntering, AHeldLockDoesNotHoldUpTheNextGame) {
   window->state().cash = 1999;
   out.answers = {true};
   endperiod();
-  // The new game's welcome was said while the record still waits for the lock.
+  // The new game's welcome was said while the entry still waits for the lock.
   EXPECT_TRUE(window->scores().entering());
   ASSERT_EQ(out.notes.size(), 1u);
   EXPECT_NE(out.notes[0].find("Welcome to Ca$hvale"), std::string::npos);
@@ -396,7 +396,7 @@ TEST(ScoreKeeping, SaysEachGameNotKeptInOneLineWithTheFileAndTheReason) {
   cashvale::testkit::startfreshgame(state, said);
   keeper.enterendedgame(state, false);
   keeper.enterendedgame(state, true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.entering(); }, 20000)) << "the games were not recorded";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.entering(); }, 20000)) << "the games were not entered";
   const std::string line = "cashvale: your score could not be kept in the high-score table \"" +
                            (folder / "file" / cashvale::scorefilename).string() +
                            "\": its folder's name is taken by a file\n";

@@ -15,7 +15,7 @@ namespace {
 using cashvale::testkit::loggingmessagesandtunes;
 using cashvale::testkit::scriptedrandom;
 
-// Notes and questions that record how many changes had been told when they opened.
+// Notes and questions that keep how many changes had been told when they opened.
 class countingboxes : public loggingmessagesandtunes {
  public:
   const QSignalSpy* told = nullptr;
