@@ -2,10 +2,9 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 
 #include "market/pricehistory.h"
-#include "ui/history/chartlayout.h"
+#include "ui/history/linechart.h"
 
 namespace cashvale::ui {
 
@@ -13,9 +12,8 @@ namespace cashvale::ui {
 // record, the first three of a longer one, and the latest.
 QString historydescription(const pricehistory& history, int row);
 
-// Draws the row's record with a day axis, a price axis, a mark on each split
-// and the latest price at the line's end. It reads the record when it paints.
-class pricechart : public QWidget {
+// The row's record, with a mark on each split.
+class pricechart : public linechart {
   Q_OBJECT
  public:
   explicit pricechart(QWidget* parent = nullptr);
@@ -23,14 +21,7 @@ class pricechart : public QWidget {
   void showrow(const pricehistory& history, int row);
   int row() const { return row_; }
 
-  QSize sizeHint() const override { return {560, 320}; }
-  QSize minimumSizeHint() const override { return {260, 160}; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
-  const pricehistory* history_ = nullptr;
   int row_ = 1;
 };
 
