@@ -48,17 +48,20 @@ void worthrecord::dayopened(const gamestate& state, nextstep step, int levelbefo
 
 void worthbook::newgame(const gamestate& state) {
   // A game that ended stays to be looked back on; one left unfinished goes.
-  if (current_.ended()) ended_ = current_;
+  if (current_.ended()) {
+    ended_ = current_;
+    keepsended_ = true;
+  }
   current_.start(state, false);
 }
 
 void worthbook::loaded(const gamestate& state) {
-  ended_.reset();
+  keepsended_ = false;
   current_.start(state, true);
 }
 
 void worthbook::dayopened(const gamestate& state, nextstep step, int levelbefore) {
-  ended_.reset();
+  keepsended_ = false;
   current_.dayopened(state, step, levelbefore);
 }
 

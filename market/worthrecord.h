@@ -76,12 +76,14 @@ class worthbook {
   void dayopened(const gamestate& state, nextstep step, int levelbefore);
 
   // What the chart shows: the ended game while it is kept, else the game in play.
-  const worthrecord& shown() const { return ended_ ? *ended_ : current_; }
+  // Both stay where they are for the book's life, so a window may keep reading either.
+  const worthrecord& shown() const { return keepsended_ ? ended_ : current_; }
   const worthrecord& current() const { return current_; }
 
  private:
   worthrecord current_;
-  std::optional<worthrecord> ended_;
+  worthrecord ended_;
+  bool keepsended_ = false;
 };
 
 }  // namespace cashvale

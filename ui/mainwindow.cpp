@@ -28,6 +28,7 @@
 #include "ui/files/loadwindow.h"
 #include "ui/files/savewindow.h"
 #include "ui/history/pricehistorywindow.h"
+#include "ui/history/worthwindow.h"
 #include "ui/scores/highscoreswindow.h"
 #include "ui/shared/boardwidgets.h"
 #include "ui/shared/clickablepicture.h"
@@ -242,6 +243,16 @@ void mainwindow::buildmenus() {
   connect(sound, &QAction::toggled, this, [this](bool on) {
     keepsoundwanted(on);
     emit soundswitched(on);
+  });
+  QAction* worth = view->addAction(tr("&Worth"));
+  worth->setObjectName("worth");
+  connect(worth, &QAction::triggered, this, [this] {
+    if (!worth_) {
+      worth_ = new worthwindow(game_, this);
+      worth_->installEventFilter(this);  // gives the focus back when it closes
+      refuseminimising(worth_);
+    }
+    worth_->showworth();
   });
 
   QMenu* bank = menuBar()->addMenu(tr("&Bank"));
