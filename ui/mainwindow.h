@@ -78,6 +78,8 @@ class mainwindow : public QMainWindow {
   void asknewgame();
   void showsidewindow(QWidget* window);
   void showhistory(int row);
+  // Puts a side window beside the board's columns, wholly on the screen where it fits.
+  void placebesideboard(QWidget* window);
   // What the window does once a day advance is over: stay, show the credits, play again or end.
   void followstep(nextstep step);
   void recordend(bool won);
