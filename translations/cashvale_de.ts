@@ -318,6 +318,10 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
         <source>Next &amp;Day</source>
         <translation>Nächster &amp;Tag</translation>
     </message>
+    <message>
+        <source>&amp;Worth</source>
+        <translation>&amp;Vermögen</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::pricechart</name>
@@ -407,6 +411,86 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     <message>
         <source>Show the prices as a chart instead of a table</source>
         <translation>Zeigt die Kurse als Diagramm statt als Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::worthchart</name>
+    <message>
+        <source>Your worth, no days</source>
+        <translation>Dein Vermögen, keine Tage</translation>
+    </message>
+    <message>
+        <source>Your worth, %1 %2 from day %3: %4; now %5</source>
+        <extracomment>%1 is the number of days, %2 &quot;day&quot; or &quot;days&quot;, %3 the first day&apos;s number, %4 the worth listed, %5 the latest.</extracomment>
+        <translation>Dein Vermögen, %1 %2 ab Tag %3: %4; jetzt %5</translation>
+    </message>
+    <message>
+        <source>; objective %1 reached on day %2</source>
+        <translation>; Ziel %1 an Tag %2 erreicht</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Vermögen</translation>
+    </message>
+    <message>
+        <source>Worth chart</source>
+        <translation>Vermögensdiagramm</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::worthwindow</name>
+    <message>
+        <source>Objective %1 reached</source>
+        <translation>Ziel %1 erreicht</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Vermögen</translation>
+    </message>
+    <message>
+        <source>Objective</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Show your worth as a chart instead of a table</source>
+        <translation>Zeigt dein Vermögen als Diagramm statt als Tabelle</translation>
+    </message>
+    <message>
+        <source>Show your worth as a table instead of a chart</source>
+        <translation>Zeigt dein Vermögen als Tabelle statt als Diagramm</translation>
+    </message>
+    <message>
+        <source>Your Worth</source>
+        <translation>Dein Vermögen</translation>
+    </message>
+    <message>
+        <source>Your worth at the start of each day</source>
+        <translation>Dein Vermögen zu Beginn jedes Tages</translation>
+    </message>
+    <message>
+        <source>Cash plus stock value, less what you owe the bank</source>
+        <translation>Bargeld plus Depot, abzüglich deiner Schulden bei der Bank</translation>
+    </message>
+    <message>
+        <source>Worth table</source>
+        <translation>Vermögenstabelle</translation>
+    </message>
+    <message>
+        <source>Esc: close</source>
+        <translation>Esc: schließen</translation>
+    </message>
+    <message>
+        <source>Loaded on day %1: a saved game keeps no earlier days.</source>
+        <extracomment>%1 is the day of the whole game the saved game was loaded on.</extracomment>
+        <translation>An Tag %1 geladen: Ein Spielstand enthält keine früheren Tage.</translation>
+    </message>
+    <message>
+        <source>This game is over: it stays here until the next game&apos;s first day.</source>
+        <translation>Dieses Spiel ist vorbei: Es bleibt hier bis zum ersten Tag des nächsten Spiels.</translation>
     </message>
 </context>
 <context>

@@ -318,6 +318,10 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
         <source>Next &amp;Day</source>
         <translation>&amp;Día siguiente</translation>
     </message>
+    <message>
+        <source>&amp;Worth</source>
+        <translation>&amp;Patrimonio</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::pricechart</name>
@@ -407,6 +411,86 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     <message>
         <source>Show the prices as a chart instead of a table</source>
         <translation>Muestra los precios en un gráfico en lugar de una tabla</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::worthchart</name>
+    <message>
+        <source>Your worth, no days</source>
+        <translation>Tu patrimonio, ningún día</translation>
+    </message>
+    <message>
+        <source>Your worth, %1 %2 from day %3: %4; now %5</source>
+        <extracomment>%1 is the number of days, %2 &quot;day&quot; or &quot;days&quot;, %3 the first day&apos;s number, %4 the worth listed, %5 the latest.</extracomment>
+        <translation>Tu patrimonio, %1 %2 desde el día %3: %4; ahora %5</translation>
+    </message>
+    <message>
+        <source>; objective %1 reached on day %2</source>
+        <translation>; objetivo %1 alcanzado el día %2</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Patrimonio</translation>
+    </message>
+    <message>
+        <source>Worth chart</source>
+        <translation>Gráfico del patrimonio</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::worthwindow</name>
+    <message>
+        <source>Objective %1 reached</source>
+        <translation>Objetivo %1 alcanzado</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Patrimonio</translation>
+    </message>
+    <message>
+        <source>Objective</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Show your worth as a chart instead of a table</source>
+        <translation>Muestra tu patrimonio en un gráfico en lugar de una tabla</translation>
+    </message>
+    <message>
+        <source>Show your worth as a table instead of a chart</source>
+        <translation>Muestra tu patrimonio en una tabla en lugar de un gráfico</translation>
+    </message>
+    <message>
+        <source>Your Worth</source>
+        <translation>Tu patrimonio</translation>
+    </message>
+    <message>
+        <source>Your worth at the start of each day</source>
+        <translation>Tu patrimonio al comienzo de cada día</translation>
+    </message>
+    <message>
+        <source>Cash plus stock value, less what you owe the bank</source>
+        <translation>Efectivo más valor en acciones, menos lo que debes al banco</translation>
+    </message>
+    <message>
+        <source>Worth table</source>
+        <translation>Tabla del patrimonio</translation>
+    </message>
+    <message>
+        <source>Esc: close</source>
+        <translation>Esc: cerrar</translation>
+    </message>
+    <message>
+        <source>Loaded on day %1: a saved game keeps no earlier days.</source>
+        <extracomment>%1 is the day of the whole game the saved game was loaded on.</extracomment>
+        <translation>Cargada el día %1: una partida guardada no conserva los días anteriores.</translation>
+    </message>
+    <message>
+        <source>This game is over: it stays here until the next game&apos;s first day.</source>
+        <translation>Esta partida ha terminado: se queda aquí hasta el primer día de la partida siguiente.</translation>
     </message>
 </context>
 <context>

@@ -318,6 +318,10 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
         <source>Next &amp;Day</source>
         <translation>&amp;Jour suivant</translation>
     </message>
+    <message>
+        <source>&amp;Worth</source>
+        <translation>&amp;Patrimoine</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::pricechart</name>
@@ -407,6 +411,86 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     <message>
         <source>Show the prices as a chart instead of a table</source>
         <translation>Afficher les cours sous forme de graphique plutôt que de tableau</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::worthchart</name>
+    <message>
+        <source>Your worth, no days</source>
+        <translation>Votre patrimoine, aucun jour</translation>
+    </message>
+    <message>
+        <source>Your worth, %1 %2 from day %3: %4; now %5</source>
+        <extracomment>%1 is the number of days, %2 &quot;day&quot; or &quot;days&quot;, %3 the first day&apos;s number, %4 the worth listed, %5 the latest.</extracomment>
+        <translation>Votre patrimoine, %1 %2 depuis le jour %3&#xa0;: %4&#x202f;; actuellement %5</translation>
+    </message>
+    <message>
+        <source>; objective %1 reached on day %2</source>
+        <translation>&#x202f;; objectif %1 atteint le jour %2</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Patrimoine</translation>
+    </message>
+    <message>
+        <source>Worth chart</source>
+        <translation>Graphique du patrimoine</translation>
+    </message>
+</context>
+<context>
+    <name>cashvale::ui::worthwindow</name>
+    <message>
+        <source>Objective %1 reached</source>
+        <translation>Objectif %1 atteint</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Patrimoine</translation>
+    </message>
+    <message>
+        <source>Objective</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Show your worth as a chart instead of a table</source>
+        <translation>Afficher votre patrimoine sous forme de graphique plutôt que de tableau</translation>
+    </message>
+    <message>
+        <source>Show your worth as a table instead of a chart</source>
+        <translation>Afficher votre patrimoine sous forme de tableau plutôt que de graphique</translation>
+    </message>
+    <message>
+        <source>Your Worth</source>
+        <translation>Votre patrimoine</translation>
+    </message>
+    <message>
+        <source>Your worth at the start of each day</source>
+        <translation>Votre patrimoine au début de chaque jour</translation>
+    </message>
+    <message>
+        <source>Cash plus stock value, less what you owe the bank</source>
+        <translation>Espèces plus valeur des actions, moins ce que vous devez à la banque</translation>
+    </message>
+    <message>
+        <source>Worth table</source>
+        <translation>Tableau du patrimoine</translation>
+    </message>
+    <message>
+        <source>Esc: close</source>
+        <translation>Échap&#xa0;: fermer</translation>
+    </message>
+    <message>
+        <source>Loaded on day %1: a saved game keeps no earlier days.</source>
+        <extracomment>%1 is the day of the whole game the saved game was loaded on.</extracomment>
+        <translation>Chargée le jour %1&#xa0;: une partie enregistrée ne garde pas les jours précédents.</translation>
+    </message>
+    <message>
+        <source>This game is over: it stays here until the next game&apos;s first day.</source>
+        <translation>Cette partie est terminée&#xa0;: elle reste ici jusqu’au premier jour de la partie suivante.</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include "ui/files/loadwindow.h"
 #include "ui/files/savewindow.h"
 #include "ui/history/pricehistorywindow.h"
+#include "ui/history/worthwindow.h"
 #include "ui/scores/highscoreswindow.h"
 #include "ui/shared/boardwidgets.h"
 #include "ui/shared/clickablepicture.h"
@@ -243,6 +244,18 @@ void mainwindow::buildmenus() {
     keepsoundwanted(on);
     emit soundswitched(on);
   });
+  QAction* worth = view->addAction(tr("&Worth"));
+  worth->setObjectName("worth");
+  connect(worth, &QAction::triggered, this, [this] {
+    if (!worth_) {
+      worth_ = new worthwindow(game_, this);
+      worth_->installEventFilter(this);  // gives the focus back when it closes
+      refuseminimising(worth_);
+    }
+    // Opened afresh beside the board, as the price history: the board's figures stay in view.
+    if (!worth_->isVisible()) placebesideboard(worth_);
+    worth_->showworth();
+  });
 
   QMenu* bank = menuBar()->addMenu(tr("&Bank"));
   QAction* borrow = bank->addAction(tr("&Get Loan"));
@@ -328,19 +341,21 @@ void mainwindow::showhistory(int row) {
     refuseminimising(history_);
   }
   // Opened afresh, beside the board where it hides none of the columns.
-  if (!history_->isVisible()) {
-    const QWidget* board = static_cast<const QScrollArea*>(centralWidget())->widget();  // where it stands when scrolled
-    const QPoint origin = board->mapToGlobal(QPoint(0, 0));
-    const boardonscreen shown{boardcolumns().translated(origin), QRect(origin, boardplaces.board.pixels())};
-    // Until the window manager has framed it once, its frame is not known: allow for a usual one.
-    // No taller or wider than the screen leaves room for (a small screen at a large pixel ratio).
-    history_->resize(history_->size().boundedTo(roominside(screen()->availableGeometry(), frameallowance(history_))));
-    const QRect inside = history_->geometry(), frame = history_->frameGeometry();
-    QSize framesize = frame.size().expandedTo(inside.size());
-    if (frame.top() >= inside.top()) framesize += QSize(8, 32);
-    history_->move(besideboard(shown, framesize, screen()->availableGeometry()));
-  }
+  if (!history_->isVisible()) placebesideboard(history_);
   history_->showrow(row);
+}
+
+void mainwindow::placebesideboard(QWidget* window) {
+  const QWidget* board = static_cast<const QScrollArea*>(centralWidget())->widget();  // where it stands when scrolled
+  const QPoint origin = board->mapToGlobal(QPoint(0, 0));
+  const boardonscreen shown{boardcolumns().translated(origin), QRect(origin, boardplaces.board.pixels())};
+  // Until the window manager has framed it once, its frame is not known: allow for a usual one.
+  // No taller or wider than the screen leaves room for (a small screen at a large pixel ratio).
+  window->resize(window->size().boundedTo(roominside(screen()->availableGeometry(), frameallowance(window))));
+  const QRect inside = window->geometry(), frame = window->frameGeometry();
+  QSize framesize = frame.size().expandedTo(inside.size());
+  if (frame.top() >= inside.top()) framesize += QSize(8, 32);
+  window->move(besideboard(shown, framesize, screen()->availableGeometry()));
 }
 
 void mainwindow::nextday() { followstep(game_.nextday()); }

@@ -22,6 +22,7 @@ class savewindow;
 class clickablepicture;
 class pricehistorywindow;
 class highscoreswindow;
+class worthwindow;
 class listselection;
 
 class mainwindow : public QMainWindow {
@@ -56,6 +57,8 @@ class mainwindow : public QMainWindow {
   const scorekeeping& scores() const { return scores_; }
   // The high-score window, once View, High Scores has opened it.
   highscoreswindow* scoreswindow() const { return scoreswindow_; }
+  // The worth window, once View, Worth has opened it.
+  worthwindow* worthview() const { return worth_; }
 
  signals:
   // The player turned the sound on or off in the View menu; the choice is already kept for the next start.
@@ -75,6 +78,8 @@ class mainwindow : public QMainWindow {
   void asknewgame();
   void showsidewindow(QWidget* window);
   void showhistory(int row);
+  // Puts a side window beside the board's columns, wholly on the screen where it fits.
+  void placebesideboard(QWidget* window);
   // What the window does once a day advance is over: stay, show the credits, play again or end.
   void followstep(nextstep step);
   void enterendedgame(bool won);
@@ -102,6 +107,7 @@ class mainwindow : public QMainWindow {
   savewindow* savewindow_ = nullptr;
   pricehistorywindow* history_ = nullptr;
   highscoreswindow* scoreswindow_ = nullptr;
+  worthwindow* worth_ = nullptr;
   scorekeeping scores_;
   std::unique_ptr<loadwindow> loadwindow_;  // has no parent, so it gets a task-bar entry of its own
 };

@@ -3,14 +3,14 @@
 pointer can be sent (a headless Wayland compositor): each control is pressed by its
 own action. Every step waits, with a bound, for the state it needs.
 
-  atspi_driver.py game PID       the welcome note, Save and Load windows, Exit Game and Yes
+  atspi_driver.py game PID       the welcome note, Save and Load windows, the worth window, Exit Game and Yes
   atspi_driver.py window PID T   a window titled T appears with something inside it
 """
 import sys
 
 import pyatspi
 
-from driver import MAIN, NOTE, answer, application, follow, menu_item, named, press, wait, window
+from driver import MAIN, NOTE, answer, application, find, follow, menu_item, named, press, wait, window
 
 LIMIT = 30.0  # seconds any one state may take to appear on the compositor
 
@@ -28,6 +28,13 @@ def game(pid):
         press(wait(f'the menu item "{item}"', lambda: menu_item(item), LIMIT))
         answer(title, "Cancel", LIMIT)
         print(f"{title} window opened and cancelled")
+    # The worth window stays open: Exit Game ends the program with it.
+    press(wait('the menu item "Worth"', lambda: menu_item("Worth"), LIMIT))
+    worth = wait('the window "Your Worth"', lambda: window("Your Worth"), LIMIT)
+    chart = wait("its chart", lambda: find(worth, lambda n: n.name == "Worth chart"), LIMIT)
+    if not chart.description.startswith("Your worth, 1 day from day 1: 0"):
+        sys.exit(f"FAIL: the worth chart reads {chart.description!r}")
+    print("worth window opened:", chart.description)
     press(wait('the menu item "Exit Game"', lambda: menu_item("Exit Game"), LIMIT))
     answer(NOTE, "Yes", LIMIT)
     print("quit question answered Yes")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the real program natively on a headless Wayland compositor and drives it through
-# the accessibility tree: the welcome note, the board, the Save and Load windows, and
+# the accessibility tree: the welcome note, the board, the Save and Load windows, the worth window, and
 # Exit Game with Yes, which must end it cleanly with nothing printed. The buy dialog and
 # the credits roll are opened through the window preview tool. Usage: wayland_test.sh PROGRAM WINDOWPREVIEW
 set -euo pipefail

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
@@ -17,6 +18,7 @@
 
 #include "market/newgame.h"
 #include "savegame/scorefile.h"
+#include "savegame/writegame.h"
 #include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
@@ -28,6 +30,7 @@
 #include "ui/files/loadwindow.h"
 #include "ui/files/savewindow.h"
 #include "ui/history/pricehistorywindow.h"
+#include "ui/history/worthwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/scores/highscoreswindow.h"
 #include "ui/shared/gamesession.h"
@@ -159,6 +162,25 @@ TEST_P(TextFit, PriceHistoryWindow) {
   state.shares[0] = 12345;
   pricehistorywindow window(state);
   window.showrow(1);
+  expectfits(window);
+}
+
+TEST_P(TextFit, WorthWindow) {
+  // A loaded game that has just ended, so that both notes are shown under the title.
+  gamesession game(out, out, random);
+  game.newgame();
+  game.state().daysleft = 1;
+  QTemporaryDir folder;
+  const std::filesystem::path saved = QDir(folder.path()).filePath("last.sve").toStdString();
+  ASSERT_TRUE(writegame(game.state(), saved, out));
+  ASSERT_TRUE(game.readgame(saved));
+  game.nextday();
+  ASSERT_TRUE(game.worth().shown().loaded() && game.worth().shown().ended());
+  worthwindow window(game);
+  window.showworth();
+  ASSERT_TRUE(window.note()->isVisibleTo(&window));
+  expectfits(window);
+  window.tabletoggle()->click();
   expectfits(window);
 }
 

@@ -28,28 +28,43 @@ qreal pixelgrid::snap(qreal at) const { return (std::floor(at * ratio) + width *
 
 double chartlayout::firstdaytick() const { return std::ceil(firstday / daystep) * daystep; }
 
+chartseries priceseries(const pricehistory& history, int row) {
+  chartseries series;
+  series.size = history.size();
+  series.value = [&history, i = row - 1](std::size_t day) { return history.at(day).prices[i]; };
+  series.daynumber = [&history](std::size_t day) { return history.daynumber(day); };
+  series.valuename = QCoreApplication::translate("cashvale::ui::pricechart", "Price");
+  for (std::size_t day = 0; day < history.size(); ++day)
+    if (history.at(day).split(row)) series.marks.push_back({day, QStringLiteral("3:1")});
+  return series;
+}
+
 std::optional<chartlayout> laychart(const pricehistory& history, int row, const chartmeasures& measures) {
-  if (history.empty()) return std::nullopt;
-  const std::size_t days = history.size();
-  const int i = row - 1;
+  return laychart(priceseries(history, row), measures);
+}
+
+std::optional<chartlayout> laychart(const chartseries& series, const chartmeasures& measures) {
+  if (series.size == 0) return std::nullopt;
+  const std::size_t days = series.size;
   const qreal lineheight = measures.lineheight;
   chartlayout chart;
 
   double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
   for (std::size_t day = 0; day < days; ++day) {
-    low = std::min(low, history.at(day).prices[i]);
-    high = std::max(high, history.at(day).prices[i]);
+    const double value = series.value(day);
+    low = std::min(low, value);
+    high = std::max(high, value);
   }
-  chart.latest = history.latest().prices[i];
+  chart.latest = series.value(days - 1);
 
-  // The price axis: whole steps with room between their labels.
+  // The value axis: whole steps with room between their labels.
   chart.top = lineheight + 8;
   chart.bottom = measures.height - 2 * lineheight - 12;
   chart.pricestep = nicestep(high - low, std::max(1, int((chart.bottom - chart.top) / (lineheight * 1.8))));
   chart.lowprice = std::floor(low / chart.pricestep) * chart.pricestep;
   chart.highprice = std::ceil(high / chart.pricestep) * chart.pricestep;
   if (chart.highprice == chart.lowprice) chart.highprice += chart.pricestep;
-  qreal labelwidth = measures.textwidth(QCoreApplication::translate("cashvale::ui::pricechart", "Price"));
+  qreal labelwidth = measures.textwidth(series.valuename);
   for (double price = chart.lowprice; price <= chart.highprice; price += chart.pricestep)
     labelwidth = std::max(labelwidth, measures.textwidth(plain(price)));
   chart.right = measures.width - measures.boldtextwidth(plain(chart.latest)) - 24;
@@ -57,24 +72,30 @@ std::optional<chartlayout> laychart(const pricehistory& history, int row, const 
   if (chart.right - chart.left < 10 || chart.bottom - chart.top < 10) return std::nullopt;
 
   // The day axis: a single day sits in the middle.
-  chart.firstday = double(history.daynumber(0));
-  chart.lastday = double(history.daynumber(days - 1));
+  chart.firstday = double(series.daynumber(0));
+  chart.lastday = double(series.daynumber(days - 1));
   chart.lowday = days == 1 ? chart.firstday - 1 : chart.firstday;
   chart.highday = days == 1 ? chart.lastday + 1 : chart.lastday;
   chart.daylabelwidth = measures.textwidth(plain(chart.lastday)) + 28;
   chart.daystep =
       nicestep(chart.lastday - chart.firstday, std::max(1, int((chart.right - chart.left) / chart.daylabelwidth)));
 
-  // A mark on each split; flags that would overlap the last one shown are left out.
+  // A line on each marked day; flags that would overlap the last one shown are left out.
   const pixelgrid pixels(measures.pixelratio);
-  const qreal flagwidth = measures.textwidth(QStringLiteral("3:1")) + 4;
-  qreal lastflag = -flagwidth;
-  for (std::size_t day = 0; day < days; ++day) {
-    if (!history.at(day).split(row)) continue;
-    const qreal x = pixels.snap(chart.x(double(history.daynumber(day))));
-    const bool flagged = x - lastflag >= flagwidth;
-    if (flagged) lastflag = x;
-    chart.splits.push_back({x, flagged});
+  qreal lastflag = 0, lastwidth = 0;
+  bool anyflag = false;
+  for (const chartseries::mark& mark : series.marks) {
+    if (mark.index >= days) continue;
+    const qreal x = pixels.snap(chart.x(double(series.daynumber(mark.index))));
+    const qreal width = measures.textwidth(mark.flag) + 4;
+    // Both flags stand centred on their lines.
+    const bool flagged = !anyflag || x - lastflag >= (lastwidth + width) / 2;
+    if (flagged) {
+      lastflag = x;
+      lastwidth = width;
+      anyflag = true;
+    }
+    chart.marks.push_back({x, flagged, mark.flag});
   }
   return chart;
 }

@@ -1,8 +1,9 @@
-// Where the price chart puts its axes, ticks and split marks: plain data worked out before any painting.
+// Where a chart of the days puts its axes, ticks and marks: plain data worked out before any painting.
 #pragma once
 
 #include <QString>
 #include <QtGlobal>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -32,20 +33,38 @@ struct chartmeasures {
   std::function<qreal(const QString&)> boldtextwidth;  // in its bold form, for the latest price
 };
 
+// One line to chart: a value at the start of each of a run of days, and the days marked on it
+// (a stock's splits, the objectives reached). The functions read the history as it is when asked.
+struct chartseries {
+  std::size_t size = 0;
+  std::function<double(std::size_t)> value;            // the i-th kept day's, 0 for the oldest
+  std::function<std::int64_t(std::size_t)> daynumber;  // the i-th kept day's number
+  QString valuename;                                   // over the value axis
+  struct mark {
+    std::size_t index;  // the kept day it stands on
+    QString flag;       // the text over it
+  };
+  std::vector<mark> marks;  // in order of their days
+};
+
+// Row's prices and splits.
+chartseries priceseries(const pricehistory& history, int row);
+
 struct chartlayout {
   // The plot's edges; the axes run along its left and bottom.
   qreal left = 0, top = 0, right = 0, bottom = 0;
-  // The price axis runs from lowprice to highprice in steps of pricestep, one tick each.
+  // The value axis (a price, the worth) runs from lowprice to highprice in steps of pricestep, one tick each.
   double lowprice = 0, highprice = 0, pricestep = 1;
   // The history's first and last days, the day axis's ends and the step of its ticks.
   double firstday = 0, lastday = 0, lowday = 0, highday = 0, daystep = 1;
   qreal daylabelwidth = 0;
-  double latest = 0;  // the latest price, labelled at the line's end
-  struct splitmark {
+  double latest = 0;  // the latest value, labelled at the line's end
+  struct daymark {
     qreal x;       // snapped to the pixel grid
-    bool flagged;  // shows its "3:1" flag: not too close to the last flag shown
+    bool flagged;  // shows its flag: not too close to the last flag shown
+    QString flag;
   };
-  std::vector<splitmark> splits;
+  std::vector<daymark> marks;
 
   qreal x(double day) const { return left + (day - lowday) / (highday - lowday) * (right - left); }
   qreal y(double price) const { return bottom - (price - lowprice) / (highprice - lowprice) * (bottom - top); }
@@ -53,7 +72,9 @@ struct chartlayout {
   double firstdaytick() const;
 };
 
-// The layout of a row's history; none for an empty history or a plot too small to draw.
+// The layout of a series; none for an empty one or a plot too small to draw.
+std::optional<chartlayout> laychart(const chartseries& series, const chartmeasures& measures);
+// The layout of a row's price history.
 std::optional<chartlayout> laychart(const pricehistory& history, int row, const chartmeasures& measures);
 
 }  // namespace cashvale::ui

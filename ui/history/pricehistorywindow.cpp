@@ -3,8 +3,6 @@
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -16,8 +14,8 @@
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/freshkeys.h"
 #include "ui/desktop/frontwindow.h"
+#include "ui/history/chartwindowparts.h"
 #include "ui/history/pricechart.h"
-#include "ui/shared/boardwidgets.h"
 
 namespace cashvale::ui {
 
@@ -65,33 +63,16 @@ class historymodel : public QAbstractTableModel {
   int row_ = 1;
 };
 
-namespace {
-
-QLabel* makelabel(QWidget* parent, const QFont& font, const QColor& colour) {
-  auto* label = new QLabel(parent);
-  label->setFont(font);
-  QPalette colours = label->palette();
-  colours.setColor(QPalette::WindowText, colour);
-  label->setPalette(colours);
-  return label;
-}
-
-}  // namespace
-
 pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state) {
   setObjectName("pricehistory");
   answerfreshkeysonly(this);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, teal);
-  colours.setColor(QPalette::WindowText, Qt::white);
-  setPalette(colours);
-  setAutoFillBackground(true);
+  paintchartwindow(this);
   resize(620, 440);
 
-  title_ = makelabel(this, sansfont(13.5, true), Qt::yellow);
+  title_ = makechartlabel(this, sansfont(13.5, true), Qt::yellow);
   title_->setObjectName("historytitle");
-  holding_ = makelabel(this, sansfont(9.75), Qt::green);
+  holding_ = makechartlabel(this, sansfont(9.75), Qt::green);
   holding_->setObjectName("holding");
 
   chart_ = new pricechart(this);
@@ -100,18 +81,7 @@ pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
   table_->setObjectName("historytable");
   table_->setAccessibleName(tr("Price history table"));
   table_->setModel(model_);
-  table_->verticalHeader()->hide();
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setFont(sansfont(8.25));
-  table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(table_->font()).height() + 6);
-  paintnavy(table_);
-  QPalette navycolours = table_->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    navycolours.setColor(group, QPalette::AlternateBase, QColor(0, 0, 160));
-  table_->setPalette(navycolours);
-  table_->setAlternatingRowColors(true);
+  stylecharttable(table_);
 
   views_ = new QStackedWidget(this);
   views_->addWidget(chart_);
@@ -129,7 +99,7 @@ pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
     views_->setCurrentWidget(astable ? static_cast<QWidget*>(table_) : chart_);
     if (astable) table_->scrollToBottom();
   });
-  QLabel* keys = makelabel(this, sansfont(8.25), Qt::white);
+  QLabel* keys = makechartlabel(this, sansfont(8.25), Qt::white);
   keys->setText(tr("Up, Down: previous, next stock    Esc: close"));
 
   auto* bottom = new QHBoxLayout;

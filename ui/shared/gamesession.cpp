@@ -35,11 +35,14 @@ messages& gamesession::out() { return *out_; }
 
 void gamesession::newgame() {
   cashvale::newgame(state_, *out_, music_);
+  worth_.newgame(state_);
   tell();
 }
 
 nextstep gamesession::nextday() {
+  const int levelbefore = state_.level;
   const nextstep step = cashvale::nextday(state_, random_, *out_);
+  worth_.dayopened(state_, step, levelbefore);
   tell();
   return step;
 }
@@ -71,8 +74,10 @@ void gamesession::tellobjective() { cashvale::tellobjective(state_, *out_); }
 
 bool gamesession::readgame(const std::filesystem::path& name) {
   const bool loaded = cashvale::readgame(state_, name, *out_);
-  if (loaded) tell();
-  return loaded;
+  if (!loaded) return false;
+  worth_.loaded(state_);
+  tell();
+  return true;
 }
 
 }  // namespace cashvale::ui

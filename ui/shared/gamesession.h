@@ -10,6 +10,7 @@
 #include "market/objectives.h"
 #include "market/randomsource.h"
 #include "market/tunes.h"
+#include "market/worthhistory.h"
 #include "trading/buying.h"
 
 namespace cashvale::ui {
@@ -27,6 +28,8 @@ class gamesession : public QObject {
   const gamestate& state() const { return state_; }
   // For the tests and tools that set a game up by hand; tell() shows it then.
   gamestate& state() { return state_; }
+  // The player's worth over the days of this game, or of the game that ended last.
+  const worthbook& worth() const { return worth_; }
   // The boxes of the game: each tells the change first.
   messages& out();
   tunes& music() { return music_; }
@@ -52,6 +55,7 @@ class gamesession : public QObject {
   class tellingmessages;
 
   gamestate state_;
+  worthbook worth_;
   std::unique_ptr<tellingmessages> out_;
   tunes& music_;
   randomsource& random_;

@@ -65,12 +65,12 @@ TEST(ChartSplits, EverySplitIsMarkedAndFlagsTooCloseToTheLastAreLeftOut) {
   const std::optional<chartlayout> chart = laychart(historyof(flat, {50, 51, 80}), 1, roomof(400, 200));
   ASSERT_TRUE(chart);
   EXPECT_EQ(chart->daystep, 20);
-  ASSERT_EQ(chart->splits.size(), 3u);
+  ASSERT_EQ(chart->marks.size(), 3u);
   const bool flagged[] = {true, false, true};  // day 51 is 3 pixels from day 50, less than a flag
   const qreal x[] = {201.5, 204.5, 295.5};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(chart->splits[i].flagged, flagged[i]) << i;
-    EXPECT_EQ(chart->splits[i].x, x[i]) << i;
+    EXPECT_EQ(chart->marks[i].flagged, flagged[i]) << i;
+    EXPECT_EQ(chart->marks[i].x, x[i]) << i;
   }
 }
 
