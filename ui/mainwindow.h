@@ -22,6 +22,7 @@ class savewindow;
 class clickablepicture;
 class pricehistorywindow;
 class highscoreswindow;
+class howtowindow;
 class listselection;
 
 class mainwindow : public QMainWindow {
@@ -56,6 +57,8 @@ class mainwindow : public QMainWindow {
   const scorekeeping& scores() const { return scores_; }
   // The high-score window, once View, High Scores has opened it.
   highscoreswindow* scoreswindow() const { return scoreswindow_; }
+  // How to Play, once F1 or Help, How to Play has opened it.
+  howtowindow* howto() const { return howto_; }
 
  signals:
   // The player turned the sound on or off in the View menu; the choice is already kept for the next start.
@@ -75,6 +78,7 @@ class mainwindow : public QMainWindow {
   void asknewgame();
   void showsidewindow(QWidget* window);
   void showhistory(int row);
+  void showhowto();
   // What the window does once a day advance is over: stay, show the credits, play again or end.
   void followstep(nextstep step);
   void recordend(bool won);
@@ -102,6 +106,8 @@ class mainwindow : public QMainWindow {
   savewindow* savewindow_ = nullptr;
   pricehistorywindow* history_ = nullptr;
   highscoreswindow* scoreswindow_ = nullptr;
+  howtowindow* howto_ = nullptr;
+  QPointer<QWidget> howtoopener_;  // the window How to Play was opened from
   scorekeeping scores_;
   std::unique_ptr<loadwindow> loadwindow_;  // has no parent, so it gets a task-bar entry of its own
 };
