@@ -244,6 +244,13 @@ void mainwindow::buildmenus() {
     keepsoundwanted(on);
     emit soundswitched(on);
   });
+  // F1 from every window of the game, as the desktop's programs open their help: a box asking a question
+  // holds it back, as it holds back every other key of the game's windows.
+  QAction* howto = view->addAction(tr("How to &Play"));
+  howto->setObjectName("howtoplay");
+  howto->setShortcut(QKeySequence(Qt::Key_F1));
+  howto->setShortcutContext(Qt::ApplicationShortcut);
+  connect(howto, &QAction::triggered, this, &mainwindow::showhowto);
 
   QMenu* bank = menuBar()->addMenu(tr("&Bank"));
   QAction* borrow = bank->addAction(tr("&Get Loan"));
@@ -259,15 +266,6 @@ void mainwindow::buildmenus() {
     if (!about_) about_ = new aboutwindow(this);
     showsidewindow(about_);
   });
-
-  // F1 from every window of the game, as the desktop's programs open their help: a box asking a question
-  // holds it back, as it holds back every other key of the game's windows.
-  QMenu* help = menuBar()->addMenu(tr("&Help"));
-  QAction* howto = help->addAction(tr("&How to Play"));
-  howto->setObjectName("howtoplay");
-  howto->setShortcut(QKeySequence(Qt::Key_F1));
-  howto->setShortcutContext(Qt::ApplicationShortcut);
-  connect(howto, &QAction::triggered, this, &mainwindow::showhowto);
 }
 
 void mainwindow::showhowto() {

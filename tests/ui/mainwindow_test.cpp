@@ -500,7 +500,7 @@ TEST_F(MainWindow, NewGameAndSoundFollowTheMenusOwnEntries) {
   };
   EXPECT_EQ(entries(0),
             QStringList({"&Save Game", "&Load Game", "-", "E&xit Game", "-", "&New Game", "-", "Next &Day"}));
-  EXPECT_EQ(entries(1), QStringList({"&Objective", "&High Scores", "&Sound"}));
+  EXPECT_EQ(entries(1), QStringList({"&Objective", "&High Scores", "&Sound", "How to &Play"}));
   EXPECT_EQ(child<QAction>("newgame")->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_TRUE(child<QAction>("sound")->isCheckable());
 }

@@ -95,9 +95,9 @@ std::vector<howtosection> howtosections(const howtofigures& figures) {
 
   text.push_back(
       {howto::tr("Prices and the board"),
-       {howto::tr(
-            "Each click on the picture beside the board, or %1, is a new day: every price moves up or down by a few "
-            "dollars, more in some sectors than in others, and a day is counted off.")
+       {howto::tr("Each click on the picture at the right of the board, or %1, is a new day: every price moves up or "
+                  "down by a few "
+                  "dollars, more in some sectors than in others, and a day is counted off.")
             .arg(key(Qt::CTRL | Qt::Key_D)),
         howto::tr(
             "%1 is yesterday's price, %2 today's, %3 the move between them, and %4 how many shares you hold. %5 is "

@@ -3,7 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -54,6 +54,17 @@ howtopiece::howtopiece(const QString& text, bool heading, QWidget* parent) : QLa
   setContentsMargins(4, heading ? 6 : 2, 4, 2);
 }
 
+void howtopiece::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  // Reached by Tab, it comes into view; the window coming back keeps the place the player scrolled to.
+  if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) return;
+  for (QWidget* above = parentWidget(); above; above = above->parentWidget())
+    if (auto* scroller = qobject_cast<QScrollArea*>(above)) {
+      scroller->ensureWidgetVisible(this, 0, 8);
+      return;
+    }
+}
+
 void howtopiece::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!showsfocus(this)) return;
@@ -95,11 +106,6 @@ howtowindow::howtowindow(const howtofigures& figures, QWidget* parent) : QDialog
   const int width = howtoplaces.width.pixels();
   text->setFixedWidth(width);
   scroller_->setMinimumWidth(width + scroller_->verticalScrollBar()->sizeHint().width());
-
-  // A piece reached by Tab comes into view.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now && scroller_->widget()->isAncestorOf(now)) scroller_->ensureWidgetVisible(now, 0, 8);
-  });
 
   close_ = new QPushButton(tr("Close"), this);
   close_->setObjectName("closehowto");

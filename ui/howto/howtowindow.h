@@ -20,6 +20,7 @@ class howtopiece : public QLabel {
   bool isheading() const { return heading_; }
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
