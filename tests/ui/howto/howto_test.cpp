@@ -1,6 +1,7 @@
 // How to Play: its figures follow the rules, F1 opens it from every window, and it reads and scrolls by keys.
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -112,6 +113,26 @@ TEST(HowToText, EveryLanguageHasItsOwnText) {
       for (qsizetype line = 0; line < text[index].paragraphs.size(); ++line)
         EXPECT_NE(text[index].paragraphs[line], english[index].paragraphs[line]) << language;
     }
+  }
+}
+
+QString filetext(const char* path) {
+  QFile file(QString::fromUtf8(path));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+  return QString::fromUtf8(file.readAll()).simplified();
+}
+
+// The manual page and the AppStream description say the same in short, with the rules' own figures.
+TEST(HowToElsewhere, TheManualPageAndTheAppStreamTextNameTheRulesFigures) {
+  const howtofigures figures = gamefigures();
+  for (const char* path : {CASHVALE_MANPAGE, CASHVALE_APPSTREAM}) {
+    const QString text = filetext(path);
+    for (const howtofigures::objective& goal : figures.objectives)
+      for (const double sum : {goal.cash, goal.loan, goal.repayment})
+        EXPECT_TRUE(text.contains(QStringLiteral("$%1").arg(sum))) << path << ": $" << sum;
+    EXPECT_TRUE(text.contains(QStringLiteral("above $%1 splits").arg(figures.splitabove))) << path;
+    EXPECT_TRUE(text.contains(QStringLiteral("F1"))) << path;
+    EXPECT_TRUE(text.contains(QStringLiteral("View, How to Play"))) << path;
   }
 }
 
