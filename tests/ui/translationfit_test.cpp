@@ -28,6 +28,7 @@
 #include "ui/files/loadwindow.h"
 #include "ui/files/savewindow.h"
 #include "ui/history/pricehistorywindow.h"
+#include "ui/howto/howtowindow.h"
 #include "ui/mainwindow.h"
 #include "ui/scores/highscoreswindow.h"
 #include "ui/shared/gamesession.h"
@@ -159,6 +160,11 @@ TEST_P(TextFit, PriceHistoryWindow) {
   state.shares[0] = 12345;
   pricehistorywindow window(state);
   window.showrow(1);
+  expectfits(window);
+}
+
+TEST_P(TextFit, HowToPlayWindow) {
+  howtowindow window;
   expectfits(window);
 }
 

@@ -51,7 +51,7 @@ howtopiece::howtopiece(const QString& text, bool heading, QWidget* parent) : QLa
   setFocusPolicy(Qt::TabFocus);
   setFont(sansfont(heading ? 12 : 9.75, heading));
   paint(this, heading ? QColor(Qt::yellow) : QColor(Qt::white));
-  setContentsMargins(4, heading ? 6 : 2, 4, 2);
+  setMargin(3);  // room for the focus frame around the text
 }
 
 void howtopiece::focusInEvent(QFocusEvent* event) {
@@ -90,6 +90,7 @@ howtowindow::howtowindow(const howtofigures& figures, QWidget* parent) : QDialog
   column->setContentsMargins(8, 4, 8, 8);
   column->setSpacing(4);
   for (const howtosection& section : howtosections(figures)) {
+    if (column->count() > 0) column->addSpacing(6);  // a heading stands off the paragraph above it
     column->addWidget(new howtopiece(section.heading, true, text));
     for (const QString& paragraph : section.paragraphs) column->addWidget(new howtopiece(paragraph, false, text));
   }
