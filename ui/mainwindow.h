@@ -57,7 +57,7 @@ class mainwindow : public QMainWindow {
   const scorekeeping& scores() const { return scores_; }
   // The high-score window, once View, High Scores has opened it.
   highscoreswindow* scoreswindow() const { return scoreswindow_; }
-  // How to Play, once F1 or Help, How to Play has opened it.
+  // How to Play, once F1 or View, How to Play has opened it.
   howtowindow* howto() const { return howto_; }
 
  signals:
