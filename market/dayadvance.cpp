@@ -29,9 +29,9 @@ nextstep nextday(gamestate& state, randomsource& random, messages& out) {
     const float delta = std::trunc(random.draw() * factors.valueofgroup(group) - 4.0f);
 
     double& price = state.prices[row - 1];
-    if (price > 300) {
-      price = std::floor(price / 3);
-      state.shares[row - 1] *= 3;
+    if (price > splitabove) {
+      price = std::floor(price / splitratio);
+      state.shares[row - 1] *= splitratio;
     }
     state.lastprices[row - 1] = price;
     price += delta;

@@ -8,7 +8,12 @@
 
 namespace cashvale {
 
-// Moves every price one day on, splits stocks above 300, rebuilds the board and
+// A price above this splits at the next day advance: the price is divided by splitratio, rounded down,
+// and every holding of the stock multiplied by it.
+inline constexpr double splitabove = 300;
+inline constexpr double splitratio = 3;
+
+// Moves every price one day on, splits stocks above splitabove, rebuilds the board and
 // counts the day off; at the period's end it hands over to nodays.
 nextstep nextday(gamestate& state, randomsource& random, messages& out);
 

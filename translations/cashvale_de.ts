@@ -209,6 +209,21 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     </message>
 </context>
 <context>
+    <name>cashvale::ui::howtowindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Esc: close    Up, Down, Page Up, Page Down: scroll</source>
+        <translation>Esc: schließen    ↑, ↓, Bild↑, Bild↓: blättern</translation>
+    </message>
+</context>
+<context>
     <name>cashvale::ui::mainwindow</name>
     <message>
         <source>Symbol</source>
@@ -321,6 +336,10 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     <message>
         <source>&amp;Worth</source>
         <translation>&amp;Vermögen</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Spielanleitung</translation>
     </message>
 </context>
 <context>
@@ -491,6 +510,113 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
     <message>
         <source>This game is over: it stays here until the next game&apos;s first day.</source>
         <translation>Dieses Spiel ist vorbei: Es bleibt hier bis zum ersten Tag des nächsten Spiels.</translation>
+    </message>
+</context>
+<context>
+    <name>howto</name>
+    <message>
+        <source>What the game is</source>
+        <translation>Worum es geht</translation>
+    </message>
+    <message>
+        <source>Ca$hvale is a stock-market game. You start with no cash, borrow from the bank and trade %1 industrial stocks, whose prices move once a day.</source>
+        <translation>Ca$hvale ist ein Börsenspiel. Du fängst ohne Bargeld an, leihst dir Geld bei der Bank und handelst mit %1 Industrieaktien, deren Kurse sich einmal am Tag bewegen.</translation>
+    </message>
+    <message>
+        <source>The objectives</source>
+        <translation>Die Ziele</translation>
+    </message>
+    <message>
+        <source>Each objective asks for cash in hand, with your loan paid back, when its days run out:</source>
+        <translation>Jedes Ziel verlangt Bargeld in der Hand, den Kredit zurückgezahlt, wenn seine Tage abgelaufen sind:</translation>
+    </message>
+    <message>
+        <source>Objective %1: $%2 in %3 days.</source>
+        <translation>Ziel %1: %2&#xa0;$ in %3 Tagen.</translation>
+    </message>
+    <message>
+        <source>Only cash counts: shares you still hold then count for nothing, so sell them in time. %1 tells you the objective you are at, and %2 on the board counts down.</source>
+        <translation>Nur Bargeld zählt: Aktien, die du dann noch hältst, zählen nichts, also verkaufe sie rechtzeitig. %1 sagt dir, bei welchem Ziel du bist, und „%2“ auf dem Spielfeld zählt herunter.</translation>
+    </message>
+    <message>
+        <source>Meeting an objective starts the next one with your cash and shares; meeting the last wins the game, and missing any one ends it.</source>
+        <translation>Erreichst du ein Ziel, beginnt das nächste mit deinem Bargeld und deinen Aktien; mit dem letzten gewinnst du das Spiel, und verfehlst du eines, ist es vorbei.</translation>
+    </message>
+    <message>
+        <source>On meeting objective %1 you pay $%2 for your new car.</source>
+        <translation>Mit Ziel %1 bezahlst du %2&#xa0;$ für dein neues Auto.</translation>
+    </message>
+    <message>
+        <source>The bank</source>
+        <translation>Die Bank</translation>
+    </message>
+    <message>
+        <source>%1 lends you a fixed sum, and %2 pays it back with interest. You can have one loan at a time. A loan still open when the days run out ends the game, whatever your cash, so pay it back before then: you need more cash than you owe.</source>
+        <translation>%1 leiht dir eine feste Summe, und %2 zahlt sie mit Zinsen zurück. Du kannst nur einen Kredit zugleich haben. Ist er noch offen, wenn die Tage ablaufen, ist das Spiel vorbei, wie viel Bargeld du auch hast; zahle ihn also vorher zurück: Dafür brauchst du mehr Bargeld, als du schuldest.</translation>
+    </message>
+    <message>
+        <source>Objective %1: the bank lends $%2 and takes back $%3, $%4 of it interest.</source>
+        <translation>Ziel %1: Die Bank leiht dir %2&#xa0;$ und bekommt %3&#xa0;$ zurück, davon %4&#xa0;$ Zinsen.</translation>
+    </message>
+    <message>
+        <source>Prices and the board</source>
+        <translation>Kurse und Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1 is yesterday&apos;s price, %2 today&apos;s, %3 the move between them, and %4 how many shares you hold. %5 is your money, %6 what your shares are worth now.</source>
+        <translation>„%1“ ist der Kurs von gestern, „%2“ der von heute, „%3“ der Unterschied, und „%4“ zeigt, wie viele Aktien du hältst. „%5“ ist dein Geld, „%6“ das, was deine Aktien jetzt wert sind.</translation>
+    </message>
+    <message>
+        <source>Double-click a company, or press Enter on it, for its price history.</source>
+        <translation>Ein Doppelklick auf ein Unternehmen, oder die Eingabetaste darauf, zeigt seinen Kursverlauf.</translation>
+    </message>
+    <message>
+        <source>Splits</source>
+        <translation>Aktiensplits</translation>
+    </message>
+    <message>
+        <source>A stock priced above $%1 splits %2 for 1 at the next day: its price is divided by %2, and your shares of it are multiplied by %2, so your holding keeps its worth.</source>
+        <translation>Eine Aktie über %1&#xa0;$ wird am nächsten Tag %2 zu 1 gesplittet: Ihr Kurs wird durch %2 geteilt und deine Aktien davon mit %2 malgenommen, dein Bestand behält also seinen Wert.</translation>
+    </message>
+    <message>
+        <source>Buying and selling</source>
+        <translation>Kaufen und verkaufen</translation>
+    </message>
+    <message>
+        <source>Choose a symbol in the %1 list, type how many shares and press Enter; the box shows the most your cash pays for. Choosing a symbol in the %2 list sells all your shares of it at once, at today&apos;s price.</source>
+        <translation>Wähle ein Symbol in der Liste „%1“, tippe die Anzahl der Aktien und drücke die Eingabetaste; das Fenster zeigt, wie viele dein Bargeld höchstens bezahlt. Ein Symbol in der Liste „%2“ verkauft sofort alle deine Aktien davon, zum heutigen Kurs.</translation>
+    </message>
+    <message>
+        <source>Saving and loading</source>
+        <translation>Speichern und laden</translation>
+    </message>
+    <message>
+        <source>%1 (%2) keeps the game in a file, and %3 (%4) takes it up again on the same day, at the same objective.</source>
+        <translation>%1 (%2) legt das Spiel in einer Datei ab, und %3 (%4) nimmt es am selben Tag und beim selben Ziel wieder auf.</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Every game that ends, won or over, goes on the table of the %1 best (%2). A win ranks first, then the higher objective, then more cash. A game you leave by quitting is not kept.</source>
+        <translation>Jedes Spiel, das endet, gewonnen oder verloren, kommt in die Liste der %1 besten (%2). Ein Sieg steht vorn, dann das höhere Ziel, dann mehr Bargeld. Ein Spiel, das du durch Beenden verlässt, wird nicht aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>%1: this help. Tab and Shift+Tab move around the board, and the arrow keys choose a row in a list. Space or Enter on the picture, or %2, is the next day.</source>
+        <translation>%1: diese Anleitung. Tab und Umschalt+Tab bewegen dich über das Spielfeld, die Pfeiltasten wählen eine Zeile in einer Liste. Leertaste oder Eingabetaste auf dem Bild, oder %2, ist der nächste Tag.</translation>
+    </message>
+    <message>
+        <source>%1: a new game. %2 or %3: quit. Esc closes a window; here the arrow keys, Page Up, Page Down, Home and End scroll.</source>
+        <translation>%1: ein neues Spiel. %2 oder %3: beenden. Esc schließt ein Fenster; hier blättern die Pfeiltasten, Bild↑, Bild↓, Pos1 und Ende.</translation>
+    </message>
+    <message>
+        <source>Each click on the picture at the right of the board, or %1, is a new day: every price moves up or down by a few dollars, more in some sectors than in others, and a day is counted off.</source>
+        <translation>Jeder Klick auf das Bild rechts auf dem Spielfeld, oder %1, ist ein neuer Tag: Jeder Kurs steigt oder fällt um ein paar Dollar, in manchen Branchen mehr als in anderen, und ein Tag wird abgezogen.</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,21 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     </message>
 </context>
 <context>
+    <name>cashvale::ui::howtowindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Esc: close    Up, Down, Page Up, Page Down: scroll</source>
+        <translation>Esc: cerrar    Arriba, Abajo, RePág, AvPág: desplazar</translation>
+    </message>
+</context>
+<context>
     <name>cashvale::ui::mainwindow</name>
     <message>
         <source>Symbol</source>
@@ -321,6 +336,10 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     <message>
         <source>&amp;Worth</source>
         <translation>&amp;Patrimonio</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Cómo se juega</translation>
     </message>
 </context>
 <context>
@@ -491,6 +510,113 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
     <message>
         <source>This game is over: it stays here until the next game&apos;s first day.</source>
         <translation>Esta partida ha terminado: se queda aquí hasta el primer día de la partida siguiente.</translation>
+    </message>
+</context>
+<context>
+    <name>howto</name>
+    <message>
+        <source>What the game is</source>
+        <translation>El juego</translation>
+    </message>
+    <message>
+        <source>Ca$hvale is a stock-market game. You start with no cash, borrow from the bank and trade %1 industrial stocks, whose prices move once a day.</source>
+        <translation>Ca$hvale es un juego de bolsa. Empiezas sin efectivo, pides prestado al banco y negocias con %1 acciones industriales, cuyos precios cambian una vez al día.</translation>
+    </message>
+    <message>
+        <source>The objectives</source>
+        <translation>Los objetivos</translation>
+    </message>
+    <message>
+        <source>Each objective asks for cash in hand, with your loan paid back, when its days run out:</source>
+        <translation>Cada objetivo pide efectivo en mano, con el préstamo devuelto, cuando se acaban sus días:</translation>
+    </message>
+    <message>
+        <source>Objective %1: $%2 in %3 days.</source>
+        <translation>Objetivo %1: %2&#xa0;$ en %3 días.</translation>
+    </message>
+    <message>
+        <source>Only cash counts: shares you still hold then count for nothing, so sell them in time. %1 tells you the objective you are at, and %2 on the board counts down.</source>
+        <translation>Solo cuenta el efectivo: las acciones que aún tengas entonces no valen nada, así que véndelas a tiempo. %1 te dice en qué objetivo estás, y «%2» en el tablero cuenta los días que quedan.</translation>
+    </message>
+    <message>
+        <source>Meeting an objective starts the next one with your cash and shares; meeting the last wins the game, and missing any one ends it.</source>
+        <translation>Al cumplir un objetivo empieza el siguiente, con tu efectivo y tus acciones; al cumplir el último ganas la partida, y si fallas uno, se acaba.</translation>
+    </message>
+    <message>
+        <source>On meeting objective %1 you pay $%2 for your new car.</source>
+        <translation>Al cumplir el objetivo %1 pagas %2&#xa0;$ por tu coche nuevo.</translation>
+    </message>
+    <message>
+        <source>The bank</source>
+        <translation>El banco</translation>
+    </message>
+    <message>
+        <source>%1 lends you a fixed sum, and %2 pays it back with interest. You can have one loan at a time. A loan still open when the days run out ends the game, whatever your cash, so pay it back before then: you need more cash than you owe.</source>
+        <translation>%1 te presta una suma fija, y %2 la devuelve con intereses. Solo puedes tener un préstamo a la vez. Un préstamo aún abierto cuando se acaban los días termina la partida, tengas el efectivo que tengas; devuélvelo antes: necesitas más efectivo del que debes.</translation>
+    </message>
+    <message>
+        <source>Objective %1: the bank lends $%2 and takes back $%3, $%4 of it interest.</source>
+        <translation>Objetivo %1: el banco te presta %2&#xa0;$ y recupera %3&#xa0;$, %4&#xa0;$ de ellos en intereses.</translation>
+    </message>
+    <message>
+        <source>Prices and the board</source>
+        <translation>Los precios y el tablero</translation>
+    </message>
+    <message>
+        <source>%1 is yesterday&apos;s price, %2 today&apos;s, %3 the move between them, and %4 how many shares you hold. %5 is your money, %6 what your shares are worth now.</source>
+        <translation>«%1» es el precio de ayer, «%2» el de hoy, «%3» la diferencia, y «%4» cuántas acciones tienes. «%5» es tu dinero, «%6» lo que valen ahora tus acciones.</translation>
+    </message>
+    <message>
+        <source>Double-click a company, or press Enter on it, for its price history.</source>
+        <translation>Haz doble clic en una empresa, o pulsa Intro en ella, para ver su historial de precios.</translation>
+    </message>
+    <message>
+        <source>Splits</source>
+        <translation>Desdoblamientos</translation>
+    </message>
+    <message>
+        <source>A stock priced above $%1 splits %2 for 1 at the next day: its price is divided by %2, and your shares of it are multiplied by %2, so your holding keeps its worth.</source>
+        <translation>Una acción de más de %1&#xa0;$ se desdobla %2 por 1 al día siguiente: su precio se divide entre %2 y tus acciones de ella se multiplican por %2, así que tu posición conserva su valor.</translation>
+    </message>
+    <message>
+        <source>Buying and selling</source>
+        <translation>Comprar y vender</translation>
+    </message>
+    <message>
+        <source>Choose a symbol in the %1 list, type how many shares and press Enter; the box shows the most your cash pays for. Choosing a symbol in the %2 list sells all your shares of it at once, at today&apos;s price.</source>
+        <translation>Elige un símbolo en la lista «%1», escribe cuántas acciones y pulsa Intro; la ventana muestra el máximo que paga tu efectivo. Elegir un símbolo en la lista «%2» vende al instante todas tus acciones de él, al precio de hoy.</translation>
+    </message>
+    <message>
+        <source>Saving and loading</source>
+        <translation>Guardar y cargar</translation>
+    </message>
+    <message>
+        <source>%1 (%2) keeps the game in a file, and %3 (%4) takes it up again on the same day, at the same objective.</source>
+        <translation>%1 (%2) guarda la partida en un archivo, y %3 (%4) la retoma el mismo día, en el mismo objetivo.</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>Every game that ends, won or over, goes on the table of the %1 best (%2). A win ranks first, then the higher objective, then more cash. A game you leave by quitting is not kept.</source>
+        <translation>Cada partida que termina, ganada o perdida, entra en la tabla de las %1 mejores (%2). Una victoria va primero, luego el objetivo más alto, luego más efectivo. Una partida que abandonas al salir no se guarda.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>%1: this help. Tab and Shift+Tab move around the board, and the arrow keys choose a row in a list. Space or Enter on the picture, or %2, is the next day.</source>
+        <translation>%1: esta ayuda. Tab y Mayús+Tab recorren el tablero, y las flechas eligen una fila en una lista. Espacio o Intro en la imagen, o %2, es el día siguiente.</translation>
+    </message>
+    <message>
+        <source>%1: a new game. %2 or %3: quit. Esc closes a window; here the arrow keys, Page Up, Page Down, Home and End scroll.</source>
+        <translation>%1: una partida nueva. %2 o %3: salir. Esc cierra una ventana; aquí las flechas, RePág, AvPág, Inicio y Fin desplazan el texto.</translation>
+    </message>
+    <message>
+        <source>Each click on the picture at the right of the board, or %1, is a new day: every price moves up or down by a few dollars, more in some sectors than in others, and a day is counted off.</source>
+        <translation>Cada clic en la imagen a la derecha del tablero, o %1, es un día nuevo: cada precio sube o baja unos dólares, más en unos sectores que en otros, y se descuenta un día.</translation>
     </message>
 </context>
 <context>

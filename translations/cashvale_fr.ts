@@ -209,6 +209,21 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     </message>
 </context>
 <context>
+    <name>cashvale::ui::howtowindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Esc: close    Up, Down, Page Up, Page Down: scroll</source>
+        <translation>Échap&#xa0;: fermer    Haut, Bas, Page préc., Page suiv.&#xa0;: défiler</translation>
+    </message>
+</context>
+<context>
     <name>cashvale::ui::mainwindow</name>
     <message>
         <source>Symbol</source>
@@ -321,6 +336,10 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     <message>
         <source>&amp;Worth</source>
         <translation>&amp;Patrimoine</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Comment jouer</translation>
     </message>
 </context>
 <context>
@@ -491,6 +510,113 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
     <message>
         <source>This game is over: it stays here until the next game&apos;s first day.</source>
         <translation>Cette partie est terminée&#xa0;: elle reste ici jusqu’au premier jour de la partie suivante.</translation>
+    </message>
+</context>
+<context>
+    <name>howto</name>
+    <message>
+        <source>What the game is</source>
+        <translation>Le jeu</translation>
+    </message>
+    <message>
+        <source>Ca$hvale is a stock-market game. You start with no cash, borrow from the bank and trade %1 industrial stocks, whose prices move once a day.</source>
+        <translation>Ca$hvale est un jeu de Bourse. Vous commencez sans argent, empruntez à la banque et négociez %1 actions industrielles, dont les cours changent une fois par jour.</translation>
+    </message>
+    <message>
+        <source>The objectives</source>
+        <translation>Les objectifs</translation>
+    </message>
+    <message>
+        <source>Each objective asks for cash in hand, with your loan paid back, when its days run out:</source>
+        <translation>Chaque objectif demande des espèces en main, emprunt remboursé, quand ses jours sont écoulés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Objective %1: $%2 in %3 days.</source>
+        <translation>Objectif %1&#xa0;: %2&#xa0;$ en %3 jours.</translation>
+    </message>
+    <message>
+        <source>Only cash counts: shares you still hold then count for nothing, so sell them in time. %1 tells you the objective you are at, and %2 on the board counts down.</source>
+        <translation>Seules les espèces comptent&#xa0;: les actions encore détenues alors ne valent rien, vendez-les donc à temps. %1 vous dit à quel objectif vous en êtes, et «&#xa0;%2&#xa0;» sur le plateau compte les jours restants.</translation>
+    </message>
+    <message>
+        <source>Meeting an objective starts the next one with your cash and shares; meeting the last wins the game, and missing any one ends it.</source>
+        <translation>Un objectif atteint ouvre le suivant, avec vos espèces et vos actions&#xa0;; atteindre le dernier gagne la partie, en manquer un y met fin.</translation>
+    </message>
+    <message>
+        <source>On meeting objective %1 you pay $%2 for your new car.</source>
+        <translation>En atteignant l’objectif %1, vous payez %2&#xa0;$ pour votre nouvelle voiture.</translation>
+    </message>
+    <message>
+        <source>The bank</source>
+        <translation>La banque</translation>
+    </message>
+    <message>
+        <source>%1 lends you a fixed sum, and %2 pays it back with interest. You can have one loan at a time. A loan still open when the days run out ends the game, whatever your cash, so pay it back before then: you need more cash than you owe.</source>
+        <translation>%1 vous prête une somme fixe, et %2 la rend avec les intérêts. Vous ne pouvez avoir qu’un emprunt à la fois. Un emprunt encore ouvert quand les jours sont écoulés met fin à la partie, quelles que soient vos espèces&#xa0;: remboursez-le avant, avec plus d’espèces que vous ne devez.</translation>
+    </message>
+    <message>
+        <source>Objective %1: the bank lends $%2 and takes back $%3, $%4 of it interest.</source>
+        <translation>Objectif %1&#xa0;: la banque prête %2&#xa0;$ et reprend %3&#xa0;$, dont %4&#xa0;$ d’intérêts.</translation>
+    </message>
+    <message>
+        <source>Prices and the board</source>
+        <translation>Les cours et le plateau</translation>
+    </message>
+    <message>
+        <source>%1 is yesterday&apos;s price, %2 today&apos;s, %3 the move between them, and %4 how many shares you hold. %5 is your money, %6 what your shares are worth now.</source>
+        <translation>«&#xa0;%1&#xa0;» est le cours de la veille, «&#xa0;%2&#xa0;» celui du jour, «&#xa0;%3&#xa0;» l’écart entre les deux, et «&#xa0;%4&#xa0;» le nombre d’actions que vous détenez. «&#xa0;%5&#xa0;» est votre argent, «&#xa0;%6&#xa0;» ce que valent vos actions maintenant.</translation>
+    </message>
+    <message>
+        <source>Double-click a company, or press Enter on it, for its price history.</source>
+        <translation>Double-cliquez sur une société, ou appuyez sur Entrée dessus, pour voir l’historique de son cours.</translation>
+    </message>
+    <message>
+        <source>Splits</source>
+        <translation>Divisions</translation>
+    </message>
+    <message>
+        <source>A stock priced above $%1 splits %2 for 1 at the next day: its price is divided by %2, and your shares of it are multiplied by %2, so your holding keeps its worth.</source>
+        <translation>Une action cotée au-dessus de %1&#xa0;$ est divisée %2 pour 1 le jour suivant&#xa0;: son cours est divisé par %2 et vos actions de ce titre multipliées par %2, votre position garde donc sa valeur.</translation>
+    </message>
+    <message>
+        <source>Buying and selling</source>
+        <translation>Acheter et vendre</translation>
+    </message>
+    <message>
+        <source>Choose a symbol in the %1 list, type how many shares and press Enter; the box shows the most your cash pays for. Choosing a symbol in the %2 list sells all your shares of it at once, at today&apos;s price.</source>
+        <translation>Choisissez un symbole dans la liste «&#xa0;%1&#xa0;», tapez le nombre d’actions et appuyez sur Entrée&#xa0;; la fenêtre indique le maximum que vos espèces paient. Choisir un symbole dans la liste «&#xa0;%2&#xa0;» vend aussitôt toutes vos actions de ce titre, au cours du jour.</translation>
+    </message>
+    <message>
+        <source>Saving and loading</source>
+        <translation>Enregistrer et charger</translation>
+    </message>
+    <message>
+        <source>%1 (%2) keeps the game in a file, and %3 (%4) takes it up again on the same day, at the same objective.</source>
+        <translation>%1 (%2) garde la partie dans un fichier, et %3 (%4) la reprend au même jour, au même objectif.</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Every game that ends, won or over, goes on the table of the %1 best (%2). A win ranks first, then the higher objective, then more cash. A game you leave by quitting is not kept.</source>
+        <translation>Chaque partie terminée, gagnée ou perdue, entre au tableau des %1 meilleures (%2). Une victoire passe devant, puis l’objectif le plus haut, puis le plus d’espèces. Une partie que vous quittez n’est pas gardée.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>%1: this help. Tab and Shift+Tab move around the board, and the arrow keys choose a row in a list. Space or Enter on the picture, or %2, is the next day.</source>
+        <translation>%1&#xa0;: cette aide. Tab et Maj+Tab parcourent le plateau, et les flèches choisissent une ligne dans une liste. Espace ou Entrée sur l’image, ou %2, passe au jour suivant.</translation>
+    </message>
+    <message>
+        <source>%1: a new game. %2 or %3: quit. Esc closes a window; here the arrow keys, Page Up, Page Down, Home and End scroll.</source>
+        <translation>%1&#xa0;: une nouvelle partie. %2 ou %3&#xa0;: quitter. Échap ferme une fenêtre&#xa0;; ici, les flèches, Page préc., Page suiv., Début et Fin font défiler.</translation>
+    </message>
+    <message>
+        <source>Each click on the picture at the right of the board, or %1, is a new day: every price moves up or down by a few dollars, more in some sectors than in others, and a day is counted off.</source>
+        <translation>Chaque clic sur l’image à droite du plateau, ou %1, est un nouveau jour&#xa0;: chaque cours monte ou baisse de quelques dollars, plus dans certains secteurs que dans d’autres, et un jour est décompté.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include "ui/files/savewindow.h"
 #include "ui/history/pricehistorywindow.h"
 #include "ui/history/worthwindow.h"
+#include "ui/howto/howtowindow.h"
 #include "ui/scores/highscoreswindow.h"
 #include "ui/shared/boardwidgets.h"
 #include "ui/shared/clickablepicture.h"
@@ -256,6 +257,13 @@ void mainwindow::buildmenus() {
     if (!worth_->isVisible()) placebesideboard(worth_);
     worth_->showworth();
   });
+  // F1 from every window of the game, as the desktop's programs open their help: a box asking a question
+  // holds it back, as it holds back every other key of the game's windows.
+  QAction* howto = view->addAction(tr("How to &Play"));
+  howto->setObjectName("howtoplay");
+  howto->setShortcut(QKeySequence(Qt::Key_F1));
+  howto->setShortcutContext(Qt::ApplicationShortcut);
+  connect(howto, &QAction::triggered, this, &mainwindow::showhowto);
 
   QMenu* bank = menuBar()->addMenu(tr("&Bank"));
   QAction* borrow = bank->addAction(tr("&Get Loan"));
@@ -271,6 +279,14 @@ void mainwindow::buildmenus() {
     if (!about_) about_ = new aboutwindow(this);
     showsidewindow(about_);
   });
+}
+
+void mainwindow::showhowto() {
+  if (!howto_) howto_ = new howtowindow(gamefigures(), this);
+  // Closed, it gives the keys back to the window it was opened from.
+  QWidget* from = QApplication::activeWindow();
+  if (from != howto_) howtoopener_ = from;
+  showsidewindow(howto_);
 }
 
 void mainwindow::open() {
@@ -310,6 +326,14 @@ bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
     // focus nothing then, so the board takes the focus back. Minimised by the
     // window manager (a hide of its own), it is not closing.
     QWidget* active = QApplication::activeWindow();
+    // How to Play, opened from a side window that is still open, gives the keys back to it.
+    if (watched == howto_ && howtoopener_ && howtoopener_ != this && howtoopener_->isVisible() &&
+        (!active || active == watched)) {
+      QTimer::singleShot(0, this, [this] {
+        if (howtoopener_ && howtoopener_->isVisible() && !QApplication::activeModalWidget()) bringtofront(howtoopener_);
+      });
+      return QMainWindow::eventFilter(watched, event);
+    }
     // A note opened meanwhile (New Game closes the old game's windows just before its welcome) keeps the front.
     if (!active || active == watched)
       QTimer::singleShot(0, this, [this] {

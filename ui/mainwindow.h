@@ -23,6 +23,7 @@ class clickablepicture;
 class pricehistorywindow;
 class highscoreswindow;
 class worthwindow;
+class howtowindow;
 class listselection;
 
 class mainwindow : public QMainWindow {
@@ -59,6 +60,8 @@ class mainwindow : public QMainWindow {
   highscoreswindow* scoreswindow() const { return scoreswindow_; }
   // The worth window, once View, Worth has opened it.
   worthwindow* worthview() const { return worth_; }
+  // How to Play, once F1 or View, How to Play has opened it.
+  howtowindow* howto() const { return howto_; }
 
  signals:
   // The player turned the sound on or off in the View menu; the choice is already kept for the next start.
@@ -80,6 +83,7 @@ class mainwindow : public QMainWindow {
   void showhistory(int row);
   // Puts a side window beside the board's columns, wholly on the screen where it fits.
   void placebesideboard(QWidget* window);
+  void showhowto();
   // What the window does once a day advance is over: stay, show the credits, play again or end.
   void followstep(nextstep step);
   void enterendedgame(bool won);
@@ -108,6 +112,8 @@ class mainwindow : public QMainWindow {
   pricehistorywindow* history_ = nullptr;
   highscoreswindow* scoreswindow_ = nullptr;
   worthwindow* worth_ = nullptr;
+  howtowindow* howto_ = nullptr;
+  QPointer<QWidget> howtoopener_;  // the window How to Play was opened from
   scorekeeping scores_;
   std::unique_ptr<loadwindow> loadwindow_;  // has no parent, so it gets a task-bar entry of its own
 };

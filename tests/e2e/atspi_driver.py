@@ -3,14 +3,15 @@
 pointer can be sent (a headless Wayland compositor): each control is pressed by its
 own action. Every step waits, with a bound, for the state it needs.
 
-  atspi_driver.py game PID       the welcome note, Save and Load windows, the worth window, Exit Game and Yes
+  atspi_driver.py game PID       the welcome note, Save and Load windows, the worth window, How to Play,
+                                 Exit Game and Yes
   atspi_driver.py window PID T   a window titled T appears with something inside it
 """
 import sys
 
 import pyatspi
 
-from driver import MAIN, NOTE, answer, application, find, follow, menu_item, named, press, wait, window
+from driver import MAIN, NOTE, answer, application, find, find_all, follow, menu_item, named, press, wait, window
 
 LIMIT = 30.0  # seconds any one state may take to appear on the compositor
 
@@ -35,6 +36,15 @@ def game(pid):
     if not chart.description.startswith("Your worth, 1 day from day 1: 0"):
         sys.exit(f"FAIL: the worth chart reads {chart.description!r}")
     print("worth window opened:", chart.description)
+    press(wait('the menu item "How to Play"', lambda: menu_item("How to Play"), LIMIT))
+    roles = (pyatspi.ROLE_HEADING, pyatspi.ROLE_PARAGRAPH)
+    pieces = wait("How to Play's headings and paragraphs",
+                  lambda: list(find_all(window("How to Play"), lambda n: n.getRole() in roles)), LIMIT)
+    if pieces[0].getRole() != pyatspi.ROLE_HEADING or pieces[0].name != "What the game is":
+        sys.exit(f"FAIL: How to Play begins with {pieces[0].getRoleName()} {pieces[0].name!r}")
+    headings = sum(n.getRole() == pyatspi.ROLE_HEADING for n in pieces)
+    answer("How to Play", "Close", LIMIT)
+    print(f"How to Play read as {headings} headings over {len(pieces) - headings} paragraphs, and closed")
     press(wait('the menu item "Exit Game"', lambda: menu_item("Exit Game"), LIMIT))
     answer(NOTE, "Yes", LIMIT)
     print("quit question answered Yes")

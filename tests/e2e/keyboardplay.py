@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plays a short game by keyboard alone, then plays again from a saved last day, and reads the
-board back through the accessibility tree.
+board back through the accessibility tree; on the way, reads the start of How to Play by F1 and Tab.
 
 Usage: keyboardplay.py SAVEFOLDER [SCREENREADERLOG]
 Keys go in with xdotool to whichever window has the focus, as a player's would:
@@ -13,7 +13,7 @@ import sys
 import pyatspi
 
 import savedfile
-from driver import (MAIN, TEXT_ROLES, application, close_note, find, focused_name, keys, listen, listening, mark,
+from driver import (MAIN, TEXT_ROLES, application, close_note, find, focused_name, keys, listen, listening, mark, named,
                     open_menu_item, says, says_value, shortcut, tab_to, text_of, typed, value, wait, window)
 
 
@@ -71,6 +71,24 @@ def main(folder):
     expect_status("new game", "", "", "100")
 
     take_loan("loan")
+
+    # How to Play by F1, its first heading read as a heading; Tab reads the paragraph under it, and Esc closes
+    # it, leaving the keys with the board.
+    since = mark()
+    presses("F1", "How to Play", lambda: window("How to Play", active=True))
+    howto = window("How to Play")
+    wait("How to Play's first heading focused",
+         lambda: named(howto, pyatspi.ROLE_HEADING, "What the game is").getState().contains(pyatspi.STATE_FOCUSED))
+    says("How to Play by F1", since, ("What the game is", "heading"))
+    since = mark()
+    keys("Tab")
+    wait("How to Play's first paragraph focused",
+         lambda: find(howto, lambda n: n.getRole() == pyatspi.ROLE_PARAGRAPH and n.name.startswith("Ca$hvale is a")
+                      and n.getState().contains(pyatspi.STATE_FOCUSED)))
+    says("Tab in How to Play", since, ("Ca$hvale is a stock-market game.",))
+    keys("Escape")
+    wait("How to Play closed", lambda: window("How to Play") is None)
+    wait("the main window active after How to Play", main_window_active)
 
     # Tab to the buy list; the focus arriving buys nothing.
     tab_to("Buy")

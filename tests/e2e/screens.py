@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Opens every window and note of the game as a player does, by keys alone, in one language, and checks
 that each is whole on the screen's available area, frame and all; prints each one's size and place.
+F1 from the board and from the high-score window puts How to Play in front with the keys, read as headings and
+paragraphs.
 
   screens.py LANGUAGE
 """
@@ -10,26 +12,29 @@ import sys
 
 import pyatspi
 
-from driver import (MAIN, NOTE, active_window, application, expect_whole_on_screen, has_the_keys, keys, open_menu_item, tab_to,
-                    wait, window, x_window)
+from driver import (MAIN, NOTE, active_window, application, expect_whole_on_screen, find_all, focused, has_the_keys, keys,
+                    open_menu_item, tab_to, wait, wait_on_top_with_keys, window, x_window)
 
 # Per language: the menus' keys, and the titles and names the player meets.
 LANGUAGES = {
     "en": dict(about="alt+a", view="alt+v", scores="h", bank="alt+b", loan="g", company="Company Name",
                buy="Buy", abouttitle="About  Ca$hvale", scorestitle="High Scores", buytitle="How Many Shares?",
-               save="Save", load="Load", history="Price History: ", scoresitem="High Scores", loanitem="Get Loan"),
+               save="Save", load="Load", history="Price History: ", scoresitem="High Scores", loanitem="Get Loan",
+               howto="How to Play", howtofirst="What the game is", howtolast="Keys"),
     "de": dict(about="alt+udiaeresis", view="alt+a", scores="b", bank="alt+b", loan="a", company="Unternehmen",
                buy="Kauf", abouttitle="Über Ca$hvale", scorestitle="Bestenliste", buytitle="Aktien kaufen",
                save="Speichern", load="Laden", history="Kursverlauf: ", scoresitem="Bestenliste",
-               loanitem="Kredit aufnehmen"),
+               loanitem="Kredit aufnehmen", howto="Spielanleitung", howtofirst="Worum es geht", howtolast="Tasten"),
     "fr": dict(about="alt+p", view="alt+a", scores="m", bank="alt+b", loan="e", company="Société",
                buy="Achat", abouttitle="À propos de Ca$hvale", scorestitle="Meilleurs scores",
                buytitle="Achat d’actions", save="Enregistrer", load="Charger", history="Historique du cours\u00a0: ",
-               scoresitem="Meilleurs scores", loanitem="Emprunter"),
+               scoresitem="Meilleurs scores", loanitem="Emprunter", howto="Comment jouer", howtofirst="Le jeu",
+               howtolast="Touches"),
     "es": dict(about="alt+d", view="alt+v", scores="m", bank="alt+b", loan="p", company="Empresa",
                buy="Cpra.", abouttitle="Acerca de Ca$hvale", scorestitle="Mejores puntuaciones",
                buytitle="Comprar acciones", save="Guardar", load="Cargar", history="Historial de precios: ",
-               scoresitem="Mejores puntuaciones", loanitem="Pedir préstamo"),
+               scoresitem="Mejores puntuaciones", loanitem="Pedir préstamo", howto="Cómo se juega",
+               howtofirst="El juego", howtolast="Teclas"),
 }
 
 places = []
@@ -77,6 +82,45 @@ def motif_hints(title):
     return [int(n, 0) for n in re.findall(r"0x[0-9a-f]+|\d+", shown.partition("=")[2])]
 
 
+HOWTO_HEADINGS = 9  # what the game is, objectives, bank, prices, splits, buying, saving, high scores, keys
+
+
+def howto_reads(title, t, since):
+    """How to Play as a screen reader meets it: headings and paragraphs in reading order, each read by its
+    text, the first heading holding the keys."""
+    roles = (pyatspi.ROLE_HEADING, pyatspi.ROLE_PARAGRAPH)
+
+    def pieces():
+        found = list(find_all(window(title), lambda n: n.getRole() in roles))
+        return found if sum(n.getRole() == pyatspi.ROLE_HEADING for n in found) >= HOWTO_HEADINGS else None
+
+    found = wait(f"How to Play's headings and paragraphs, opened from {since}", pieces)
+    headings = [n.name for n in found if n.getRole() == pyatspi.ROLE_HEADING]
+    if found[0].getRole() != pyatspi.ROLE_HEADING or headings[0] != t["howtofirst"] or headings[-1] != t["howtolast"]:
+        sys.exit(f"FAIL: How to Play reads its headings as {headings}")
+    if len(headings) != HOWTO_HEADINGS or any(not n.name for n in found):
+        sys.exit(f"FAIL: How to Play reads {len(headings)} headings, or a piece with no text: {[n.name for n in found]}")
+    for before, after in zip(found, found[1:]):
+        if before.getRole() == after.getRole() == pyatspi.ROLE_HEADING:
+            sys.exit(f"FAIL: the heading {before.name!r} has no paragraph under it")
+    wait("How to Play's first heading holding the keys", lambda: focused(found[0]))
+    print(f"ok How to Play, opened from {since}, reads {len(headings)} headings, from {headings[0]!r} to "
+          f"{headings[-1]!r}, each over its paragraphs, the first one focused")
+
+
+def howto_opens(t, since, opener):
+    """F1 in the window that has the keys opens How to Play in front of it, whole and holding the keys;
+    Escape closes it and gives the keys back to that window."""
+    keys("F1")
+    howto = opened(f"How to Play by F1 from {since}", t["howto"])
+    wait_on_top_with_keys(howto, f"How to Play by F1 from {since}")
+    whole(howto)
+    howto_reads(howto, t, since)
+    keys("Escape")
+    wait(f"How to Play closed, opened from {since}", lambda: window(howto) is None)
+    wait(f"{opener!r} with the keys again after How to Play", lambda: has_the_keys(opener))
+
+
 def main(language, manager):
     t = LANGUAGES[language]
     if language == "de":
@@ -95,6 +139,8 @@ def main(language, manager):
     wait("the about window closed", lambda: window(t["abouttitle"]) is None)
     back_to_board("the about window")
 
+    howto_opens(t, "the board", MAIN)
+
     keys(t["view"])
     wait("the view menu open", lambda: open_menu_item(t["scoresitem"]))
     keys(t["scores"])
@@ -104,6 +150,7 @@ def main(language, manager):
     if role not in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
         sys.exit(f"FAIL: the high-score window reads as a {window(scores).getRoleName()!r}, not a window")
     print(f"ok the high-score window reads as a {window(scores).getRoleName()} named {scores!r}")
+    howto_opens(t, "the high-score window", scores)
     keys("Escape")
     wait("the high-score window closed", lambda: window(scores) is None)
     back_to_board("the high-score window")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program natively on a headless Wayland compositor and drives it through
-# the accessibility tree: the welcome note, the board, the Save and Load windows, the worth window, and
-# Exit Game with Yes, which must end it cleanly with nothing printed. The buy dialog and
+# the accessibility tree: the welcome note, the board, the Save and Load windows, the worth window,
+# How to Play, and Exit Game with Yes, which must end it cleanly with nothing printed. The buy dialog and
 # the credits roll are opened through the window preview tool. Usage: wayland_test.sh PROGRAM WINDOWPREVIEW
 set -euo pipefail
 program=$1
@@ -40,7 +40,7 @@ if grep -v -e '^cashvale: .*silent$' -e '^QAccessibleTree::indexFromLogical: inv
   grep -q .; then
   echo "the program printed:"; cat "$log"; exit 1
 fi
-echo "greeted, saved, loaded and ended cleanly on Wayland"
+echo "greeted, saved, loaded, read How to Play and ended cleanly on Wayland"
 
 # The buy dialog and the credits roll, each opened through the window preview tool.
 for shown in 'buy:How Many Shares?' 'credits:Ca$hvale'; do

@@ -499,7 +499,7 @@ TEST_F(MainWindow, NewGameAndSoundFollowTheMenusOwnEntries) {
   };
   EXPECT_EQ(entries(0),
             QStringList({"&Save Game", "&Load Game", "-", "E&xit Game", "-", "&New Game", "-", "Next &Day"}));
-  EXPECT_EQ(entries(1), QStringList({"&Objective", "&High Scores", "&Sound", "&Worth"}));
+  EXPECT_EQ(entries(1), QStringList({"&Objective", "&High Scores", "&Sound", "&Worth", "How to &Play"}));
   EXPECT_EQ(child<QAction>("newgame")->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_TRUE(child<QAction>("sound")->isCheckable());
 }

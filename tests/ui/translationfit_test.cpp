@@ -31,6 +31,7 @@
 #include "ui/files/savewindow.h"
 #include "ui/history/pricehistorywindow.h"
 #include "ui/history/worthwindow.h"
+#include "ui/howto/howtowindow.h"
 #include "ui/mainwindow.h"
 #include "ui/scores/highscoreswindow.h"
 #include "ui/shared/gamesession.h"
@@ -181,6 +182,11 @@ TEST_P(TextFit, WorthWindow) {
   ASSERT_TRUE(window.note()->isVisibleTo(&window));
   expectfits(window);
   window.tabletoggle()->click();
+  expectfits(window);
+}
+
+TEST_P(TextFit, HowToPlayWindow) {
+  howtowindow window;
   expectfits(window);
 }
 
