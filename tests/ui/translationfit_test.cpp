@@ -15,8 +15,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "market/newgame.h"
 #include "savegame/scorefile.h"
+#include "support/changestate.h"
+#include "support/heldsound.h"
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
@@ -101,7 +102,8 @@ class TextFit : public ::testing::TestWithParam<const char*> {
   translations language{{GetParam()}};
   cashvale::testing::recordingnotices out;
   cashvale::testing::scriptedrandom random{0.9f};
-  gamestate state;
+  gamesession game{out, out, random};
+  const gamestate& state = game.state();
 };
 
 TEST_P(TextFit, TheFacesMeasuredAreTheOnesShipped) {
@@ -112,7 +114,8 @@ TEST_P(TextFit, TheFacesMeasuredAreTheOnesShipped) {
 }
 
 TEST_P(TextFit, MainWindowAndBuyDialog) {
-  mainwindow window(out, out, random, [] {});
+  cashvale::testing::heldsound sound;
+  mainwindow window(out, out, sound, random, [] {});
   window.open();
   expectfits(window);
   // The menu bar stays one row over the board's width.
@@ -126,7 +129,6 @@ TEST_P(TextFit, MainWindowAndBuyDialog) {
 TEST_P(TextFit, SaveAndLoadWindows) {
   savewindow save(state, out);
   expectfits(save);
-  gamesession game(out, out, random);
   loadwindow load(game);
   expectfits(load);
 }
@@ -155,9 +157,9 @@ TEST_P(TextFit, HighScoresWindow) {
 }
 
 TEST_P(TextFit, PriceHistoryWindow) {
-  newgame(state, out, out);
-  state.shares[0] = 12345;
-  pricehistorywindow window(state);
+  game.newgame();
+  cashvale::testing::changestate(game, [](gamestate& changed) { changed.shares[0] = 12345; });
+  pricehistorywindow window(game);
   window.showrow(1);
   expectfits(window);
 }

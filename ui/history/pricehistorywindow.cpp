@@ -18,6 +18,7 @@
 #include "ui/desktop/frontwindow.h"
 #include "ui/history/pricechart.h"
 #include "ui/shared/boardwidgets.h"
+#include "ui/shared/gamesession.h"
 
 namespace cashvale::ui {
 
@@ -78,8 +79,8 @@ QLabel* makelabel(QWidget* parent, const QFont& font, const QColor& colour) {
 
 }  // namespace
 
-pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state) {
+pricehistorywindow::pricehistorywindow(gamesession& game, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(game.state()) {
   setObjectName("pricehistory");
   answerfreshkeysonly(this);
   QPalette colours = palette();
@@ -144,6 +145,10 @@ pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
   layout->addLayout(bottom);
   setFocusProxy(chart_);
   toggle_->installEventFilter(this);
+  // After an advance, a trade or a load; a hidden window reads it when shown again.
+  connect(&game, &gamesession::changed, this, [this] {
+    if (isVisible()) refresh();
+  });
 }
 
 pricehistorywindow::~pricehistorywindow() = default;
