@@ -41,7 +41,8 @@ class deferredtunes : public QObject, public cashvale::tunes, public soundswitch
   // Sound off silences both tunes at once: the player is let go, which stops
   // what it plays, and none is made until sound is on again. Off before the
   // start, the sound module is not even loaded. On again after a player that
-  // could not be made or came out silent tries a new one.
+  // could not be made or came out silent tries a new one. The choice for the
+  // run is held here, and nowhere else.
   void setsound(bool on) override;
   bool soundon() const override { return soundon_; }
 
