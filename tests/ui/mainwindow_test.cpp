@@ -256,7 +256,7 @@ TEST_F(MainWindow, DaysLeftShowsEveryDigitOfItsCount) {
   const QRect own = daysleft->geometry();
   for (const auto& [before, shown] : {std::pair{17000.0, "16999"}, std::pair{1000000.0, "999999"},
                                       std::pair{100.0, "99"}, std::pair{17000.0, "16999"}, std::pair{3.0, "2"}}) {
-    changestate(window->game(), [&](gamestate& state) { state.daysleft = before; });
+    changestate(window->game(), [days = before](gamestate& state) { state.daysleft = days; });
     clickpicture();
     ASSERT_EQ(text("daysleft"), QString(shown));
     const int textwidth = daysleft->fontMetrics().horizontalAdvance(shown);
