@@ -2,11 +2,14 @@
 // the rules and every display they change, with and without the repaint.
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <utility>
 
 #include "devkit/silentmessagesandtunes.h"
 #include "market/clockrandom.h"
 #include "ui/mainwindow.h"
 #include "ui/shared/clickablepicture.h"
+#include "ui/shared/deferredtunes.h"
 
 namespace {
 
@@ -14,10 +17,13 @@ using cashvale::testkit::silentmessagesandtunes;
 
 // A shown main window whose game never reaches a period's end.
 struct openwindow {
-  openwindow() : window(out, out, random, [] {}) {
+  openwindow()
+      : sound([] { return std::unique_ptr<cashvale::loadingtunes>(); }), window(out, out, sound, random, [] {}) {
     window.open();
-    window.state().daysleft = 1e9;
-    window.state().shares[4] = 30;
+    cashvale::gamestate state = window.game().state();
+    state.daysleft = 1e9;
+    state.shares[4] = 30;
+    window.game().replacestate(std::move(state));
     picture = window.findChild<cashvale::ui::clickablepicture*>("Image1");
     QApplication::processEvents();
   }
@@ -26,6 +32,7 @@ struct openwindow {
 
   silentmessagesandtunes out;
   cashvale::clockrandom random;
+  cashvale::ui::deferredtunes sound;  // a player that is never made
   cashvale::ui::mainwindow window;
   cashvale::ui::clickablepicture* picture = nullptr;
 };
@@ -33,9 +40,9 @@ struct openwindow {
 // The press, the rules and the window's displays, the paint left out.
 void BM_refreshperadvance(benchmark::State& run) {
   openwindow game;
-  const double before = game.window.state().daysleft;
+  const double before = game.window.game().state().daysleft;
   for (auto _ : run) game.advance();
-  if (game.window.state().daysleft != before - double(run.iterations()))
+  if (game.window.game().state().daysleft != before - double(run.iterations()))
     run.SkipWithError("a press did not advance the day");
 }
 BENCHMARK(BM_refreshperadvance)->Unit(benchmark::kMicrosecond);

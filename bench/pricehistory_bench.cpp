@@ -10,6 +10,7 @@
 #include "market/newgame.h"
 #include "ui/history/pricechart.h"
 #include "ui/history/pricehistorywindow.h"
+#include "ui/shared/gamesession.h"
 
 namespace {
 
@@ -23,10 +24,12 @@ struct playedgame {
     state.shares[4] = 30;
     state.daysleft = 1e9;
     for (int day = 1; day < days; ++day) cashvale::nextday(state, random, out);
+    session.replacestate(state);
   }
   cashvale::gamestate state;
   silentmessagesandtunes out;
   cashvale::clockrandom random;
+  cashvale::ui::gamesession session{out, out, random};  // what the window shows
 };
 
 void BM_historyappend(benchmark::State& run) {
@@ -44,7 +47,7 @@ void BM_openhistorywindow(benchmark::State& run) {
   playedgame game(int(run.range(0)));
   int painted = 0;
   for (auto _ : run) {
-    auto window = std::make_unique<cashvale::ui::pricehistorywindow>(game.state);
+    auto window = std::make_unique<cashvale::ui::pricehistorywindow>(game.session);
     paintcounter counter(window->chart());
     window->showrow(5);
     QCoreApplication::processEvents();
@@ -61,14 +64,13 @@ BENCHMARK(BM_openhistorywindow)->Arg(100)->Arg(1000)->Unit(benchmark::kMicroseco
 // An advance with the window open: the day, the window's refresh and its repaint.
 void BM_redrawafteradvance(benchmark::State& run) {
   playedgame game(int(run.range(0)));
-  cashvale::ui::pricehistorywindow window(game.state);
+  cashvale::ui::pricehistorywindow window(game.session);
   paintcounter counter(window.chart());
   window.showrow(5);
   QCoreApplication::processEvents();
   const int before = counter.paints;
   for (auto _ : run) {
-    cashvale::nextday(game.state, game.random, game.out);
-    window.refresh();
+    game.session.nextday();  // the window refreshes on the change told
     QCoreApplication::processEvents();
   }
   if (counter.paints - before < int(run.iterations())) run.SkipWithError("the chart was not repainted every time");

@@ -4,12 +4,14 @@
 #include <QPushButton>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include "devkit/silentmessagesandtunes.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
 #include "ui/desktop/fonts.h"
 #include "ui/history/pricehistorywindow.h"
+#include "ui/shared/gamesession.h"
 
 namespace {
 
@@ -41,7 +43,10 @@ int main(int argc, char* argv[]) {
   cashvale::newgame(state, out, out);
   state.shares[row - 1] = 20;
   for (int day = 0; day < days; ++day) cashvale::nextday(state, random, out);
-  cashvale::ui::pricehistorywindow window(state);
+  // The window shows the game the session holds.
+  cashvale::ui::gamesession game(out, out, random);
+  game.replacestate(std::move(state));
+  cashvale::ui::pricehistorywindow window(game);
   window.showrow(row);
   if (argc > 4 && QString::fromLocal8Bit(argv[4]) == "table") window.tabletoggle()->click();
   QCoreApplication::processEvents();

@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "devkit/silentmessagesandtunes.h"
@@ -27,6 +28,7 @@
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/gamestyle.h"
 #include "ui/mainwindow.h"
+#include "ui/shared/deferredtunes.h"
 
 namespace {
 
@@ -183,7 +185,9 @@ int main(int argc, char* argv[]) {
 
   cashvale::testkit::silentmessagesandtunes out;
   cashvale::clockrandom random;
-  cashvale::ui::mainwindow board(out, out, random, [] {});
+  // The View menu's Sound turns a player that is never made.
+  cashvale::ui::deferredtunes sound([] { return std::unique_ptr<cashvale::loadingtunes>(); });
+  cashvale::ui::mainwindow board(out, out, sound, random, [] {});
   board.open();
   cashvale::ui::aboutwindow about;
   about.show();

@@ -8,9 +8,7 @@
 
 #include "devkit/silentmessagesandtunes.h"
 #include "market/clockrandom.h"
-#include "market/dayadvance.h"
 #include "trading/buying.h"
-#include "trading/loans.h"
 #include "ui/board/buywindow.h"
 #include "ui/credits/about.h"
 #include "ui/credits/credits.h"
@@ -20,6 +18,7 @@
 #include "ui/files/savewindow.h"
 #include "ui/history/pricehistorywindow.h"
 #include "ui/mainwindow.h"
+#include "ui/shared/deferredtunes.h"
 #include "ui/shared/pictures.h"
 #include "ui/shared/translations.h"
 
@@ -46,18 +45,15 @@ void printfits(const QWidget& window) {
 }  // namespace
 
 // A game a few days in: a loan, two holdings and some price moves.
-void playafewdays(cashvale::ui::mainwindow& board, cashvale::randomsource& random,
-                  victorycountingmessagesandtunes& out) {
-  cashvale::gamestate& state = board.state();
-  cashvale::getloan(state, out);
+void playafewdays(cashvale::ui::gamesession& game) {
+  game.getloan();
   for (const auto& [row, quantity] : {std::pair{1, "10"}, std::pair{17, "3"}}) {
     cashvale::buyoffer dialog;
-    cashvale::openbuy(state, row, dialog);
+    cashvale::openbuy(game.state(), row, dialog);
     dialog.quantity = quantity;
-    cashvale::buyshares(state, dialog, out);
+    game.buyshares(dialog);
   }
-  for (int day = 0; day < 4; ++day) cashvale::nextday(state, random, out);
-  board.showstate();
+  for (int day = 0; day < 4; ++day) game.nextday();
 }
 
 // windowpreview board | buy | save | load | history | about | credits | theend: "buy" is the
@@ -75,15 +71,17 @@ int main(int argc, char* argv[]) {
   if (which == "board" || which == "buy" || which == "save" || which == "load" || which == "history") {
     QApplication::setStyle(new cashvale::ui::gamestyle);
     static cashvale::clockrandom random;
-    auto* board = new cashvale::ui::mainwindow(out, out, random, [] { QApplication::quit(); });
+    // The View menu's Sound turns a player that is never made: the preview plays nothing.
+    cashvale::ui::deferredtunes sound([] { return std::unique_ptr<cashvale::loadingtunes>(); });
+    auto* board = new cashvale::ui::mainwindow(out, out, sound, random, [] { QApplication::quit(); });
     board->open();
-    playafewdays(*board, random, out);
+    playafewdays(board->game());
     // With no window manager to maximise it, the window takes the whole screen itself.
     board->setGeometry(board->screen()->availableGeometry());
     if (which == "buy") (new cashvale::ui::buywindow(board->game(), board))->openbuy(1);
-    if (which == "save") (new cashvale::ui::savewindow(board->state(), out, board))->show();
+    if (which == "save") (new cashvale::ui::savewindow(board->game().state(), out, board))->show();
     if (which == "load") (new cashvale::ui::loadwindow(board->game(), board))->show();
-    if (which == "history") (new cashvale::ui::pricehistorywindow(board->state(), board))->showrow(1);
+    if (which == "history") (new cashvale::ui::pricehistorywindow(board->game(), board))->showrow(1);
     return app.exec();
   }
   if (which == "about") {

@@ -34,10 +34,10 @@ int main(int argc, char* argv[]) {
   // Ending the program closes every window at once; nothing else runs.
   const auto endprogram = [] { QApplication::exit(0); };
   cashvale::ui::programend end(endprogram);
-  cashvale::ui::mainwindow window(out, music, random, endprogram);
   // Sound off, as the player last left it: the sound module is not even loaded.
+  // The choice is read here only, and held by the tunes; the View menu shows it.
   music.setsound(cashvale::ui::soundwanted());
-  QObject::connect(&window, &cashvale::ui::mainwindow::soundswitched, &music, &cashvale::ui::deferredtunes::setsound);
+  cashvale::ui::mainwindow window(out, music, music, random, endprogram);
   out.setmainwindow(&window);
   window.keepscoresin(cashvale::ui::scorefolder());
   music.startafterfirstpaint(&window);

@@ -65,9 +65,9 @@ QRect boardcolumns() {
 
 }  // namespace
 
-mainwindow::mainwindow(messages& out, tunes& music, randomsource& random, std::function<void()> endprogram,
-                       QWidget* parent)
-    : QMainWindow(parent), game_(out, music, random), endprogram_(std::move(endprogram)) {
+mainwindow::mainwindow(messages& out, tunes& music, soundswitch& sound, randomsource& random,
+                       std::function<void()> endprogram, QWidget* parent)
+    : QMainWindow(parent), game_(out, music, random), sound_(sound), endprogram_(std::move(endprogram)) {
   connect(&game_, &gamesession::changed, this, &mainwindow::showstate);
   // An open table shows the game that just ended as soon as it is entered.
   connect(&scores_, &scorekeeping::gameentered, this, [this] {
@@ -197,10 +197,7 @@ void mainwindow::buildmenus() {
     showsidewindow(savewindow_);
   });
   connect(load, &QAction::triggered, this, [this] {
-    if (!loadwindow_) {
-      loadwindow_ = std::make_unique<loadwindow>(game_);
-      connect(loadwindow_.get(), &loadwindow::gameloaded, this, [this] { scores_.gameloaded(); });
-    }
+    if (!loadwindow_) loadwindow_ = std::make_unique<loadwindow>(game_);
     showsidewindow(loadwindow_.get());
   });
   file->addSeparator();
@@ -240,10 +237,10 @@ void mainwindow::buildmenus() {
   QAction* sound = view->addAction(tr("&Sound"));
   sound->setObjectName("sound");
   sound->setCheckable(true);
-  sound->setChecked(soundwanted());
+  sound->setChecked(sound_.soundon());
   connect(sound, &QAction::toggled, this, [this](bool on) {
     keepsoundwanted(on);
-    emit soundswitched(on);
+    sound_.setsound(on);
   });
   QAction* worth = view->addAction(tr("&Worth"));
   worth->setObjectName("worth");
@@ -303,7 +300,6 @@ void mainwindow::open() {
   if (!isVisible()) setnormalplace();
   leaveoutoftaskbar(this);
   showMaximized();
-  scores_.newgame();
   game_.newgame();
 }
 
@@ -315,8 +311,7 @@ void mainwindow::showstate() {
   showcolumn(numberofshares_, state.board.numberofshares);
   cash_->setText(QString::fromStdString(cashdisplay(state)));
   stockvalue_->setText(QString::fromStdString(stockvaluedisplay(state)));
-  showcentredstatus(daysleft_, QString::fromStdString(daysleftdisplay(state)));
-  if (history_ && history_->isVisible()) history_->refresh();
+  showcentredstatus(daysleft_, boardplaces.daysleft, QString::fromStdString(daysleftdisplay(state)));
 }
 
 bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
@@ -360,7 +355,7 @@ bool mainwindow::eventFilter(QObject* watched, QEvent* event) {
 
 void mainwindow::showhistory(int row) {
   if (!history_) {
-    history_ = new pricehistorywindow(game_.state(), this);
+    history_ = new pricehistorywindow(game_, this);
     history_->installEventFilter(this);  // gives the focus back when it closes
     refuseminimising(history_);
   }
@@ -409,7 +404,7 @@ void mainwindow::followstep(nextstep step) {
 // Each game that ends goes on the high-score table, while the game goes on
 // with its own boxes; one that cannot be kept is said on standard error and in
 // the high-score window, never in a box of its own.
-void mainwindow::enterendedgame(bool won) { scores_.enterendedgame(game_.state(), won); }
+void mainwindow::enterendedgame(bool won) { scores_.enterendedgame(game_.state(), won, game_.loaded()); }
 
 void mainwindow::sellall(int row) {
   game_.sellall(row);

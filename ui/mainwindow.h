@@ -7,6 +7,7 @@
 
 #include "ui/shared/gamesession.h"
 #include "ui/shared/scorekeeping.h"
+#include "ui/shared/soundsetting.h"
 
 class QLabel;
 class QLineEdit;
@@ -29,25 +30,20 @@ class listselection;
 class mainwindow : public QMainWindow {
   Q_OBJECT
  public:
-  // endprogram ends the whole program at once; the tests pass their own.
-  mainwindow(messages& out, tunes& music, randomsource& random, std::function<void()> endprogram,
+  // sound holds the choice of sound on or off for the run, which the View
+  // menu's Sound shows and turns. endprogram ends the whole program at once;
+  // the tests pass their own.
+  mainwindow(messages& out, tunes& music, soundswitch& sound, randomsource& random, std::function<void()> endprogram,
              QWidget* parent = nullptr);
   ~mainwindow() override;
 
   // Shows the window maximised and starts a new game, as at program start.
   void open();
 
-  const gamestate& state() const { return game_.state(); }
-  // A game changed by hand is shown once the session has been told, by showstate().
-  gamestate& state() { return game_.state(); }
-  // The game and the rules the board runs on it.
+  // The game and the rules the board runs on it; the board shows each change it tells.
   gamesession& game() { return game_; }
   // The buy dialog while it is open.
   buywindow* currentbuywindow() const;
-
-  // Shows the game on the board: the one way the board is filled, run on
-  // every change the session tells.
-  void showstate();
 
   // The price history window, once a company has been double-clicked.
   pricehistorywindow* historywindow() const { return history_; }
@@ -63,14 +59,13 @@ class mainwindow : public QMainWindow {
   // How to Play, once F1 or View, How to Play has opened it.
   howtowindow* howto() const { return howto_; }
 
- signals:
-  // The player turned the sound on or off in the View menu; the choice is already kept for the next start.
-  void soundswitched(bool on);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Shows the game on the board: the one way the board is filled, run on
+  // every change the session tells.
+  void showstate();
   void buildboard();
   void setnormalplace();
   void buildmenus();
@@ -89,6 +84,7 @@ class mainwindow : public QMainWindow {
   void enterendedgame(bool won);
 
   gamesession game_;
+  soundswitch& sound_;
   std::function<void()> endprogram_;
 
   QPlainTextEdit* symbols_ = nullptr;

@@ -15,6 +15,7 @@
 #include "market/newgame.h"
 #include "sound/soundtesting.h"
 #include "sound/tuneplayer.h"
+#include "support/heldsound.h"
 #include "support/seededrandom.h"
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/gamestyle.h"
@@ -45,7 +46,8 @@ int main(int argc, char* argv[]) {
   cashvale::ui::installfontsubstitutions();
   cashvale::testkit::silentmessagesandtunes quiet;
   cashvale::testkit::seededrandom random(1);
-  cashvale::ui::mainwindow window(quiet, quiet, random, [] { QApplication::exit(0); });
+  cashvale::testkit::heldsound sound;
+  cashvale::ui::mainwindow window(quiet, quiet, sound, random, [] { QApplication::exit(0); });
   window.open();
   // The player without an audio driver, as on a machine with no sound device.
   cashvale::sound::tuneplayer player(cashvale::sound::testkit::offlineconfig());

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <memory>
 
+#include "support/changestate.h"
+#include "support/heldsound.h"
 #include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
@@ -13,14 +15,16 @@
 
 namespace cashvale::testkit {
 
-// Messages and tunes that log what the game says and plays and answer from a script, and draws of 0.9,
-// under which every price rises. The window is made on a new game but not shown, so a
-// test can set up what it needs before it opens it.
+// Notices that record what the game says and answer from a script, and draws of 0.9,
+// under which every price rises, and sound on. The window is made on a new game but not
+// shown, so a test can set up what it needs before it opens it (by changestate).
 struct boardwithfakes {
   loggingmessagesandtunes out;
   scriptedrandom random{0.9f};
+  heldsound sound;
   int ended = 0;  // how often the window said the program ends
-  std::unique_ptr<ui::mainwindow> window = std::make_unique<ui::mainwindow>(out, out, random, [this] { ++ended; });
+  std::unique_ptr<ui::mainwindow> window =
+      std::make_unique<ui::mainwindow>(out, out, sound, random, [this] { ++ended; });
 
   template <class Widget>
   Widget* child(const char* name) const {

@@ -24,6 +24,9 @@ using cashvale::ui::buywindow;
 
 namespace {
 
+using cashvale::gamestate;
+using cashvale::testkit::changestate;
+
 class BoardChoice : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
   void SetUp() override {
@@ -31,15 +34,16 @@ class BoardChoice : public testing::Test, protected cashvale::testkit::boardwith
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     // A holding in every row, so that any sale shows; and cash for any purchase.
-    for (double& held : window->state().shares) held = 10;
-    window->state().cash = 1000;
-    window->showstate();
+    changestate(window->game(), [&](gamestate& state) {
+      for (double& held : state.shares) held = 10;
+      state.cash = 1000;
+    });
     // The keys start on the company column: a click on a list brings them there.
     child<QPlainTextEdit>("stock")->setFocus();
   }
 
   QListWidget* list(const char* name) const { return child<QListWidget>(name); }
-  int days() const { return window->state().daysleft; }
+  int days() const { return window->game().state().daysleft; }
 
   // The buy dialog open for a row, once it shows.
   buywindow* dialogfor(int row) const {
@@ -63,13 +67,13 @@ class BoardChoice : public testing::Test, protected cashvale::testkit::boardwith
 // A click sells its row; the next arrow key moves on from that row, not from the first.
 TEST_F(BoardChoice, ArrowAfterAClickOnSellMovesOnFromTheClickedRow) {
   clickrow(list("List1"), 4);
-  EXPECT_EQ(window->state().shares[4], 0) << "the click sold another row";
+  EXPECT_EQ(window->game().state().shares[4], 0) << "the click sold another row";
   QTest::keyClick(list("List1"), Qt::Key_Down);
-  EXPECT_EQ(window->state().shares[5], 0) << "Down did not sell the next row";
-  EXPECT_EQ(window->state().shares[0], 10) << "Down sold the first row";
+  EXPECT_EQ(window->game().state().shares[5], 0) << "Down did not sell the next row";
+  EXPECT_EQ(window->game().state().shares[0], 10) << "Down sold the first row";
   QTest::keyClick(list("List1"), Qt::Key_Up);
-  EXPECT_EQ(window->state().shares[4], 0);
-  EXPECT_EQ(window->state().shares[3], 10) << "Up went back from the first row chosen, not the last";
+  EXPECT_EQ(window->game().state().shares[4], 0);
+  EXPECT_EQ(window->game().state().shares[3], 10) << "Up went back from the first row chosen, not the last";
 }
 
 // In Buy, the row clicked stays the place the arrows start from, whether its dialog bought or was cancelled.
@@ -141,7 +145,7 @@ TEST_P(NextDayKey, AdvancesADayFromAnyWhereOnTheBoard) {
   EXPECT_EQ(days(), 99);
   EXPECT_EQ(child<QLineEdit>("daysleft")->text(), QString("99"));
   EXPECT_EQ(window->currentbuywindow(), nullptr) << "the key opened the buy dialog";
-  for (double held : window->state().shares) EXPECT_EQ(held, 10) << "the key sold";
+  for (double held : window->game().state().shares) EXPECT_EQ(held, 10) << "the key sold";
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, NextDayKey, testing::Values("List1", "List2", "stock", "newprice", "mon", "Image1"));
@@ -198,7 +202,7 @@ TEST_F(BoardChoice, NewGameClosesTheOldGamesBuyDialogAndPriceHistory) {
   ASSERT_TRUE(window->historywindow() && window->historywindow()->isVisible());
   out.answers = {true};
   trigger("newgame");
-  ASSERT_EQ(window->state().daysleft, 100);
+  ASSERT_EQ(window->game().state().daysleft, 100);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !window->currentbuywindow(); }, 5000)) << "the buy dialog stayed open";
   EXPECT_FALSE(window->historywindow()->isVisible()) << "the price history stayed open";
 }

@@ -32,6 +32,8 @@
 namespace cashvale::ui {
 namespace {
 
+using cashvale::testkit::changestate;
+
 // A dark desktop theme, as qt6ct or a dark Plasma colour scheme gives one.
 QPalette darkpalette() {
   QPalette dark;
@@ -194,10 +196,11 @@ class DarkPalette : public testing::Test, protected cashvale::testkit::boardwith
     QFile saved(QDir(folder.path()).filePath("game.sve"));
     ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
     window->open();
-    window->state().cash = 1234;
-    window->state().shares[0] = 10;
-    window->state().stockvalue = 420;
-    window->showstate();
+    changestate(window->game(), [&](gamestate& state) {
+      state.cash = 1234;
+      state.shares[0] = 10;
+      state.stockvalue = 420;
+    });
     ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   }
   void TearDown() override {
@@ -265,7 +268,7 @@ TEST_F(DarkPalette, ThePriceHistoryIsReadableAsChartAndAsTable) {
 TEST_F(DarkPalette, TheHighScoresAreReadable) {
   QTemporaryDir scores;
   window->keepscoresin(QFile::encodeName(scores.path()).toStdString());
-  window->state().daysleft = 1;
+  changestate(window->game(), [&](gamestate& state) { state.daysleft = 1; });
   clickpicture();  // No: the game ends
   ASSERT_FALSE(out.questions.empty());
   trigger("highscores");

@@ -19,13 +19,18 @@
 
 namespace {
 
+using cashvale::gamestate;
+using cashvale::testkit::changestate;
+
 class KeyboardPlay : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
   void SetUp() override {
     window->open();
     activate(window.get());
     // A holding in every row, so that any sale would show.
-    for (double& held : window->state().shares) held = 10;
+    changestate(window->game(), [&](gamestate& state) {
+      for (double& held : state.shares) held = 10;
+    });
   }
 
   QListWidget* list(const char* name) { return child<QListWidget>(name); }
@@ -34,8 +39,8 @@ class KeyboardPlay : public testing::Test, protected cashvale::testkit::boardwit
 
   // Nothing was sold and no buy dialog opened since the game began.
   void expectnotrade() {
-    EXPECT_EQ(window->state().cash, std::nullopt);
-    for (double held : window->state().shares) EXPECT_EQ(held, 10);
+    EXPECT_EQ(window->game().state().cash, std::nullopt);
+    for (double held : window->game().state().shares) EXPECT_EQ(held, 10);
     EXPECT_EQ(window->currentbuywindow(), nullptr);
     EXPECT_EQ(out.mainplays, 1);  // the new game's tune only: a sale plays it too
   }
@@ -68,13 +73,13 @@ TEST_P(FocusArriving, ActivatingTheWindowAgainTradesNothing) {
 TEST_P(FocusArriving, PlayAgainWithTheListFocusedTradesNothing) {
   QListWidget* focused = list(GetParam().list);
   focused->setFocus(Qt::TabFocusReason);
-  window->state().daysleft = 1;
+  changestate(window->game(), [&](gamestate& state) { state.daysleft = 1; });
   out.answers = {true};
   clickpicture();
-  ASSERT_EQ(window->state().daysleft, 100);  // a fresh game
+  ASSERT_EQ(window->game().state().daysleft, 100);  // a fresh game
   activate(window.get());
   focused->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(window->state().cash, std::nullopt);
+  EXPECT_EQ(window->game().state().cash, std::nullopt);
   EXPECT_EQ(window->currentbuywindow(), nullptr);
   EXPECT_EQ(focused->selectedItems().size(), 0);
 }
@@ -92,14 +97,16 @@ TEST_F(KeyboardPlay, KeysThatMoveTheSelectionSell) {
   } moves[] = {{Qt::Key_Home, 0},    {Qt::Key_Down, 1}, {Qt::Key_End, 29},
                {Qt::Key_PageUp, -1}, {Qt::Key_I, 16},   {Qt::Key_Up, 15}};  // I: the first symbol with I, IBM
   for (const auto& move : moves) {
-    window->state().cash = 0;
-    for (double& held : window->state().shares) held = 10;
+    changestate(window->game(), [&](gamestate& state) {
+      state.cash = 0;
+      for (double& held : state.shares) held = 10;
+    });
     QTest::keyClick(sell, Qt::Key(move.key), Qt::NoModifier);
     const int row = move.row >= 0 ? move.row : sell->currentRow();
     SCOPED_TRACE(row);
     ASSERT_GE(row, 0);
-    EXPECT_EQ(window->state().shares[std::size_t(row)], 0);
-    EXPECT_GT(*window->state().cash, 0);
+    EXPECT_EQ(window->game().state().shares[std::size_t(row)], 0);
+    EXPECT_GT(*window->game().state().cash, 0);
   }
 }
 
@@ -117,9 +124,9 @@ TEST_F(KeyboardPlay, ArrowInTheBuyListOpensTheDialogForThatRow) {
 TEST_F(KeyboardPlay, ClickOnTheRowTheFocusMadeCurrentSellsItOnce) {
   QListWidget* sell = list("List1");
   sell->setFocus(Qt::TabFocusReason);
-  window->state().cash = 0;
+  changestate(window->game(), [&](gamestate& state) { state.cash = 0; });
   cashvale::testkit::clickrow(sell, 0);
-  EXPECT_EQ(window->state().shares[0], 0);
+  EXPECT_EQ(window->game().state().shares[0], 0);
   EXPECT_EQ(out.mainplays, 2);  // the new game, then one sale
 }
 
@@ -153,7 +160,9 @@ TEST_F(KeyboardPlay, StatusValuesAreAnnouncedWithTheirCaptionAndFollowTheGame) {
     EXPECT_TRUE(reader->state().readOnly);
     EXPECT_TRUE(reader->state().focusable);
   };
-  for (double& held : window->state().shares) held = 0;
+  changestate(window->game(), [&](gamestate& state) {
+    for (double& held : state.shares) held = 0;
+  });
   // A fresh game: cash and stock value blank, 100 days.
   expectshown("mon", "CASH", "");
   expectshown("svalue", "STOCK VALUE", "");
@@ -290,17 +299,17 @@ TEST_F(KeyboardPlay, PictureIsAPushButtonThatAdvancesADay) {
   ASSERT_NE(actions, nullptr);
   ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
   actions->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(window->state().daysleft, 99);
+  EXPECT_EQ(window->game().state().daysleft, 99);
 
   picture->setFocus(Qt::TabFocusReason);
   for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(picture, Qt::Key(key));
-  EXPECT_EQ(window->state().daysleft, 96);
+  EXPECT_EQ(window->game().state().daysleft, 96);
   QTest::keyClick(picture, Qt::Key_A);
-  EXPECT_EQ(window->state().daysleft, 96);
+  EXPECT_EQ(window->game().state().daysleft, 96);
 }
 
 TEST_F(KeyboardPlay, BuyDialogReadsTheSymbolPriceAndMaximum) {
-  window->state().cash = 1000;
+  changestate(window->game(), [&](gamestate& state) { state.cash = 1000; });
   QTest::keyClick(list("List2"), Qt::Key_Home);
   ASSERT_NE(window->currentbuywindow(), nullptr);
   QStringList heard;

@@ -28,6 +28,8 @@
 
 using cashvale::testkit::clickrow;
 using cashvale::testkit::lineof;
+using cashvale::gamestate;
+using cashvale::testkit::changestate;
 using cashvale::ui::buywindow;
 using cashvale::ui::mainwindow;
 
@@ -66,13 +68,15 @@ TEST_F(MainWindow, PictureAdvancesADay) {
 }
 
 TEST_F(MainWindow, SellListSellsOnClickAndOnArrowKeys) {
-  window->state().shares[0] = 10;
-  window->state().shares[1] = 2;
-  window->state().cash = 0;
+  changestate(window->game(), [&](gamestate& state) {
+    state.shares[0] = 10;
+    state.shares[1] = 2;
+    state.cash = 0;
+  });
   auto* List1 = child<QListWidget>("List1");
   clickrow(List1, 0);
   EXPECT_EQ(text("mon"), QString("420"));
-  EXPECT_EQ(window->state().shares[0], 0.0);
+  EXPECT_EQ(window->game().state().shares[0], 0.0);
   EXPECT_EQ(out.mainplays, 2);  // the new game, then one sale for one click
   QTest::keyClick(List1, Qt::Key_Down);
   EXPECT_EQ(text("mon"), QString("578"));  // 420 + 2 x 79
@@ -83,15 +87,17 @@ TEST_F(MainWindow, SellListSellsOnClickAndOnArrowKeys) {
 TEST_F(MainWindow, ClickOnTheSelectedRowSellsAgain) {
   auto* List1 = child<QListWidget>("List1");
   clickrow(List1, 5);
-  window->state().shares[5] = 3;
-  window->state().cash = 0;
+  changestate(window->game(), [&](gamestate& state) {
+    state.shares[5] = 3;
+    state.cash = 0;
+  });
   clickrow(List1, 5);
   EXPECT_EQ(text("mon"), QString("174"));  // 3 x 58
   EXPECT_EQ(out.mainplays, 3);
 }
 
 TEST_F(MainWindow, BuyListOpensTheDialogAndEnterBuys) {
-  window->state().cash = 1000;
+  changestate(window->game(), [&](gamestate& state) { state.cash = 1000; });
   clickrow(child<QListWidget>("List2"), 0);
   buywindow* dialog = window->currentbuywindow();
   ASSERT_TRUE(dialog && dialog->isVisible());
@@ -107,7 +113,7 @@ TEST_F(MainWindow, BuyListOpensTheDialogAndEnterBuys) {
 }
 
 TEST_F(MainWindow, BuyDialogRefusesWithTheNoteAndStaysOpen) {
-  window->state().cash = 1000;
+  changestate(window->game(), [&](gamestate& state) { state.cash = 1000; });
   QTest::keyClick(child<QListWidget>("List2"), Qt::Key_Down);  // keyboard selection of row 1
   buywindow* dialog = window->currentbuywindow();
   ASSERT_TRUE(dialog);
@@ -152,7 +158,7 @@ TEST_F(MainWindow, ClickOnASideWindowOrTheBuyDialogPlaysNoTune) {
   trigger("menuabout");
   auto* about = cashvale::testkit::visiblewindow<cashvale::ui::aboutwindow>();
   ASSERT_NE(about, nullptr);
-  window->state().cash = 1000;
+  changestate(window->game(), [&](gamestate& state) { state.cash = 1000; });
   clickrow(child<QListWidget>("List2"), 0);
   auto* dialog = window->currentbuywindow();
   ASSERT_NE(dialog, nullptr);
@@ -233,7 +239,7 @@ TEST_F(MainWindow, ListRowsLineUpWithTheColumns) {
 }
 
 TEST_F(MainWindow, LastDayWarnsAndDayZeroEndsThePeriod) {
-  window->state().daysleft = 2;
+  changestate(window->game(), [&](gamestate& state) { state.daysleft = 2; });
   clickpicture();
   EXPECT_EQ(out.notes.back(),
             std::string("You only have 1 day left be sure you have enouph money in cash to meet your objective."));
@@ -250,7 +256,7 @@ TEST_F(MainWindow, DaysLeftShowsEveryDigitOfItsCount) {
   const QRect own = daysleft->geometry();
   for (const auto& [before, shown] : {std::pair{17000.0, "16999"}, std::pair{1000000.0, "999999"},
                                       std::pair{100.0, "99"}, std::pair{17000.0, "16999"}, std::pair{3.0, "2"}}) {
-    window->state().daysleft = before;
+    changestate(window->game(), [days = before](gamestate& state) { state.daysleft = days; });
     clickpicture();
     ASSERT_EQ(text("daysleft"), QString(shown));
     const int textwidth = daysleft->fontMetrics().horizontalAdvance(shown);
@@ -263,8 +269,10 @@ TEST_F(MainWindow, DaysLeftShowsEveryDigitOfItsCount) {
 }
 
 TEST_F(MainWindow, PlayAgainReopensTheWindowOnAFreshGame) {
-  window->state().daysleft = 1;
-  window->state().factors.group1 = 7.0f;
+  changestate(window->game(), [&](gamestate& state) {
+    state.daysleft = 1;
+    state.factors.group1 = 7.0f;
+  });
   child<QListWidget>("List1")->setCurrentRow(3);
   out.answers = {true};
   clickpicture();
@@ -274,13 +282,15 @@ TEST_F(MainWindow, PlayAgainReopensTheWindowOnAFreshGame) {
   EXPECT_EQ(lineof(child<QPlainTextEdit>("changeofprice"), 1), QString(" 0"));
   EXPECT_EQ(child<QListWidget>("List1")->currentRow(), -1);
   EXPECT_NE(out.notes.back().find("Welcome to Ca$hvale"), std::string::npos);
-  EXPECT_TRUE(window->state().factors.group1.has_value());  // the factors outlive the game
+  EXPECT_TRUE(window->game().state().factors.group1.has_value());  // the factors outlive the game
 }
 
 TEST_F(MainWindow, VictoryOpensTheCreditsThenTellsThenCloses) {
-  window->state().daysleft = 1;
-  window->state().level = 3;
-  window->state().cash = 50000;
+  changestate(window->game(), [&](gamestate& state) {
+    state.daysleft = 1;
+    state.level = 3;
+    state.cash = 50000;
+  });
   clickpicture();
   auto* roll = cashvale::testkit::visiblewindow<cashvale::ui::creditswindow>();
   ASSERT_TRUE(roll);
@@ -310,8 +320,10 @@ TEST_F(MainWindow, AboutShowsAndComesBackUnchanged) {
 TEST_F(MainWindow, SaveThenLoadThroughTheFileMenuShowsTheSavedGame) {
   QTemporaryDir folder;
   const QString name = QDir(folder.path()).filePath("game.sve");
-  window->state().cash = 1234;
-  window->state().shares[0] = 5;
+  changestate(window->game(), [&](gamestate& state) {
+    state.cash = 1234;
+    state.shares[0] = 5;
+  });
   trigger("save");
   auto* save = cashvale::testkit::visiblewindow<cashvale::ui::savewindow>();
   ASSERT_TRUE(save);
@@ -322,8 +334,7 @@ TEST_F(MainWindow, SaveThenLoadThroughTheFileMenuShowsTheSavedGame) {
   EXPECT_TRUE(QFileInfo::exists(name));
 
   clickpicture();  // the game moves on: cash spent, prices moved
-  window->state().cash = 1;
-  window->showstate();
+  changestate(window->game(), [&](gamestate& state) { state.cash = 1; });
   ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
   auto* load = cashvale::testkit::visiblewindow<cashvale::ui::loadwindow>();
@@ -338,8 +349,10 @@ TEST_F(MainWindow, SaveThenLoadThroughTheFileMenuShowsTheSavedGame) {
 }
 
 TEST_F(MainWindow, PromotionKeepsPlaying) {
-  window->state().daysleft = 1;
-  window->state().cash = 2000;
+  changestate(window->game(), [&](gamestate& state) {
+    state.daysleft = 1;
+    state.cash = 2000;
+  });
   clickpicture();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(text("daysleft"), QString("150"));
@@ -382,9 +395,10 @@ class StatusValueMouse : public MainWindow,
 
 TEST_P(StatusValueMouse, ChangesNoPixel) {
   const auto& [name, gesture] = GetParam();
-  window->state().cash = 123456;
-  window->state().stockvalue = 7890;
-  window->showstate();
+  changestate(window->game(), [&](gamestate& state) {
+    state.cash = 123456;
+    state.stockvalue = 7890;
+  });
   ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   QWidget* board = window->centralWidget();
   const QImage before = board->grab().toImage();
@@ -408,7 +422,7 @@ TEST_F(MainWindow, ANameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
   QTemporaryDir folder;
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder.path()));
-  window->state().cash = 1234;
+  changestate(window->game(), [&](gamestate& state) { state.cash = 1234; });
   ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   for (const char* name : {"first", "second"}) {  // the second time on the window shown again
     SCOPED_TRACE(name);
@@ -428,8 +442,7 @@ TEST_F(MainWindow, ANameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
     ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   }
   // The load window alike: a name typed at once, then Enter, loads that game.
-  window->state().cash = 1;
-  window->showstate();
+  changestate(window->game(), [&](gamestate& state) { state.cash = 1; });
   QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
   auto* load = cashvale::testkit::visiblewindow<cashvale::ui::loadwindow>();
   ASSERT_TRUE(load);
@@ -511,9 +524,8 @@ TEST_F(MainWindow, NewGameAsksThenStartsAFreshGame) {
   const auto scorefiles = [&] { return QDir(scores.path()).entryList(QDir::Files | QDir::Hidden).size(); };
   trigger("getloan");
   clickpicture();
-  window->state().shares[2] = 7;
   child<QListWidget>("List1")->setCurrentRow(4);
-  window->showstate();
+  changestate(window->game(), [&](gamestate& state) { state.shares[2] = 7; });
   const int plays = out.mainplays;
   ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   out.answers = {false};
@@ -521,7 +533,7 @@ TEST_F(MainWindow, NewGameAsksThenStartsAFreshGame) {
   ASSERT_EQ(out.questions.size(), std::size_t(1));
   EXPECT_EQ(out.questions[0], std::string("Are you sure you want to start a new game?"));
   EXPECT_EQ(text("daysleft"), QString("99"));
-  EXPECT_EQ(window->state().shares[2], 7);
+  EXPECT_EQ(window->game().state().shares[2], 7);
 
   const std::size_t notes = out.notes.size();
   out.answers = {true};
@@ -531,8 +543,8 @@ TEST_F(MainWindow, NewGameAsksThenStartsAFreshGame) {
   EXPECT_EQ(ended, 0);
   EXPECT_EQ(text("daysleft"), QString("100"));
   EXPECT_EQ(text("mon"), QString());
-  EXPECT_FALSE(window->state().hasloan());
-  EXPECT_EQ(window->state().shares[2], 0);
+  EXPECT_FALSE(window->game().state().hasloan());
+  EXPECT_EQ(window->game().state().shares[2], 0);
   EXPECT_EQ(lineof(child<QPlainTextEdit>("changeofprice"), 1), QString(" 0"));
   EXPECT_EQ(child<QListWidget>("List1")->currentRow(), -1);
   ASSERT_EQ(out.notes.size(), notes + 1);
@@ -540,7 +552,7 @@ TEST_F(MainWindow, NewGameAsksThenStartsAFreshGame) {
   EXPECT_EQ(out.mainplays, plays + 1);
   // The game left unfinished made no high score; one that ends its period does.
   EXPECT_EQ(scorefiles(), 0);
-  window->state().daysleft = 1;
+  changestate(window->game(), [&](gamestate& state) { state.daysleft = 1; });
   out.answers = {true};
   clickpicture();
   EXPECT_EQ(text("daysleft"), QString("100"));

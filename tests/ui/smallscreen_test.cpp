@@ -24,6 +24,7 @@ namespace cashvale::ui {
 namespace {
 
 using cashvale::testkit::namedchild;
+using cashvale::testkit::changestate;
 
 class SmallScreen : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
@@ -31,7 +32,9 @@ class SmallScreen : public testing::Test, protected cashvale::testkit::boardwith
     window->open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     scroller = child<QScrollArea>("boardscroller");
-    for (double& held : window->state().shares) held = 1;
+    changestate(window->game(), [&](gamestate& state) {
+      for (double& held : state.shares) held = 1;
+    });
   }
 
   // Scrolls the board as a player drags its scroll bar, until that part of the
@@ -88,14 +91,14 @@ TEST_F(SmallScreen, EveryRowOfEveryColumnCanBeReachedAndClicked) {
 TEST_F(SmallScreen, EveryRowOfBothListsCanBeReachedAndClicked) {
   auto* sell = child<QListWidget>("List1");
   auto* buy = child<QListWidget>("List2");
-  window->state().cash = 100000;
+  changestate(window->game(), [&](gamestate& state) { state.cash = 100000; });
   for (int position = 0; position < 30; ++position) {
     SCOPED_TRACE(position);
     const QRect sellrow = sell->visualItemRect(sell->item(position));
     ASSERT_TRUE(scrollintoview(sell->viewport(), sellrow));
     EXPECT_EQ(underpointer(sell->viewport(), sellrow), sell->viewport());
     click(sell->viewport(), sellrow);
-    EXPECT_EQ(window->state().shares[std::size_t(position)], 0);  // sold
+    EXPECT_EQ(window->game().state().shares[std::size_t(position)], 0);  // sold
 
     const QRect buyrow = buy->visualItemRect(buy->item(position));
     ASSERT_TRUE(scrollintoview(buy->viewport(), buyrow));
@@ -114,7 +117,7 @@ TEST_F(SmallScreen, ThePictureCanBeReachedAndClicked) {
   ASSERT_TRUE(scrollintoview(picture, picture->rect()));
   EXPECT_EQ(underpointer(picture, picture->rect()), picture);
   click(picture, picture->rect());
-  EXPECT_EQ(window->state().daysleft, 99);
+  EXPECT_EQ(window->game().state().daysleft, 99);
 }
 
 // A notch of the wheel, sent as the window system would, less the spontaneity

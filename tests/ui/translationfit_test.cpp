@@ -16,9 +16,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "market/newgame.h"
 #include "savegame/scorefile.h"
 #include "savegame/writegame.h"
+#include "support/changestate.h"
+#include "support/heldsound.h"
 #include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
@@ -105,7 +106,8 @@ class TextFit : public testing::TestWithParam<const char*> {
   translations language{{GetParam()}};
   cashvale::testkit::loggingmessagesandtunes out;
   cashvale::testkit::scriptedrandom random{0.9f};
-  gamestate state;
+  gamesession game{out, out, random};
+  const gamestate& state = game.state();
 };
 
 TEST_P(TextFit, TheFacesMeasuredAreTheOnesShipped) {
@@ -116,7 +118,8 @@ TEST_P(TextFit, TheFacesMeasuredAreTheOnesShipped) {
 }
 
 TEST_P(TextFit, MainWindowAndBuyDialog) {
-  mainwindow window(out, out, random, [] {});
+  cashvale::testkit::heldsound sound;
+  mainwindow window(out, out, sound, random, [] {});
   window.open();
   expectfits(window);
   // The menu bar stays one row over the board's width.
@@ -130,7 +133,6 @@ TEST_P(TextFit, MainWindowAndBuyDialog) {
 TEST_P(TextFit, SaveAndLoadWindows) {
   savewindow save(state, out);
   expectfits(save);
-  gamesession game(out, out, random);
   loadwindow load(game);
   expectfits(load);
 }
@@ -159,9 +161,9 @@ TEST_P(TextFit, HighScoresWindow) {
 }
 
 TEST_P(TextFit, PriceHistoryWindow) {
-  newgame(state, out, out);
-  state.shares[0] = 12345;
-  pricehistorywindow window(state);
+  game.newgame();
+  cashvale::testkit::changestate(game, [](gamestate& changed) { changed.shares[0] = 12345; });
+  pricehistorywindow window(game);
   window.showrow(1);
   expectfits(window);
 }
@@ -170,7 +172,7 @@ TEST_P(TextFit, WorthWindow) {
   // A loaded game that has just ended, so that both notes are shown under the title.
   gamesession game(out, out, random);
   game.newgame();
-  game.state().daysleft = 1;
+  cashvale::testkit::changestate(game, [](gamestate& state) { state.daysleft = 1; });
   QTemporaryDir folder;
   const std::filesystem::path saved = QDir(folder.path()).filePath("last.sve").toStdString();
   ASSERT_TRUE(writegame(game.state(), saved, out));

@@ -19,6 +19,7 @@
 
 #include "market/messages.h"
 #include "market/newgame.h"
+#include "support/heldsound.h"
 #include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
@@ -159,7 +160,8 @@ TEST_P(InLanguage, WelcomeLoanMenusAndBuyDialogAreTranslated) {
   ASSERT_EQ(chosen.language(), c.language);
   shownmessagesandtunes out;
   cashvale::testkit::scriptedrandom random(0.9f);
-  mainwindow window(out, out, random, [] {});
+  cashvale::testkit::heldsound sound;
+  mainwindow window(out, out, sound, random, [] {});
   window.open();
   ASSERT_FALSE(out.shown.isEmpty());
   EXPECT_TRUE(out.shown.first().trimmed().startsWith(QString::fromUtf8(c.welcomestart)))
@@ -262,7 +264,8 @@ TEST_P(MenuKeys, AreUniqueInTheMenuBarAndInEveryMenu) {
   const translations chosen({GetParam()});
   shownmessagesandtunes out;
   cashvale::testkit::scriptedrandom random(0.9f);
-  mainwindow window(out, out, random, [] {});
+  cashvale::testkit::heldsound sound;
+  mainwindow window(out, out, sound, random, [] {});
   window.open();
   const QList<QAction*> titles = window.menuBar()->actions();
   ASSERT_GE(titles.size(), 4);
@@ -281,7 +284,8 @@ TEST(InEnglish, WindowsAndNotesAreTheGamesOwnWords) {
     const translations chosen(asked);
     shownmessagesandtunes out;
     cashvale::testkit::scriptedrandom random(0.9f);
-    mainwindow window(out, out, random, [] {});
+    cashvale::testkit::heldsound sound;
+    mainwindow window(out, out, sound, random, [] {});
     window.open();
     EXPECT_EQ(out.shown.first(), displaytext(welcomenote()));
     EXPECT_EQ(menutexts(window), QStringList({"&File", "&Save Game", "&Load Game", "E&xit Game", "&New Game",
@@ -303,7 +307,8 @@ QByteArray savedgameplayedin(const QString& language, const QString& folder) {
   const translations chosen({language});
   cashvale::testkit::loggingmessagesandtunes out;
   cashvale::testkit::scriptedrandom random(0.7f);
-  mainwindow window(out, out, random, [] {});
+  cashvale::testkit::heldsound sound;
+  mainwindow window(out, out, sound, random, [] {});
   window.open();
   cashvale::testkit::namedchild<QAction>(window, "getloan")->trigger();
   cashvale::testkit::clickrow(cashvale::testkit::namedchild<QListWidget>(window, "List2"), 2);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/boardwithfakes.h"
+#include "support/changestate.h"
 #include "support/gamepicture.h"
 #include "support/windowtesting.h"
 #include "ui/board/buywindow.h"
@@ -21,6 +22,7 @@ namespace cashvale {
 namespace {
 
 using testkit::activate;
+using testkit::changestate;
 using testkit::clickrow;
 using testkit::setfrompicture;
 using testkit::visiblewindow;
@@ -51,9 +53,9 @@ TEST_F(TunesHeard, AGameFromTheBoardToTheCreditsRoll) {
   moment(
       "a click on a holding in the Sell list",
       [&] {
-        setfrompicture(window->state(), "ALD held 10");
+        changestate(window->game(), [](gamestate& state) { setfrompicture(state, "ALD held 10"); });
         clickrow(child<QListWidget>("List1"), 0);
-        ASSERT_EQ(window->state().shares[0], 0);
+        ASSERT_EQ(window->game().state().shares[0], 0);
       },
       maintune);
 
@@ -61,7 +63,7 @@ TEST_F(TunesHeard, AGameFromTheBoardToTheCreditsRoll) {
   moment(
       "a click in the Buy list opens the buy dialog",
       [&] {
-        setfrompicture(window->state(), "cash 1000");
+        changestate(window->game(), [](gamestate& state) { setfrompicture(state, "cash 1000"); });
         clickrow(child<QListWidget>("List2"), 0);
         dialog = window->currentbuywindow();
         ASSERT_TRUE(dialog && dialog->isVisible());
@@ -78,13 +80,13 @@ TEST_F(TunesHeard, AGameFromTheBoardToTheCreditsRoll) {
         auto* quantity = dialog->findChild<QLineEdit*>("howmany");
         QTest::keyClicks(quantity, "10");
         QTest::keyClick(quantity, Qt::Key_Return);
-        ASSERT_EQ(window->state().shares[0], 10);
+        ASSERT_EQ(window->game().state().shares[0], 10);
       },
       silence);
 
   // The roll ticks on a timer of its own: what matters is that only the victory tune is heard under it.
   out.heard.clear();
-  setfrompicture(window->state(), "cash 50000   days 1   objective 3   loan blank");
+  changestate(window->game(), [](gamestate& state) { setfrompicture(state, "cash 50000   days 1   objective 3   loan blank"); });
   clickpicture();
   auto* roll = visiblewindow<ui::creditswindow>();
   ASSERT_TRUE(roll) << "the third objective was met";

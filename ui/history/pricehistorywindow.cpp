@@ -16,6 +16,8 @@
 #include "ui/desktop/frontwindow.h"
 #include "ui/history/chartwindowparts.h"
 #include "ui/history/pricechart.h"
+#include "ui/shared/boardwidgets.h"
+#include "ui/shared/gamesession.h"
 
 namespace cashvale::ui {
 
@@ -63,8 +65,8 @@ class historymodel : public QAbstractTableModel {
   int row_ = 1;
 };
 
-pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state) {
+pricehistorywindow::pricehistorywindow(gamesession& game, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(game.state()) {
   setObjectName("pricehistory");
   answerfreshkeysonly(this);
   paintchartwindow(this);
@@ -114,6 +116,10 @@ pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
   layout->addLayout(bottom);
   setFocusProxy(chart_);
   toggle_->installEventFilter(this);
+  // After an advance, a trade or a load; a hidden window reads it when shown again.
+  connect(&game, &gamesession::changed, this, [this] {
+    if (isVisible()) refresh();
+  });
 }
 
 pricehistorywindow::~pricehistorywindow() = default;

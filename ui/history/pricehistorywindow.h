@@ -12,22 +12,21 @@ class QTableView;
 
 namespace cashvale::ui {
 
+class gamesession;
 class pricechart;
 class historymodel;
 
 // Not modal. One window serves every stock: showrow points it at another.
-// Up and Down step to the previous and next stock, Escape closes it.
+// Up and Down step to the previous and next stock, Escape closes it. While it
+// is shown, it reads the game again on each change the session tells.
 class pricehistorywindow : public QWidget {
   Q_OBJECT
  public:
-  explicit pricehistorywindow(const gamestate& state, QWidget* parent = nullptr);
+  explicit pricehistorywindow(gamesession& game, QWidget* parent = nullptr);
   ~pricehistorywindow() override;
 
   // Shows the window for a row 1..30, brought to the front.
   void showrow(int row);
-  // Reads the game again: after an advance, a trade or a load.
-  void refresh();
-
   int row() const { return row_; }
   pricechart* chart() const { return chart_; }
   QTableView* table() const { return table_; }
@@ -38,6 +37,7 @@ class pricehistorywindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void refresh();
   void step(int by);
   bool steppingkey(QKeyEvent* event);
 

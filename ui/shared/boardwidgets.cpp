@@ -401,11 +401,6 @@ QLabel* makestatus(QWidget* parent, const QString& text, const twipsplace& place
   return status;
 }
 
-namespace {
-// Where a status value stands while its text fits.
-const char* const ownplace = "cashvaleownplace";
-}  // namespace
-
 QLineEdit* makestatusvalue(QWidget* parent, const QString& caption, const twipsplace& place, QColor colour,
                            double points, Qt::Alignment alignment) {
   static const bool readable = (QAccessible::installFactory(readstatusvalue), true);
@@ -428,13 +423,12 @@ QLineEdit* makestatusvalue(QWidget* parent, const QString& caption, const twipsp
   value->setPalette(colours);
   value->setAutoFillBackground(false);
   value->setGeometry(place.pixels());
-  value->setProperty(ownplace, place.pixels());
   return value;
 }
 
-void showcentredstatus(QLineEdit* value, const QString& text) {
+void showcentredstatus(QLineEdit* value, const twipsplace& own, const QString& text) {
   value->setText(text);
-  const QRect place = value->property(ownplace).toRect();
+  const QRect place = own.pixels();
   // The text margins above take back the line edit's own; a little more keeps the cursor's column.
   const int needed = value->fontMetrics().horizontalAdvance(text) + 6;
   QRect shown = place;

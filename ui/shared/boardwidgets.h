@@ -58,7 +58,8 @@ QLineEdit* makestatusvalue(QWidget* parent, const QString& caption, const twipsp
                            double points, Qt::Alignment alignment);
 
 // Shows the text in a centred status value, which grows about its middle as
-// far as the whole text needs and goes back to its own place when it fits.
-void showcentredstatus(QLineEdit* value, const QString& text);
+// far as the whole text needs and goes back to its own place, the one it was
+// made in, when it fits.
+void showcentredstatus(QLineEdit* value, const twipsplace& own, const QString& text);
 
 }  // namespace cashvale::ui

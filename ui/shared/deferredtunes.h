@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "market/tunes.h"
+#include "ui/shared/soundsetting.h"
 
 class QWidget;
 
@@ -21,7 +22,7 @@ namespace cashvale::ui {
 // player let go while it loads is hushed and kept until it is done, then dropped,
 // or taken back if sound is on again by then. So at most one player is loading or
 // playing, and the last choice holds.
-class deferredtunes : public QObject, public cashvale::tunes {
+class deferredtunes : public QObject, public cashvale::tunes, public soundswitch {
   Q_OBJECT
  public:
   using makeplayer = std::function<std::unique_ptr<cashvale::loadingtunes>()>;
@@ -40,9 +41,10 @@ class deferredtunes : public QObject, public cashvale::tunes {
   // Sound off silences both tunes at once: the player is let go, which stops
   // what it plays, and none is made until sound is on again. Off before the
   // start, the sound module is not even loaded. On again after a player that
-  // could not be made or came out silent tries a new one.
-  void setsound(bool on);
-  bool soundon() const { return soundon_; }
+  // could not be made or came out silent tries a new one. The choice for the
+  // run is held here, and nowhere else.
+  void setsound(bool on) override;
+  bool soundon() const override { return soundon_; }
 
   // The player that plays, once it has been made and while sound is on; it may
   // be missing, and then the game is silent until sound is turned on again.

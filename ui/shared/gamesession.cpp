@@ -1,6 +1,8 @@
 // Each rule is run, then the change is told; a box on the way tells it first.
 #include "ui/shared/gamesession.h"
 
+#include <utility>
+
 #include "market/dayadvance.h"
 #include "market/newgame.h"
 #include "savegame/readgame.h"
@@ -34,6 +36,7 @@ gamesession::~gamesession() = default;
 messages& gamesession::out() { return *out_; }
 
 void gamesession::newgame() {
+  loaded_ = false;
   cashvale::newgame(state_, *out_, music_);
   worth_.newgame(state_);
   tell();
@@ -76,8 +79,14 @@ bool gamesession::readgame(const std::filesystem::path& name) {
   const bool loaded = cashvale::readgame(state_, name, *out_);
   if (!loaded) return false;
   worth_.loaded(state_);
+  loaded_ = true;
   tell();
   return true;
+}
+
+void gamesession::replacestate(gamestate state) {
+  state_ = std::move(state);
+  tell();
 }
 
 }  // namespace cashvale::ui

@@ -15,10 +15,16 @@
 
 namespace cashvale::ui {
 
-// Every rule a window runs goes through here, and every change it makes to the
-// state is told by one signal, changed(): once the rule is done, and before
+// The one way the state changes: every rule that changes it runs here, and so
+// does a game set up by hand (the tests and tools), by replacestate(). Each
+// change is told by one signal, changed(): once the rule is done, and before
 // each box it opens, so the board behind a box already shows what the rule has
-// done so far. The windows never show the state on their own account.
+// done so far. Every window that shows the state listens to changed() and
+// never shows it on its own account.
+//
+// Rules that only read the state may be run by a window on state() directly:
+// the buy window works out its offer by openbuy, the save window writes the
+// game out by writegame.
 class gamesession : public QObject {
   Q_OBJECT
  public:
@@ -26,10 +32,11 @@ class gamesession : public QObject {
   ~gamesession() override;
 
   const gamestate& state() const { return state_; }
-  // For the tests and tools that set a game up by hand; tell() shows it then.
-  gamestate& state() { return state_; }
   // The player's worth over the days of this game, or of the game that ended last.
   const worthbook& worth() const { return worth_; }
+  // Whether the game was read from a file, rather than started afresh: the
+  // high-score table records it. A read sets it, a new game clears it.
+  bool loaded() const { return loaded_; }
   // The boxes of the game: each tells the change first.
   messages& out();
   tunes& music() { return music_; }
@@ -45,8 +52,9 @@ class gamesession : public QObject {
   void tellobjective();
   bool readgame(const std::filesystem::path& name);
 
-  // Tells a change made outside the rules.
-  void tell() { emit changed(); }
+  // A game set up by hand, for the tests and tools: the state is replaced
+  // whole, and told. Whether it was loaded stays as it was.
+  void replacestate(gamestate state);
 
  signals:
   void changed();
@@ -54,8 +62,11 @@ class gamesession : public QObject {
  private:
   class tellingmessages;
 
+  void tell() { emit changed(); }
+
   gamestate state_;
   worthbook worth_;
+  bool loaded_ = false;
   std::unique_ptr<tellingmessages> out_;
   tunes& music_;
   randomsource& random_;

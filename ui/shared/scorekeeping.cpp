@@ -26,10 +26,10 @@ scorekeeping::scorekeeping(std::function<void(const std::string&)> tell, QObject
 
 scorekeeping::~scorekeeping() { finish(); }
 
-void scorekeeping::enterendedgame(const gamestate& state, bool won) {
+void scorekeeping::enterendedgame(const gamestate& state, bool won, bool loaded) {
   if (!folder_ || folder_->empty()) return;
   // The name is looked up with the entry: the account database may be slow to answer too.
-  auto entry = endedgame(state, won, loaded_, {}, QDateTime::currentSecsSinceEpoch());
+  auto entry = endedgame(state, won, loaded, {}, QDateTime::currentSecsSinceEpoch());
   if (!entry) return;
   ++pending_;
   worker_.start([this, folder = *folder_, entry = *entry]() mutable {

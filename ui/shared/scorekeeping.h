@@ -37,15 +37,13 @@ class scorekeeping : public QObject {
   void keepin(std::filesystem::path folder) { folder_ = std::move(folder); }
   const std::optional<std::filesystem::path>& folder() const { return folder_; }
 
-  void newgame() { loaded_ = false; }
-  void gameloaded() { loaded_ = true; }
-
   // Starts entering the game that has just ended, and returns at once: the
   // lock may be held by another copy of the program for a while, and the
   // disk may be slow. Games are entered in the order they ended; each one
   // that cannot be kept is said on standard error. A game whose objective is
-  // none of the three is not entered.
-  void enterendedgame(const gamestate& state, bool won);
+  // none of the three is not entered. loaded says whether the game was
+  // continued from a file.
+  void enterendedgame(const gamestate& state, bool won, bool loaded);
   // Waits until every game that ended so far is entered.
   void finish();
   // Whether a game is still being entered.
@@ -60,7 +58,6 @@ class scorekeeping : public QObject {
  private:
   std::function<void(const std::string&)> tell_;
   std::optional<std::filesystem::path> folder_;
-  bool loaded_ = false;
   int pending_ = 0;
   std::optional<enteredgame> last_;
   QThreadPool worker_;  // one thread, so games are entered in the order they ended

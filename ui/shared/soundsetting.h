@@ -21,4 +21,14 @@ bool soundwanted();
 // No lock is taken: two copies of the game writing at once each leave a whole file.
 bool keepsoundwanted(bool on);
 
+// Where the choice is held for this run, read from the settings once at the
+// start: the View menu's Sound shows it and turns it (and keeps it for the next
+// start by keepsoundwanted).
+class soundswitch {
+ public:
+  virtual ~soundswitch() = default;
+  virtual bool soundon() const = 0;
+  virtual void setsound(bool on) = 0;
+};
+
 }  // namespace cashvale::ui

@@ -12,7 +12,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "market/newgame.h"
 #include "support/boardwithfakes.h"
 #include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
@@ -28,11 +27,12 @@ namespace cashvale::ui {
 namespace {
 
 using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::changestate;
 
 class BuyDialog : public testing::Test {
  protected:
   void SetUp() override {
-    newgame(state, out, out);
+    game.newgame();
     out = loggingmessagesandtunes();
     owner.show();
     dialog = new buywindow(game, &owner);
@@ -47,11 +47,14 @@ class BuyDialog : public testing::Test {
   bool waitfordeletion() {
     return QTest::qWaitFor([this] { return dialog.isNull(); }, 5000);
   }
+  void setcash(double cash) {
+    changestate(game, [&](gamestate& changed) { changed.cash = cash; });
+  }
 
   loggingmessagesandtunes out;
   cashvale::testkit::scriptedrandom random;
   gamesession game{out, out, random};
-  gamestate& state = game.state();
+  const gamestate& state = game.state();
   QPointer<buywindow> dialog;
   QWidget owner;
 };
@@ -72,7 +75,7 @@ TEST_F(BuyDialog, EveryPieceStandsWhereTheTablePutsIt) {
 }
 
 TEST_F(BuyDialog, ShowsTheRowAndTakesTheFocus) {
-  state.cash = 1000;
+  setcash(1000);
   dialog->openbuy(4);
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_FALSE(dialog->isModal());
@@ -87,7 +90,7 @@ TEST_F(BuyDialog, ShowsTheRowAndTakesTheFocus) {
 
 // A screen reader skips the dialog's short labels; the focused box reads the whole question, for the latest row.
 TEST_F(BuyDialog, TheQuantityBoxReadsTheWholeQuestion) {
-  state.cash = 1000;
+  setcash(1000);
   QAccessibleInterface* box = QAccessible::queryAccessibleInterface(quantity());
   ASSERT_NE(box, nullptr);
   dialog->openbuy(4);
@@ -109,7 +112,7 @@ TEST_F(BuyDialog, SecondOpenReplacesTheLabelsAndKeepsTheQuantity) {
 }
 
 TEST_F(BuyDialog, OkBuysAndCloses) {
-  state.cash = 1000;
+  setcash(1000);
   dialog->openbuy(1);
   QTest::keyClicks(quantity(), "2.7");
   click("ok");
@@ -121,7 +124,7 @@ TEST_F(BuyDialog, OkBuysAndCloses) {
 // Enter held down on the buy list opens the dialog and goes on repeating: the
 // repeats buy nothing, and a fresh press does.
 TEST_F(BuyDialog, EnterHeldFromTheBoardDoesNotBuy) {
-  state.cash = 1000;
+  setcash(1000);
   dialog->openbuy(1);
   QTest::keyClicks(quantity(), "2");
   for (int i = 0; i < 5; ++i) {
@@ -140,7 +143,7 @@ TEST_F(BuyDialog, EnterHeldFromTheBoardDoesNotBuy) {
 }
 
 TEST_F(BuyDialog, CancelClosesWithNoChange) {
-  state.cash = 1000;
+  setcash(1000);
   dialog->openbuy(1);
   QTest::keyClicks(quantity(), "5");
   click("cancel");
@@ -149,7 +152,7 @@ TEST_F(BuyDialog, CancelClosesWithNoChange) {
 }
 
 TEST_F(BuyDialog, NotANumberDoesNothing) {
-  state.cash = 1000;
+  setcash(1000);
   dialog->openbuy(1);
   for (const char* typed : {"", "abc", "5abc", "0"}) {
     quantity()->setText(typed);
@@ -162,7 +165,7 @@ TEST_F(BuyDialog, NotANumberDoesNothing) {
 }
 
 TEST_F(BuyDialog, WideMaximumIsNotCutOff) {
-  state.cash = 1000000;
+  setcash(1000000);
   dialog->openbuy(30);
   auto* maxshares = dialog->findChild<QLabel*>("max1");
   EXPECT_EQ(maxshares->text(), QString("28571"));
@@ -207,7 +210,7 @@ struct queuedcase {
 class QueuedInput : public BuyDialog, public testing::WithParamInterface<queuedcase> {};
 
 TEST_P(QueuedInput, OneOpeningBuysAtMostOnce) {
-  state.cash = 1000;
+  setcash(1000);
   dialog->openbuy(1);
   quantity()->setText("2");
   for (input what : GetParam().inputs) post(dialog, what);
@@ -228,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<queuedcase>& info) { return std::string(info.param.name); });
 
 TEST_F(BuyDialog, ReopeningWhileOpenStillBuysOnce) {
-  state.cash = 1000;
+  setcash(1000);
   dialog->openbuy(1);
   quantity()->setText("2");
   dialog->openbuy(2);  // $79
@@ -256,11 +259,11 @@ class BuyFromTheBoard : public testing::Test, protected cashvale::testkit::board
 };
 
 TEST_F(BuyFromTheBoard, ANewOpeningBeforeTheOldDialogIsDeletedBuysAgain) {
-  window->state().cash = 1000;
+  changestate(window->game(), [&](gamestate& state) { state.cash = 1000; });
   QPointer<buywindow> first = openrow(0);
   ASSERT_TRUE(first);
   buy(first, "2");
-  ASSERT_EQ(window->state().shares[0], 2.0);
+  ASSERT_EQ(window->game().state().shares[0], 2.0);
   const int playsbefore = out.mainplays;
   // The list click comes while the closed dialog still waits for its deletion.
   buywindow* second = openrow(1);
@@ -272,8 +275,8 @@ TEST_F(BuyFromTheBoard, ANewOpeningBeforeTheOldDialogIsDeletedBuysAgain) {
   EXPECT_TRUE(second->isVisible());
   EXPECT_EQ(second->findChild<QLineEdit*>("howmany")->text(), QString()) << "a new dialog has an empty quantity";
   buy(second, "3");
-  EXPECT_EQ(window->state().shares[1], 3.0);
-  EXPECT_EQ(*window->state().cash, 1000.0 - 2 * 42 - 3 * 79);
+  EXPECT_EQ(window->game().state().shares[1], 3.0);
+  EXPECT_EQ(*window->game().state().cash, 1000.0 - 2 * 42 - 3 * 79);
 }
 
 }  // namespace

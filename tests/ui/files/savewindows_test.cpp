@@ -23,6 +23,7 @@
 #include "savegame/nametext.h"
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
+#include "support/changestate.h"
 #include "support/freshgame.h"
 #include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
@@ -95,13 +96,18 @@ class FileWindows : public testing::Test {
   void SetUp() override {
     previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(qpath(folder.path())));
-    cashvale::testkit::startfreshgame(state, out);
+    game.newgame();
+    out.notes.clear();
   }
   void TearDown() override { QDir::setCurrent(previous); }
 
   void show(QWidget& window) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  void setcash(double cash) {
+    cashvale::testkit::changestate(game, [&](gamestate& changed) { changed.cash = cash; });
   }
 
   // A saved game with the given cash, written beside the test.
@@ -119,7 +125,7 @@ class FileWindows : public testing::Test {
   loggingmessagesandtunes out;
   cashvale::testkit::scriptedrandom random;
   cashvale::ui::gamesession game{out, out, random};
-  gamestate& state = game.state();
+  const gamestate& state = game.state();
 };
 
 // Each widget stands where the window's table puts it.
@@ -200,7 +206,7 @@ TEST_F(FileWindows, BothStartInTheCurrentFolderShowingSavedGamesOnly) {
 }
 
 TEST_F(FileWindows, BareNameIsSavedWithTheExtensionInTheShownFolder) {
-  state.cash = 2500;
+  setcash(2500);
   savewindow save(state, out);
   show(save);
   const parts p(&save);
@@ -625,7 +631,7 @@ TEST_P(NameEncodings, ThePickedFileIsTheOneLoadedAndSavedAndTheTwinStaysByteForB
   EXPECT_EQ(state.cash, 1111) << c.what << ": the picked file is loaded, not its twin";
   EXPECT_TRUE(load.isHidden());
 
-  state.cash = 3333;
+  setcash(3333);
   savewindow save(state, out);
   show(save);
   const parts sp(&save);
@@ -725,7 +731,7 @@ TEST_F(FileWindows, FoldersOfAnyBytesAreShownEnteredAndLeft) {
 }
 
 TEST_F(FileWindows, LoadingANameWithoutAFileIsRefused) {
-  state.cash = 321;
+  setcash(321);
   loadwindow load(game);
   QSignalSpy loaded(&load, &loadwindow::gameloaded);
   show(load);

@@ -30,6 +30,7 @@ namespace {
 using cashvale::testkit::loggingmessagesandtunes;
 using cashvale::testkit::paintcounter;
 using cashvale::testkit::scriptedrandom;
+using cashvale::testkit::changestate;
 
 QString company(int row) { return QString::fromLatin1(stock(row).company); }
 
@@ -52,7 +53,7 @@ class PriceHistoryWindow : public testing::Test, protected cashvale::testkit::bo
     return board.historywindow();
   }
   void advance() { clickpicture(); }
-  const pricehistory& history() { return board.state().history; }
+  const pricehistory& history() { return board.game().state().history; }
 
   mainwindow& board = *window;  // the tests' "window" is the price history's
 };
@@ -139,8 +140,7 @@ TEST_F(PriceHistoryWindow, TheHoldingShowsUnderTheTitleWhileSharesAreHeld) {
   pricehistorywindow* window = doubleclick(5);
   auto* holding = window->findChild<QLabel*>("holding");
   EXPECT_FALSE(holding->isVisible());
-  board.state().shares[4] = 30;
-  board.showstate();
+  changestate(board.game(), [&](gamestate& state) { state.shares[4] = 30; });
   EXPECT_TRUE(holding->isVisible());
   EXPECT_EQ(holding->text(), QString("You hold 30 shares, worth 1590"));
   QTest::keyClick(window->chart(), Qt::Key_Down);

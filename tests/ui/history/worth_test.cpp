@@ -13,6 +13,7 @@
 
 #include "savegame/writegame.h"
 #include "support/boardwithfakes.h"
+#include "support/changestate.h"
 #include "ui/history/worthchart.h"
 #include "ui/history/worthwindow.h"
 #include "ui/mainwindow.h"
@@ -21,6 +22,7 @@ namespace cashvale::ui {
 namespace {
 
 using rows = std::vector<std::vector<QString>>;
+using testkit::changestate;
 
 class WorthWindow : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
@@ -60,14 +62,12 @@ class WorthWindow : public testing::Test, protected cashvale::testkit::boardwith
   }
   // A short first objective: three days, met with 2500 in cash on its last day.
   void reachfirstobjective() {
-    board.state().daysleft = 3;
-    board.game().tell();
+    changestate(board.game(), [&](gamestate& state) { state.daysleft = 3; });
     clickpicture();
-    board.state().cash = 2500;
-    board.game().tell();
+    changestate(board.game(), [&](gamestate& state) { state.cash = 2500; });
     clickpicture();
     clickpicture();
-    ASSERT_EQ(board.state().level, 2);
+    ASSERT_EQ(board.game().state().level, 2);
   }
 
   ui::mainwindow& board = *window;
@@ -113,11 +113,13 @@ TEST_F(WorthWindow, ListsAndDrawsEachDayWithTheObjectiveReached) {
   EXPECT_EQ(window->tabletoggle()->text(), QString("&Chart view"));
   EXPECT_TRUE(window->table()->isVisible());
   EXPECT_EQ(window->table()->accessibleName(), QString("Worth table"));
-  board.state().shares[0] = 10;
-  board.state().cash = 100;
+  changestate(board.game(), [&](gamestate& state) {
+    state.shares[0] = 10;
+    state.cash = 100;
+  });
   clickpicture();
   ASSERT_EQ(listed(*window).size(), 5u);
-  EXPECT_EQ(listed(*window)[4], (std::vector<QString>{"5", QString::number(100 + 10 * board.state().prices[0]), ""}));
+  EXPECT_EQ(listed(*window)[4], (std::vector<QString>{"5", QString::number(100 + 10 * board.game().state().prices[0]), ""}));
 }
 
 TEST_F(WorthWindow, ALoanOwedCountsAgainstTheWorth) {
@@ -130,10 +132,12 @@ TEST_F(WorthWindow, ALoanOwedCountsAgainstTheWorth) {
 TEST_F(WorthWindow, ALoadedGameSaysItStartsAtTheDayOfTheLoad) {
   QTemporaryDir folder;
   const std::filesystem::path saved = QDir(folder.path()).filePath("midgame.sve").toStdString();
-  board.state().level = 2;
-  board.state().daysleft = 120;
-  board.state().cash = 4000;
-  ASSERT_TRUE(writegame(board.state(), saved, out));
+  changestate(board.game(), [&](gamestate& state) {
+    state.level = 2;
+    state.daysleft = 120;
+    state.cash = 4000;
+  });
+  ASSERT_TRUE(writegame(board.game().state(), saved, out));
   board.game().newgame();
   clickpicture();
   worthwindow* window = openworth();
@@ -158,9 +162,10 @@ class WorthAtTheEnd : public WorthWindow, public testing::WithParamInterface<end
 
 TEST_P(WorthAtTheEnd, TheLastBoxIsAnsweredAsEverAndTheEndedGameStaysUntilTheNextFirstDay) {
   worthwindow* window = openworth();
-  board.state().daysleft = 2;
-  board.state().cash = 700;
-  board.game().tell();
+  changestate(board.game(), [&](gamestate& state) {
+    state.daysleft = 2;
+    state.cash = 700;
+  });
   clickpicture();
   out.answers = {GetParam().playagain};
   clickpicture();
@@ -172,8 +177,8 @@ TEST_P(WorthAtTheEnd, TheLastBoxIsAnsweredAsEverAndTheEndedGameStaysUntilTheNext
     return;
   }
   EXPECT_EQ(ended, 0);
-  EXPECT_EQ(board.state().daysleft, 100) << "a new game";
-  EXPECT_EQ(board.state().cashorzero(), 0);
+  EXPECT_EQ(board.game().state().daysleft, 100) << "a new game";
+  EXPECT_EQ(board.game().state().cashorzero(), 0);
   ASSERT_TRUE(window->isVisible());
   EXPECT_EQ(listed(*window), endedgame);
   EXPECT_EQ(window->note()->text(), QString("This game is over: it stays here until the next game's first day."));

@@ -14,6 +14,7 @@
 #include "market/stocktable.h"
 #include "savegame/highscores.h"
 #include "support/boardwithfakes.h"
+#include "support/changestate.h"
 #include "support/windowtesting.h"
 #include "ui/board/buywindow.h"
 #include "ui/history/pricehistorywindow.h"
@@ -24,7 +25,9 @@
 namespace {
 
 using namespace cashvale::ui;
+using cashvale::gamestate;
 using cashvale::testkit::activate;
+using cashvale::testkit::changestate;
 
 QString wholetext(const howtofigures& figures) {
   QStringList lines;
@@ -194,8 +197,7 @@ TEST_F(HowToFromWindows, F1FromTheBoardOpensItAndEscapeClosesIt) {
 
 // From each side window F1 opens it, or brings the open one forward; closed, it gives the keys back there.
 TEST_F(HowToFromWindows, F1FromEverySideWindowBringsItForward) {
-  board.state().cash = 1000;
-  board.showstate();
+  changestate(board.game(), [](gamestate& state) { state.cash = 1000; });
   const auto opened = [&](const char* how) -> QWidget* {
     const std::string what = how;
     if (what == "buy") {

@@ -32,6 +32,9 @@
 
 namespace {
 
+using cashvale::gamestate;
+using cashvale::testkit::changestate;
+
 using cashvale::readscorefile;
 using cashvale::readtable;
 using cashvale::scoreentry;
@@ -209,7 +212,7 @@ class ScoreEntering : public testing::Test, protected cashvale::testkit::boardwi
     out.notes.clear();
   }
   void endperiod() {
-    window->state().daysleft = 1;
+    changestate(window->game(), [&](gamestate& state) { state.daysleft = 1; });
     clickpicture();
   }
   // The game's end is entered off the window's thread.
@@ -234,13 +237,15 @@ TEST_F(ScoreEntering, TheViewMenuHasHighScoresAfterTheObjective) {
   EXPECT_EQ(entries.indexOf("&High Scores"), entries.indexOf("&Objective") + 1);
 }
 
-TEST_F(ScoreEntering, AGameOverIsEnteredWhateverTheAnswerAndShownHighlighted) {
-  window->state().cash = 1999;
+TEST_F(ScoreEntering, AGameOverIsRecordedWhateverTheAnswerAndShownHighlighted) {
+  changestate(window->game(), [&](gamestate& state) { state.cash = 1999; });
   out.answers = {true};  // play again
   endperiod();
   ASSERT_EQ(out.questions.size(), 1u);
-  window->state().level = 2;
-  window->state().cash = 50;
+  changestate(window->game(), [&](gamestate& state) {
+    state.level = 2;
+    state.cash = 50;
+  });
   out.answers = {false};  // then stop
   endperiod();
   EXPECT_EQ(ended, 1);
@@ -269,15 +274,15 @@ TEST_F(ScoreEntering, AnOpenTableShowsTheGameThatJustEnded) {
   highscoreswindow* shown = window->scoreswindow();
   ASSERT_TRUE(shown && shown->isVisible());
   EXPECT_EQ(shown->table()->rowCount(), 0);
-  window->state().cash = 1999;
+  changestate(window->game(), [&](gamestate& state) { state.cash = 1999; });
   out.answers = {true};
   endperiod();
   ASSERT_TRUE(QTest::qWaitFor([&] { return shown->table()->rowCount() == 1; }, 20000)) << "no row came";
   EXPECT_EQ(shown->table()->item(0, 3)->text(), QString("1999"));
 }
 
-TEST_F(ScoreEntering, AWinFromALoadedGameIsEnteredAsLoaded) {
-  cashvale::gamestate saved = window->state();
+TEST_F(ScoreEntering, AWinFromALoadedGameIsRecordedAsLoaded) {
+  cashvale::gamestate saved = window->game().state();
   saved.level = 3;
   saved.cash = 60000;
   saved.daysleft = 1;
@@ -302,13 +307,41 @@ TEST_F(ScoreEntering, AWinFromALoadedGameIsEnteredAsLoaded) {
     if (top->objectName() == "credits") top->close();
 }
 
+// Whether the game was continued from a file follows the game, however it was read:
+// through the session itself as through the File menu, and a new game is fresh again.
+TEST_F(ScoreEntering, AGameReadAnyWayIsRecordedAsLoadedUntilANewGame) {
+  struct route {
+    const char* name;
+    bool newgameafter;
+    bool loaded;
+  };
+  const fs::path file = folder / "kept.sve";
+  ASSERT_TRUE(cashvale::writegame(window->game().state(), file, out));
+  for (const route& r : {route{"read by the session", false, true}, route{"read, then a new game", true, false}}) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(window->game().readgame(file));
+    if (r.newgameafter) {
+      out.answers = {true};
+      trigger("newgame");
+      ASSERT_EQ(window->game().state().daysleft, 100);
+    }
+    changestate(window->game(), [&](gamestate& state) { state.cash = 1999; });
+    out.answers = {true};  // a game over, played again
+    endperiod();
+    waitforrecords();
+    ASSERT_TRUE(window->scores().lastgame());
+    EXPECT_EQ(window->scores().lastgame()->entry.loaded, r.loaded);
+  }
+  EXPECT_EQ(readscorefile(scores).entries.size(), 2u);
+}
+
 // The game's own boxes stay exactly as they are: no box is added for the table, after No
 // (the program ends at once) nor before the welcome of a game played again.
 TEST_F(ScoreEntering, AScoreThatCannotBeKeptAddsNoBoxAndIsSaidInTheTableWindow) {
   cashvale::testkit::writecontent(folder / "file", {'x'});
   const fs::path unfit = folder / "file" / "cashvale";  // no folder can be made there
   window->keepscoresin(unfit);
-  window->state().cash = 1999;
+  changestate(window->game(), [&](gamestate& state) { state.cash = 1999; });
   out.answers = {true};
   endperiod();
   ASSERT_EQ(out.questions.size(), 1u);
@@ -338,7 +371,7 @@ TEST_F(ScoreEntering, AGameThatDidNotRankIsSaidSoAndNoOldRowIsHighlighted) {
   std::vector<scoreentry> better;
   for (int i = 0; i < 10; ++i) better.push_back({"Ann", false, 2, 60000.0 + i, 400, noon + i, false});
   writetable(scores, better);  // ten games over at objective 2
-  window->state().cash = 1999;
+  changestate(window->game(), [&](gamestate& state) { state.cash = 1999; });
   out.answers = {true};
   endperiod();
   waitforrecords();
@@ -352,8 +385,10 @@ TEST_F(ScoreEntering, AGameThatDidNotRankIsSaidSoAndNoOldRowIsHighlighted) {
   EXPECT_EQ(shown->lastgamenote()->text(), QString("The game you just played did not rank among the ten best."));
 
   // The next game that ranks is highlighted again, and the line goes.
-  window->state().level = 3;  // a game over at objective 3 ranks first
-  window->state().cash = 50;
+  changestate(window->game(), [&](gamestate& state) {
+    state.level = 3;  // a game over at objective 3 ranks first
+    state.cash = 50;
+  });
   out.answers = {true};
   endperiod();
   ASSERT_TRUE(QTest::qWaitFor([&] { return shown->newestrow() >= 0; }, 20000)) << "the ranking game is not shown";
@@ -367,7 +402,7 @@ TEST_F(ScoreEntering, AHeldLockDoesNotHoldUpTheNextGame) {
   const int held = ::open((scores / ".highscores.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  window->state().cash = 1999;
+  changestate(window->game(), [&](gamestate& state) { state.cash = 1999; });
   out.answers = {true};
   endperiod();
   // The new game's welcome was said while the entry still waits for the lock.
@@ -394,9 +429,9 @@ TEST(ScoreKeeping, SaysEachGameNotKeptInOneLineWithTheFileAndTheReason) {
   cashvale::gamestate state;
   cashvale::testkit::loggingmessagesandtunes said;
   cashvale::testkit::startfreshgame(state, said);
-  keeper.enterendedgame(state, false);
-  keeper.enterendedgame(state, true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.entering(); }, 20000)) << "the games were not entered";
+  keeper.enterendedgame(state, false, false);
+  keeper.enterendedgame(state, true, false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.entering(); }, 20000)) << "the games were not recorded";
   const std::string line = "cashvale: your score could not be kept in the high-score table \"" +
                            (folder / "file" / cashvale::scorefilename).string() +
                            "\": its folder's name is taken by a file\n";

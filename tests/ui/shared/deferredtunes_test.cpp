@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devkit/paintcounter.h"
+#include "support/heldsound.h"
 #include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "ui/mainwindow.h"
@@ -316,9 +317,8 @@ TEST(SoundMenu, OffSilencesAPlayingTuneAndStaysOffAfterARestart) {
       ++made;
       return std::make_unique<stoppingtunes>(heard, stopped);
     });
-    window = std::make_unique<mainwindow>(out, *tunes, random, [] {});
     tunes->setsound(cashvale::ui::soundwanted());
-    QObject::connect(window.get(), &mainwindow::soundswitched, tunes.get(), &deferredtunes::setsound);
+    window = std::make_unique<mainwindow>(out, *tunes, *tunes, random, [] {});
     tunes->startafterfirstpaint(window.get());
     window->open();
     ASSERT_TRUE(startedsoon(*tunes));
@@ -348,6 +348,30 @@ TEST(SoundMenu, OffSilencesAPlayingTuneAndStaysOffAfterARestart) {
   sound->trigger();  // on again, and kept on for the tests after this one
   EXPECT_EQ(made, 1);
   EXPECT_TRUE(cashvale::ui::soundwanted());
+}
+
+// The menu shows the choice held for this run, not what the settings file says
+// now: the file is read once, at the start, by whoever holds the choice.
+TEST(SoundMenu, ShowsAndTurnsTheChoiceItIsGiven) {
+  using cashvale::ui::mainwindow;
+  ASSERT_TRUE(cashvale::ui::soundwanted());
+  cashvale::testkit::loggingmessagesandtunes out;
+  cashvale::testkit::scriptedrandom random(0.9f);
+  cashvale::testkit::heldsound sound;
+  sound.setsound(false);
+  mainwindow window(out, out, sound, random, [] {});
+  QAction* menu = window.findChild<QAction*>("sound");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->isChecked());
+  menu->trigger();
+  EXPECT_TRUE(menu->isChecked());
+  EXPECT_TRUE(sound.soundon());
+  EXPECT_TRUE(cashvale::ui::soundwanted());  // kept for the next start
+  menu->trigger();
+  EXPECT_FALSE(sound.soundon());
+  EXPECT_FALSE(cashvale::ui::soundwanted());
+  menu->trigger();  // on again, as the tests after this one expect
+  EXPECT_TRUE(sound.soundon());
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "devkit/tempfolder.h"
+#include "savegame/writegame.h"
+#include "support/changestate.h"
 #include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "ui/shared/boardwidgets.h"
@@ -14,6 +17,7 @@ namespace {
 
 using cashvale::testkit::loggingmessagesandtunes;
 using cashvale::testkit::scriptedrandom;
+using cashvale::testkit::changestate;
 
 // Notes and questions that keep how many changes had been told when they opened.
 class countingboxes : public loggingmessagesandtunes {
@@ -48,8 +52,10 @@ TEST_F(GameSession, NewGameTellsBeforeTheWelcomeNoteAndOnceDone) {
 
 TEST_F(GameSession, EachActionTellsItsChangeOnce) {
   game.newgame();
-  game.state().cash = 0;
-  game.state().shares[0] = 2;
+  changestate(game, [&](gamestate& state) {
+    state.cash = 0;
+    state.shares[0] = 2;
+  });
   struct action {
     const char* name;
     std::function<void()> run;
@@ -81,6 +87,37 @@ TEST_F(GameSession, ARefusedLoadTellsOnlyBeforeItsNote) {
   EXPECT_EQ(told.count(), before + 1);
   EXPECT_EQ(out.notes.size(), 2u);
   EXPECT_EQ(game.state().cash, kept.cash);
+}
+
+TEST_F(GameSession, AGameSetUpByHandIsTakenWholeAndToldOnce) {
+  game.newgame();
+  gamestate setup = game.state();
+  setup.cash = 4321;
+  setup.shares[7] = 9;
+  const qsizetype before = told.count();
+  game.replacestate(setup);
+  EXPECT_EQ(told.count(), before + 1);
+  EXPECT_EQ(game.state().cash, 4321);
+  EXPECT_EQ(game.state().shares[7], 9);
+}
+
+// The high-score table records whether a game was continued from a file: a
+// read that succeeds says so, until a new game starts; a refused read, or a game
+// set up by hand, changes nothing.
+TEST_F(GameSession, AGameReadFromAFileIsLoadedUntilANewGame) {
+  const cashvale::testkit::tempfolder folder;
+  const std::filesystem::path file = folder / "kept.sve";
+  game.newgame();
+  ASSERT_TRUE(writegame(game.state(), file, out));
+  EXPECT_FALSE(game.loaded());
+  EXPECT_FALSE(game.readgame(folder / "no such file.sve"));
+  EXPECT_FALSE(game.loaded()) << "a refused read";
+  ASSERT_TRUE(game.readgame(file));
+  EXPECT_TRUE(game.loaded());
+  changestate(game, [](gamestate& state) { state.cash = 1; });
+  EXPECT_TRUE(game.loaded()) << "set up by hand after the read";
+  game.newgame();
+  EXPECT_FALSE(game.loaded());
 }
 
 // What a column shows after showcolumn, against what setPlainText shows.
