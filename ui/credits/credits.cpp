@@ -15,16 +15,6 @@ namespace cashvale::ui {
 
 namespace {
 
-// Rounds down, so a line falling through the window's top edge keeps its even pace.
-int floorpixels(int twips) {
-  const int pixels = twips / twipsperpixel;
-  return (twips % twipsperpixel < 0) ? pixels - 1 : pixels;
-}
-
-QRect pixelrect(const twipsbox& box) {
-  return QRect(floorpixels(box.left), floorpixels(box.top), floorpixels(box.width), floorpixels(box.height));
-}
-
 QLabel* creditlabel(QWidget* window, const QString& text, const QFont& font, const QColor& colour) {
   auto* label = new QLabel(text, window);
   label->setFont(font);
@@ -79,10 +69,10 @@ void creditswindow::tick() {
 
 void creditswindow::showroll() {
   for (std::size_t k = 0; k < creditlines_.size(); ++k) {
-    creditlines_[k]->setGeometry(pixelrect(roll_.lines[k]));
+    creditlines_[k]->setGeometry(roll_.lines[k].place.pixels());
     creditlines_[k]->setVisible(roll_.lines[k].visible);
   }
-  thankyou_->setGeometry(pixelrect(roll_.thankyou));
+  thankyou_->setGeometry(roll_.thankyou.place.pixels());
   thankyou_->setVisible(roll_.thankyou.visible);
 }
 
