@@ -43,17 +43,18 @@ std::optional<chartlayout> laychart(const pricehistory& history, int row, const 
   chart.latest = history.latest().prices[i];
 
   // The price axis: whole steps with room between their labels.
-  chart.top = lineheight + 8;
-  chart.bottom = measures.height - 2 * lineheight - 12;
-  chart.pricestep = nicestep(high - low, std::max(1, int((chart.bottom - chart.top) / (lineheight * 1.8))));
+  chart.top = lineheight + chartgaps.topgap;
+  chart.bottom = measures.height - 2 * lineheight - chartgaps.bottomroom;
+  chart.pricestep =
+      nicestep(high - low, std::max(1, int((chart.bottom - chart.top) / (lineheight * chartgaps.priceticklines))));
   chart.lowprice = std::floor(low / chart.pricestep) * chart.pricestep;
   chart.highprice = std::ceil(high / chart.pricestep) * chart.pricestep;
   if (chart.highprice == chart.lowprice) chart.highprice += chart.pricestep;
   qreal labelwidth = measures.textwidth(QCoreApplication::translate("cashvale::ui::pricechart", "Price"));
   for (double price = chart.lowprice; price <= chart.highprice; price += chart.pricestep)
     labelwidth = std::max(labelwidth, measures.textwidth(plain(price)));
-  chart.right = measures.width - measures.boldtextwidth(plain(chart.latest)) - 24;
-  chart.left = 10 + labelwidth + 8;
+  chart.right = measures.width - measures.boldtextwidth(plain(chart.latest)) - chartgaps.latestroom;
+  chart.left = chartgaps.leftmargin + labelwidth + chartgaps.labelgap;
   if (chart.right - chart.left < 10 || chart.bottom - chart.top < 10) return std::nullopt;
 
   // The day axis: a single day sits in the middle.
@@ -61,13 +62,13 @@ std::optional<chartlayout> laychart(const pricehistory& history, int row, const 
   chart.lastday = double(history.daynumber(days - 1));
   chart.lowday = days == 1 ? chart.firstday - 1 : chart.firstday;
   chart.highday = days == 1 ? chart.lastday + 1 : chart.lastday;
-  chart.daylabelwidth = measures.textwidth(plain(chart.lastday)) + 28;
+  chart.daylabelwidth = measures.textwidth(plain(chart.lastday)) + chartgaps.daylabelroom;
   chart.daystep =
       nicestep(chart.lastday - chart.firstday, std::max(1, int((chart.right - chart.left) / chart.daylabelwidth)));
 
   // A mark on each split; flags that would overlap the last one shown are left out.
   const pixelgrid pixels(measures.pixelratio);
-  const qreal flagwidth = measures.textwidth(QStringLiteral("3:1")) + 4;
+  const qreal flagwidth = measures.textwidth(QStringLiteral("3:1")) + chartgaps.flagroom;
   qreal lastflag = -flagwidth;
   for (std::size_t day = 0; day < days; ++day) {
     if (!history.at(day).split(row)) continue;

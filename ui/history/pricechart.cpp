@@ -13,7 +13,8 @@
 #include "market/stocktable.h"
 #include "ui/desktop/fonts.h"
 #include "ui/history/chartlayout.h"
-#include "ui/shared/boardwidgets.h"
+#include "ui/history/historylayout.h"
+#include "ui/shared/boardcolours.h"
 
 namespace cashvale::ui {
 namespace {
@@ -63,10 +64,14 @@ QString historydescription(const pricehistory& history, int row) {
 
 pricechart::pricechart(QWidget* parent) : QWidget(parent) {
   setObjectName("pricechart");
-  setFont(sansfont(8.25));
+  setFont(sansfont(historyplaces.textpoints));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 }
+
+QSize pricechart::sizeHint() const { return historyplaces.chart; }
+
+QSize pricechart::minimumSizeHint() const { return historyplaces.leastchart; }
 
 void pricechart::showrow(const pricehistory& history, int row) {
   history_ = &history;
@@ -106,21 +111,24 @@ void pricechart::paintEvent(QPaintEvent*) {
     painter.setPen(pixelpen(pixels, gridcolour));
     painter.drawLine(QPointF(left, y), QPointF(right, y));
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(0, y - lineheight / 2, left - 8, lineheight), Qt::AlignRight | Qt::AlignVCenter,
-                     plain(price));
+    painter.drawText(QRectF(0, y - lineheight / 2, left - chartgaps.labelgap, lineheight),
+                     Qt::AlignRight | Qt::AlignVCenter, plain(price));
   }
   for (double day = chart.firstdaytick(); day <= chart.lastday; day += chart.daystep) {
     const qreal x = pixels.snap(chart.x(day));
     painter.setPen(pixelpen(pixels, gridcolour));
     painter.drawLine(QPointF(x, top), QPointF(x, bottom));
     painter.setPen(pixelpen(pixels, Qt::white));
-    painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + 4));
-    painter.drawText(QRectF(x - chart.daylabelwidth / 2, bottom + 5, chart.daylabelwidth, lineheight), Qt::AlignCenter,
-                     plain(day));
+    painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + chartgaps.ticklength));
+    painter.drawText(
+        QRectF(x - chart.daylabelwidth / 2, bottom + chartgaps.daylabelgap, chart.daylabelwidth, lineheight),
+        Qt::AlignCenter, plain(day));
   }
   painter.setPen(Qt::white);
-  painter.drawText(QRectF(0, 2, left - 8, lineheight), Qt::AlignRight | Qt::AlignVCenter, tr("Price"));
-  painter.drawText(QRectF(left, bottom + 6 + lineheight, right - left, lineheight), Qt::AlignCenter, tr("Day"));
+  painter.drawText(QRectF(0, chartgaps.captiontop, left - chartgaps.labelgap, lineheight),
+                   Qt::AlignRight | Qt::AlignVCenter, tr("Price"));
+  painter.drawText(QRectF(left, bottom + chartgaps.daycaptiongap + lineheight, right - left, lineheight),
+                   Qt::AlignCenter, tr("Day"));
   painter.setPen(pixelpen(pixels, Qt::white));
   const qreal axisx = pixels.snap(left), axisy = pixels.snap(bottom);
   painter.drawLine(QPointF(axisx, top), QPointF(axisx, axisy));
@@ -128,13 +136,14 @@ void pricechart::paintEvent(QPaintEvent*) {
 
   // A dashed line on each split, and its "3:1" flag where the layout shows one.
   const QString splittext = QStringLiteral("3:1");
-  const qreal flagwidth = metrics.horizontalAdvance(splittext) + 4;
+  const qreal flagwidth = metrics.horizontalAdvance(splittext) + chartgaps.flagroom;
   for (const chartlayout::splitmark& mark : chart.splits) {
     painter.setPen(pixelpen(pixels, splitcolour, Qt::DashLine));
     painter.drawLine(QPointF(mark.x, top), QPointF(mark.x, bottom));
     if (!mark.flagged) continue;
     painter.setPen(splitcolour);
-    painter.drawText(QRectF(mark.x - flagwidth / 2, 2, flagwidth, lineheight), Qt::AlignCenter, splittext);
+    painter.drawText(QRectF(mark.x - flagwidth / 2, chartgaps.captiontop, flagwidth, lineheight), Qt::AlignCenter,
+                     splittext);
   }
 
   // Separate segments with flat ends: a joined stroke of a long record costs
@@ -148,19 +157,19 @@ void pricechart::paintEvent(QPaintEvent*) {
     segments.emplace_back(from, to);
     from = to;
   }
-  painter.setPen(QPen(linecolour, 2, Qt::SolidLine, Qt::FlatCap));
+  painter.setPen(QPen(linecolour, chartgaps.linewidth, Qt::SolidLine, Qt::FlatCap));
   painter.drawLines(segments.data(), int(segments.size()));
 
   // The latest price, labelled at the line's end.
   const QPointF end(chart.x(chart.lastday), chart.y(chart.latest));
   painter.setPen(Qt::NoPen);
   painter.setBrush(nowcolour);
-  painter.drawEllipse(end, 3.5, 3.5);
+  painter.drawEllipse(end, chartgaps.latestradius, chartgaps.latestradius);
   painter.setPen(nowcolour);
   painter.setFont(bold);
   const qreal labeltop = std::clamp(end.y() - lineheight / 2, qreal(0), height() - lineheight);
-  painter.drawText(QRectF(end.x() + 7, labeltop, width() - end.x() - 7, lineheight), Qt::AlignLeft | Qt::AlignVCenter,
-                   plain(chart.latest));
+  painter.drawText(QRectF(end.x() + chartgaps.latestgap, labeltop, width() - end.x() - chartgaps.latestgap, lineheight),
+                   Qt::AlignLeft | Qt::AlignVCenter, plain(chart.latest));
 }
 
 }  // namespace cashvale::ui

@@ -23,8 +23,8 @@ class pricechart : public QWidget {
   void showrow(const pricehistory& history, int row);
   int row() const { return row_; }
 
-  QSize sizeHint() const override { return {560, 320}; }
-  QSize minimumSizeHint() const override { return {260, 160}; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -16,8 +16,11 @@
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/freshkeys.h"
 #include "ui/desktop/frontwindow.h"
+#include "ui/history/historylayout.h"
 #include "ui/history/pricechart.h"
-#include "ui/shared/boardwidgets.h"
+#include "ui/shared/boardcolours.h"
+#include "ui/shared/closekeys.h"
+#include "ui/shared/colours.h"
 
 namespace cashvale::ui {
 
@@ -65,33 +68,17 @@ class historymodel : public QAbstractTableModel {
   int row_ = 1;
 };
 
-namespace {
-
-QLabel* makelabel(QWidget* parent, const QFont& font, const QColor& colour) {
-  auto* label = new QLabel(parent);
-  label->setFont(font);
-  QPalette colours = label->palette();
-  colours.setColor(QPalette::WindowText, colour);
-  label->setPalette(colours);
-  return label;
-}
-
-}  // namespace
-
 pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state) {
   setObjectName("pricehistory");
   answerfreshkeysonly(this);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, teal);
-  colours.setColor(QPalette::WindowText, Qt::white);
-  setPalette(colours);
+  setcolours(this, {{QPalette::Window, teal}, {QPalette::WindowText, Qt::white}});
   setAutoFillBackground(true);
-  resize(620, 440);
+  resize(historyplaces.window);
 
-  title_ = makelabel(this, sansfont(13.5, true), Qt::yellow);
+  title_ = colouredlabel(this, QString(), sansfont(historyplaces.titlepoints, true), Qt::yellow);
   title_->setObjectName("historytitle");
-  holding_ = makelabel(this, sansfont(9.75), Qt::green);
+  holding_ = colouredlabel(this, QString(), sansfont(historyplaces.holdingpoints), Qt::green);
   holding_->setObjectName("holding");
 
   chart_ = new pricechart(this);
@@ -104,13 +91,10 @@ pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setFont(sansfont(8.25));
-  table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(table_->font()).height() + 6);
+  table_->setFont(sansfont(historyplaces.textpoints));
+  table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(table_->font()).height() + historyplaces.rowpadding);
   paintnavy(table_);
-  QPalette navycolours = table_->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    navycolours.setColor(group, QPalette::AlternateBase, QColor(0, 0, 160));
-  table_->setPalette(navycolours);
+  setcolours(table_, {{QPalette::AlternateBase, QColor(0, 0, 160)}});
   table_->setAlternatingRowColors(true);
 
   views_ = new QStackedWidget(this);
@@ -129,21 +113,22 @@ pricehistorywindow::pricehistorywindow(const gamestate& state, QWidget* parent)
     views_->setCurrentWidget(astable ? static_cast<QWidget*>(table_) : chart_);
     if (astable) table_->scrollToBottom();
   });
-  QLabel* keys = makelabel(this, sansfont(8.25), Qt::white);
-  keys->setText(tr("Up, Down: previous, next stock    Esc: close"));
+  QLabel* keys = colouredlabel(this, tr("Up, Down: previous, next stock    Esc: close"),
+                               sansfont(historyplaces.keypoints), Qt::white);
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(keys, 1);
   bottom->addWidget(toggle_);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(12, 10, 12, 10);
-  layout->setSpacing(6);
+  layout->setContentsMargins(historyplaces.margins);
+  layout->setSpacing(historyplaces.spacing);
   layout->addWidget(title_);
   layout->addWidget(holding_);
   layout->addWidget(views_, 1);
   layout->addLayout(bottom);
   setFocusProxy(chart_);
   toggle_->installEventFilter(this);
+  closeonkeys(this);
 }
 
 pricehistorywindow::~pricehistorywindow() = default;
@@ -193,10 +178,6 @@ bool pricehistorywindow::eventFilter(QObject* watched, QEvent* event) {
 void pricehistorywindow::keyPressEvent(QKeyEvent* event) {
   // The table keeps Up and Down for its own rows; everywhere else they change the stock.
   if (steppingkey(event)) return;
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
   QWidget::keyPressEvent(event);
 }
 

@@ -7,7 +7,7 @@
 
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
-#include "ui/shared/boardwidgets.h"
+#include "ui/board/boardcolumn.h"
 
 namespace cashvale::ui {
 namespace {
