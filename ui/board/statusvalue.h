@@ -12,6 +12,8 @@ namespace cashvale::ui {
 // To the mouse it is a label: no press, drag or double-click selects any of it,
 // and nothing else selects it either.
 class statusvalue : public QLineEdit {
+  Q_OBJECT
+
  public:
   explicit statusvalue(QWidget* parent);
 

@@ -82,7 +82,7 @@ class statusvaluereading : public QAccessibleWidget, public QAccessibleTextInter
 };
 
 QAccessibleInterface* readstatusvalue(const QString&, QObject* object) {
-  if (auto* value = dynamic_cast<statusvalue*>(object)) return new statusvaluereading(value);
+  if (auto* value = qobject_cast<statusvalue*>(object)) return new statusvaluereading(value);
   return nullptr;
 }
 
