@@ -7,12 +7,12 @@
 #include <initializer_list>
 #include <utility>
 
+#include "ui/board/boardcolumn.h"
 #include "ui/board/boardlayout.h"
 #include "ui/board/buylayout.h"
 #include "ui/desktop/fonts.h"
 #include "ui/files/loadwindow.h"
 #include "ui/files/savewindow.h"
-#include "ui/shared/boardwidgets.h"
 
 namespace {
 
@@ -75,6 +75,6 @@ int main(int argc, char** argv) {
                 {"cancel", buy.cancel.pixels()}});
   printfilewindow("save", savelayout);
   printfilewindow("load", loadlayout);
-  std::printf("board.linepitch %d\n", boardlinepitch(sansfont(boardpoints)));
+  std::printf("board.linepitch %d\n", boardlinepitch(sansfont(boardlooks.points)));
   return 0;
 }

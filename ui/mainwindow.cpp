@@ -15,8 +15,12 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "ui/board/boardcolumn.h"
+#include "ui/board/boardlabels.h"
 #include "ui/board/boardlayout.h"
 #include "ui/board/buywindow.h"
+#include "ui/board/statusvalue.h"
+#include "ui/board/symbollist.h"
 #include "ui/credits/about.h"
 #include "ui/credits/credits.h"
 #include "ui/desktop/fonts.h"
@@ -31,8 +35,9 @@
 #include "ui/history/worthwindow.h"
 #include "ui/howto/howtowindow.h"
 #include "ui/scores/highscoreswindow.h"
-#include "ui/shared/boardwidgets.h"
+#include "ui/shared/boardcolours.h"
 #include "ui/shared/clickablepicture.h"
+#include "ui/shared/colours.h"
 #include "ui/shared/listselection.h"
 #include "ui/shared/messageboxes.h"
 #include "ui/shared/pictures.h"
@@ -62,6 +67,13 @@ QRect boardcolumns() {
     columns |= column.pixels();
   return columns;
 }
+
+// What a window manager's frame usually adds to a side window's inside, in pixels: allowed for
+// until the window manager has framed the window once and its own frame is known.
+struct frameguess {
+  int width, height;
+};
+constexpr frameguess usualsideframe{.width = 8, .height = 32};
 
 }  // namespace
 
@@ -116,11 +128,9 @@ buywindow* mainwindow::currentbuywindow() const { return buywindow_.data(); }
 void mainwindow::buildboard() {
   auto* board = new QWidget(this);
   board->setObjectName("board");
-  board->setFont(sansfont(boardpoints));
+  board->setFont(sansfont(boardlooks.points));
   board->setAutoFillBackground(true);
-  QPalette colours = board->palette();
-  colours.setColor(QPalette::Window, teal);
-  board->setPalette(colours);
+  setcolours(board, {{QPalette::Window, teal}});
   board->setMinimumSize(boardplaces.board.pixels());
   // A window smaller than the board (a small screen at a large pixel ratio)
   // scrolls it, so that every row and the picture can still be reached.
@@ -147,8 +157,8 @@ void mainwindow::buildboard() {
   fitcolumn(symbols_);
   fitcolumn(companies_);
   companies_->setToolTip(tr("Double-click a company for its price history"));
-  chooserowsbykeyboard(companies_, [this](int row) { showhistory(row); });
-  for (QPlainTextEdit* column : {symbols_, companies_, lastprice_, newprice_, changeofprice_, numberofshares_})
+  companies_->chooserowsbykeyboard([this](int row) { showhistory(row); });
+  for (boardcolumn* column : {symbols_, companies_, lastprice_, newprice_, changeofprice_, numberofshares_})
     column->viewport()->installEventFilter(this);
 
   selllist_ = makesymbollist(board, tr("Sell"), at.selllist);
@@ -160,13 +170,13 @@ void mainwindow::buildboard() {
   connect(sellchoice_, &listselection::selected, this, [this](int position) { sellall(position + 1); });
   connect(buychoice_, &listselection::selected, this, [this](int position) { openbuy(position + 1); });
 
-  const QColor yellow(Qt::yellow), green(Qt::green), cyan(Qt::cyan), magenta(Qt::magenta);
-  makestatus(board, tr("CASH"), at.cashcaption, yellow, 13.5, Qt::AlignHCenter);
-  cash_ = makestatusvalue(board, tr("CASH"), at.cash, green, 13.5, Qt::AlignRight);
-  makestatus(board, tr("STOCK VALUE"), at.stockvaluecaption, yellow, 13.5, Qt::AlignHCenter);
-  stockvalue_ = makestatusvalue(board, tr("STOCK VALUE"), at.stockvalue, cyan, 13.5, Qt::AlignRight);
-  makestatus(board, tr("Days Left"), at.daysleftcaption, yellow, 12, Qt::AlignHCenter);
-  daysleft_ = makestatusvalue(board, tr("Days Left"), at.daysleft, magenta, 12, Qt::AlignHCenter);
+  const boardlook& look = boardlooks;
+  makestatus(board, tr("CASH"), at.cashcaption, look.cashcaption);
+  cash_ = makestatusvalue(board, tr("CASH"), at.cash, look.cash);
+  makestatus(board, tr("STOCK VALUE"), at.stockvaluecaption, look.stockvaluecaption);
+  stockvalue_ = makestatusvalue(board, tr("STOCK VALUE"), at.stockvalue, look.stockvalue);
+  makestatus(board, tr("Days Left"), at.daysleftcaption, look.daysleftcaption);
+  daysleft_ = makestatusvalue(board, tr("Days Left"), at.daysleft, look.daysleft);
   cash_->setObjectName("mon");
   stockvalue_->setObjectName("svalue");
   daysleft_->setObjectName("daysleft");
@@ -373,7 +383,7 @@ void mainwindow::placebesideboard(QWidget* window) {
   window->resize(window->size().boundedTo(roominside(screen()->availableGeometry(), frameallowance(window))));
   const QRect inside = window->geometry(), frame = window->frameGeometry();
   QSize framesize = frame.size().expandedTo(inside.size());
-  if (frame.top() >= inside.top()) framesize += QSize(8, 32);
+  if (frame.top() >= inside.top()) framesize += QSize(usualsideframe.width, usualsideframe.height);
   window->move(besideboard(shown, framesize, screen()->availableGeometry()));
 }
 

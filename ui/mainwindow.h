@@ -12,10 +12,10 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 
 namespace cashvale::ui {
 
+class boardcolumn;
 class buywindow;
 class aboutwindow;
 class loadwindow;
@@ -87,12 +87,12 @@ class mainwindow : public QMainWindow {
   soundswitch& sound_;
   std::function<void()> endprogram_;
 
-  QPlainTextEdit* symbols_ = nullptr;
-  QPlainTextEdit* companies_ = nullptr;
-  QPlainTextEdit* lastprice_ = nullptr;
-  QPlainTextEdit* newprice_ = nullptr;
-  QPlainTextEdit* changeofprice_ = nullptr;
-  QPlainTextEdit* numberofshares_ = nullptr;
+  boardcolumn* symbols_ = nullptr;
+  boardcolumn* companies_ = nullptr;
+  boardcolumn* lastprice_ = nullptr;
+  boardcolumn* newprice_ = nullptr;
+  boardcolumn* changeofprice_ = nullptr;
+  boardcolumn* numberofshares_ = nullptr;
   QListWidget* selllist_ = nullptr;
   QListWidget* buylist_ = nullptr;
   listselection* sellchoice_ = nullptr;

@@ -27,7 +27,7 @@
 #include "ui/history/pricehistorywindow.h"
 #include "ui/mainwindow.h"
 #include "ui/scores/highscoreswindow.h"
-#include "ui/shared/boardwidgets.h"
+#include "ui/shared/boardcolours.h"
 
 namespace cashvale::ui {
 namespace {

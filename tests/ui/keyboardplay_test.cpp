@@ -12,9 +12,11 @@
 
 #include "support/boardwithfakes.h"
 #include "support/windowtesting.h"
+#include "ui/board/boardlabels.h"
 #include "ui/board/buywindow.h"
+#include "ui/board/statusvalue.h"
 #include "ui/mainwindow.h"
-#include "ui/shared/boardwidgets.h"
+#include "ui/shared/boardcolours.h"
 #include "ui/shared/focusframe.h"
 
 namespace {
@@ -367,10 +369,11 @@ TEST(StatusValueLook, DrawsLikeAStatusText) {
     board.setPalette(colours);
     board.resize(300, 60);
     const cashvale::ui::twipsplace place(150, 150, 1575, 375);
-    QLabel* label = cashvale::ui::makestatus(&board, look.text, place, Qt::green, look.points, look.alignment);
+    const cashvale::ui::statuslook green{.colour = Qt::green, .points = look.points, .alignment = look.alignment};
+    QLabel* label = cashvale::ui::makestatus(&board, look.text, place, green);
     const QImage before = board.grab(place.pixels()).toImage();
     delete label;
-    QLineEdit* value = cashvale::ui::makestatusvalue(&board, "CASH", place, Qt::green, look.points, look.alignment);
+    QLineEdit* value = cashvale::ui::makestatusvalue(&board, "CASH", place, green);
     value->setText(look.text);
     const QImage after = board.grab(place.pixels()).toImage();
     EXPECT_EQ(inkof(before), inkof(after));

@@ -1,6 +1,8 @@
-// Where everything on the main window stands, in twips: the one table the window and its tests use.
+// Where everything on the main window stands, in twips, and how its texts look: the tables the window and its tests
+// use.
 #pragma once
 
+#include <QColor>
 #include <QtGlobal>
 #include <array>
 
@@ -23,37 +25,57 @@ struct boardlayout {
   twipsplace daypicture;
 };
 
-// The size of the board's face, in points.
-inline constexpr double boardpoints = 8.25;
-
 inline constexpr boardlayout boardplaces{
-    {9615, 6375},
-    {480, 630, 8535, 5880},
-    {{
-        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Symbol"), {120, 0, 855, 255}},
-        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Company Name"), {960, 0, 2415, 255}},
-        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Last"), {3480, 0, 855, 255}},
-        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "New"), {4320, 0, 855, 255}},
-        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Change"), {5160, 0, 735, 255}},
-        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Shares"), {6000, 0, 735, 255}},
-        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Sell"), {6840, 0, 495, 255}},
-        {QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Buy"), {7320, 0, 495, 255}},
+    .board = {9615, 6375},
+    .normalplace = {480, 630, 8535, 5880},
+    .headers = {{
+        {.text = QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Symbol"), .place = {120, 0, 855, 255}},
+        {.text = QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Company Name"), .place = {960, 0, 2415, 255}},
+        {.text = QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Last"), .place = {3480, 0, 855, 255}},
+        {.text = QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "New"), .place = {4320, 0, 855, 255}},
+        {.text = QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Change"), .place = {5160, 0, 735, 255}},
+        {.text = QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Shares"), .place = {6000, 0, 735, 255}},
+        {.text = QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Sell"), .place = {6840, 0, 495, 255}},
+        {.text = QT_TRANSLATE_NOOP("cashvale::ui::mainwindow", "Buy"), .place = {7320, 0, 495, 255}},
     }},
-    {120, 240, 855, 6135},
-    {960, 240, 2415, 6015},
-    {3480, 240, 855, 6015},
-    {4320, 240, 855, 6015},
-    {5160, 240, 735, 6015},
-    {6000, 240, 735, 6015},
-    {6840, 240, 495, 5910},
-    {7320, 240, 495, 5910},
-    {8040, 240, 1455, 495},
-    {7920, 720, 1575, 375},
-    {7920, 1320, 1695, 855},
-    {7920, 2280, 1575, 375},
-    {8160, 2880, 1335, 375},
-    {8520, 3240, 495, 375},
-    {8280, 4680, 1050, 945},
+    .symbols = {120, 240, 855, 6135},
+    .companies = {960, 240, 2415, 6015},
+    .lastprice = {3480, 240, 855, 6015},
+    .newprice = {4320, 240, 855, 6015},
+    .changeofprice = {5160, 240, 735, 6015},
+    .numberofshares = {6000, 240, 735, 6015},
+    .selllist = {6840, 240, 495, 5910},
+    .buylist = {7320, 240, 495, 5910},
+    .cashcaption = {8040, 240, 1455, 495},
+    .cash = {7920, 720, 1575, 375},
+    .stockvaluecaption = {7920, 1320, 1695, 855},
+    .stockvalue = {7920, 2280, 1575, 375},
+    .daysleftcaption = {8160, 2880, 1335, 375},
+    .daysleft = {8520, 3240, 495, 375},
+    .daypicture = {8280, 4680, 1050, 945},
+};
+
+// How a text of the status panel looks: its colour, its size in points and where it stands in its box.
+struct statuslook {
+  QColor colour;
+  double points;
+  Qt::Alignment alignment;
+};
+
+// The board's faces and colours.
+struct boardlook {
+  double points;  // the board's face: the columns, the lists and, in bold, the headers
+  statuslook cashcaption, cash, stockvaluecaption, stockvalue, daysleftcaption, daysleft;
+};
+
+inline const boardlook boardlooks{
+    .points = 8.25,
+    .cashcaption = {.colour = Qt::yellow, .points = 13.5, .alignment = Qt::AlignHCenter},
+    .cash = {.colour = Qt::green, .points = 13.5, .alignment = Qt::AlignRight},
+    .stockvaluecaption = {.colour = Qt::yellow, .points = 13.5, .alignment = Qt::AlignHCenter},
+    .stockvalue = {.colour = Qt::cyan, .points = 13.5, .alignment = Qt::AlignRight},
+    .daysleftcaption = {.colour = Qt::yellow, .points = 12, .alignment = Qt::AlignHCenter},
+    .daysleft = {.colour = Qt::magenta, .points = 12, .alignment = Qt::AlignHCenter},
 };
 
 }  // namespace cashvale::ui

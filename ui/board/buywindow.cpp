@@ -14,6 +14,7 @@
 #include "ui/desktop/freshkeys.h"
 #include "ui/desktop/frontwindow.h"
 #include "ui/desktop/screenfit.h"
+#include "ui/shared/colours.h"
 #include "ui/shared/gamesession.h"
 
 namespace cashvale::ui {
@@ -54,10 +55,8 @@ buywindow::buywindow(gamesession& game, QWidget* parent)
   setWindowTitle(tr("How Many Shares?"));
   answerfreshkeysonly(this);  // Enter held on the buy list does not buy unseen
   setAutoFillBackground(true);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, lightgrey);
-  colours.setColor(QPalette::WindowText, Qt::black);  // the labels, under a dark desktop theme too
-  setPalette(colours);
+  // Black labels under a dark desktop theme too.
+  setcolours(this, {{QPalette::Window, lightgrey}, {QPalette::WindowText, Qt::black}});
   setFixedSize(buyplaces.window.pixelsize());
   move(buyplaces.window.pixelcorner());
   keeponscreen(this);

@@ -2,18 +2,18 @@
 #include "ui/credits/about.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/credits/aboutlayout.h"
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/screenfit.h"
+#include "ui/shared/closekeys.h"
+#include "ui/shared/colours.h"
 #include "ui/shared/textfit.h"
 
 namespace cashvale::ui {
@@ -24,13 +24,9 @@ const QColor purple(128, 0, 128);
 
 QLabel* aboutlabel(QWidget* window, const QString& text, const twipsplace& place, const QFont& font,
                    const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new QLabel(text, window);
+  QLabel* label = colouredlabel(window, text, font, colour);
   label->setGeometry(place.pixels());
-  label->setFont(font);
   label->setAlignment(alignment);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
   fitlabel(label);
   return label;
 }
@@ -45,10 +41,7 @@ const char* const contactwording = QT_TRANSLATE_NOOP("cashvale::ui::aboutwindow"
 aboutwindow::aboutwindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("about"));
   setWindowTitle(tr("About  Ca$hvale"));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  palette.setColor(QPalette::WindowText, Qt::white);
-  setPalette(palette);
+  setcolours(this, {{QPalette::Window, Qt::black}, {QPalette::WindowText, Qt::white}});
   setAutoFillBackground(true);
   // The fixed layout stands on a page of its own, which scrolls where the screen is
   // smaller than the window (a small screen at a large pixel ratio).
@@ -85,18 +78,14 @@ aboutwindow::aboutwindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   note->setGeometry(aboutplaces.note.pixels());
   note->setReadOnly(true);
   note->setFont(timesfont(12));
-  QPalette notepalette = note->palette();
-  notepalette.setColor(QPalette::Base, purple);
-  notepalette.setColor(QPalette::Text, Qt::white);
-  note->setPalette(notepalette);
+  setcolours(note, {{QPalette::Base, purple}, {QPalette::Text, Qt::white}});
 
   button = new QPushButton(tr("Close"), page);
   button->setGeometry(aboutplaces.close.pixels());
   button->setFont(seriffont(18));
   connect(button, &QPushButton::clicked, this, &QWidget::hide);
   // Enter and Escape close it too, wherever its focus is.
-  for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &QWidget::hide);
+  closeonkeys(this, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape});
 }
 
 void aboutwindow::showEvent(QShowEvent* event) {

@@ -2,12 +2,12 @@
 #include "ui/credits/credits.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QScreen>
 
 #include "ui/desktop/fonts.h"
+#include "ui/shared/closekeys.h"
+#include "ui/shared/colours.h"
 #include "ui/shared/textfit.h"
 #include "ui/shared/twips.h"
 
@@ -15,24 +15,10 @@ namespace cashvale::ui {
 
 namespace {
 
-// Rounds down, so a line falling through the window's top edge keeps its even pace.
-int floorpixels(int twips) {
-  const int pixels = twips / twipsperpixel;
-  return (twips % twipsperpixel < 0) ? pixels - 1 : pixels;
-}
-
-QRect pixelrect(const twipsbox& box) {
-  return QRect(floorpixels(box.left), floorpixels(box.top), floorpixels(box.width), floorpixels(box.height));
-}
-
 QLabel* creditlabel(QWidget* window, const QString& text, const QFont& font, const QColor& colour) {
-  auto* label = new QLabel(text, window);
-  label->setFont(font);
+  QLabel* label = colouredlabel(window, text, font, colour);
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
   label->setAutoFillBackground(false);  // transparent: the black window shows through
   return label;
 }
@@ -42,10 +28,7 @@ QLabel* creditlabel(QWidget* window, const QString& text, const QFont& font, con
 creditswindow::creditswindow(tunes& music, QWidget* parent) : QWidget(parent, Qt::Window), music_(music) {
   setWindowTitle(QStringLiteral("Ca$hvale"));
   setObjectName(QStringLiteral("credits"));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  palette.setColor(QPalette::WindowText, Qt::white);
-  setPalette(palette);
+  setcolours(this, {{QPalette::Window, Qt::black}, {QPalette::WindowText, Qt::white}});
   setAutoFillBackground(true);
 
   // The roles are translated; the name after each stays as it is.
@@ -69,6 +52,8 @@ creditswindow::creditswindow(tunes& music, QWidget* parent) : QWidget(parent, Qt
   ticktimer_.setInterval(creditstickmilliseconds);
   connect(&ticktimer_, &QTimer::timeout, this, &creditswindow::tick);
   ticktimer_.start();
+  // Escape and Enter close the roll, as its close box does.
+  closeonkeys(this, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
 }
 
 void creditswindow::tick() {
@@ -79,10 +64,10 @@ void creditswindow::tick() {
 
 void creditswindow::showroll() {
   for (std::size_t k = 0; k < creditlines_.size(); ++k) {
-    creditlines_[k]->setGeometry(pixelrect(roll_.lines[k]));
+    creditlines_[k]->setGeometry(roll_.lines[k].place.pixels());
     creditlines_[k]->setVisible(roll_.lines[k].visible);
   }
-  thankyou_->setGeometry(pixelrect(roll_.thankyou));
+  thankyou_->setGeometry(roll_.thankyou.place.pixels());
   thankyou_->setVisible(roll_.thankyou.visible);
 }
 
@@ -90,18 +75,6 @@ void creditswindow::closeEvent(QCloseEvent* event) {
   ticktimer_.stop();
   roll_.ticking = false;
   event->accept();
-}
-
-void creditswindow::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      close();
-      return;
-    default:
-      QWidget::keyPressEvent(event);
-  }
 }
 
 creditswindow* showcredits(tunes& music) {

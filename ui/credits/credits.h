@@ -35,8 +35,6 @@ class creditswindow : public QWidget {
  protected:
   // A closed roll stays closed: its timer stops with it.
   void closeEvent(QCloseEvent* event) override;
-  // Escape and Enter close the roll, as its close box does.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void showroll();

@@ -18,11 +18,11 @@ void tick(creditsroll& roll, tunes& music) {
   if (!roll.ticking) return;
   cue(music, tunecue::creditstick);
   const int k = fallingline(roll);
-  roll.lines[k].top += creditsdrop;
-  if (roll.lines[5].top >= creditsend) {
+  roll.lines[k].place.top += creditsdrop;
+  if (roll.lines[5].place.top >= creditsend) {
     roll.ticking = false;
     roll.thankyou.visible = true;
-  } else if (roll.lines[k].top >= creditshandover) {
+  } else if (roll.lines[k].place.top >= creditshandover) {
     // k is below 5 here: label 5 never falls past the end mark without ending the roll.
     roll.lines[k].visible = false;
     roll.lines[k + 1].visible = true;

@@ -4,35 +4,33 @@
 #include <array>
 
 #include "market/tunes.h"
+#include "ui/shared/twips.h"
 
 namespace cashvale::ui {
 
-// A label's place in twips, measured from the top left of the window's client area.
-struct twipsbox {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
+// A label of the roll: its place, measured from the top left of the window's client area, and whether it shows.
+struct rollline {
+  twipsplace place;
   bool visible = false;
 };
 
 // How far the current line falls at each tick, and where the roll hands over and ends.
-constexpr int creditsdrop = 35;
-constexpr int creditshandover = 6500;
-constexpr int creditsend = 2200;
+constexpr twips creditsdrop{35};
+constexpr twips creditshandover{6500};
+constexpr twips creditsend{2200};
 
 // The roll's state; a default-made one is the state the window opens with.
 struct creditsroll {
   // Lines 0 to 4 are the credits, line 5 is "THE END".
-  std::array<twipsbox, 6> lines = {{
-      {2520, -720, 4575, 1215, true},
-      {2520, -720, 4575, 1215, false},
-      {2400, -720, 4815, 1215, false},
-      {2520, -720, 4575, 1215, false},
-      {2040, -720, 5535, 1215, false},
-      {1320, -1080, 7455, 1815, false},
+  std::array<rollline, 6> lines = {{
+      {.place = {2520, -720, 4575, 1215}, .visible = true},
+      {.place = {2520, -720, 4575, 1215}, .visible = false},
+      {.place = {2400, -720, 4815, 1215}, .visible = false},
+      {.place = {2520, -720, 4575, 1215}, .visible = false},
+      {.place = {2040, -720, 5535, 1215}, .visible = false},
+      {.place = {1320, -1080, 7455, 1815}, .visible = false},
   }};
-  twipsbox thankyou = {2640, 3600, 4335, 1095, false};  // the thank-you line
+  rollline thankyou = {.place = {2640, 3600, 4335, 1095}, .visible = false};  // the thank-you line
   bool ticking = true;
 };
 

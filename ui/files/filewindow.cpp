@@ -3,10 +3,8 @@
 
 #include <QLineEdit>
 #include <QListView>
-#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
 #include <QTimer>
@@ -19,6 +17,8 @@
 #include "ui/files/folderfiles.h"
 #include "ui/files/foldertree.h"
 #include "ui/files/foldertreeview.h"
+#include "ui/shared/closekeys.h"
+#include "ui/shared/colours.h"
 #include "ui/shared/twips.h"
 
 namespace cashvale::ui {
@@ -55,10 +55,7 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   resize(layout.window.pixelsize());
   move(layout.window.pixelcorner());
   keeponscreen(this);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, darkgreen);
-  background.setColor(QPalette::WindowText, Qt::white);
-  setPalette(background);
+  setcolours(this, {{QPalette::Window, darkgreen}, {QPalette::WindowText, Qt::white}});
   setAutoFillBackground(true);
 
   const auto placed = [](QWidget* widget, const twipsplace& place) { widget->setGeometry(place.pixels()); };
@@ -125,8 +122,8 @@ filewindow::filewindow(const filewindowlayout& layout, cashvale::messages& out, 
   connect(namebox_, &QLineEdit::returnPressed, this, &filewindow::takename);
   connect(actionbutton_, &QPushButton::clicked, this, &filewindow::takename);
   connect(cancelbutton_, &QPushButton::clicked, this, &QWidget::hide);
-  // Escape does what Cancel does.
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
+  // Escape closes it, as Cancel and the close box do.
+  closeonkeys(this);
 }
 
 QStringList filewindow::pattern() const { return patternsof(files_->patterns()); }

@@ -2,10 +2,10 @@
 #include "ui/files/loadwindow.h"
 
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 
 #include "ui/desktop/fonts.h"
+#include "ui/shared/colours.h"
 #include "ui/shared/gamesession.h"
 
 namespace cashvale::ui {
@@ -14,10 +14,7 @@ namespace {}  // namespace
 loadwindow::loadwindow(gamesession& game, QWidget* parent)
     : filewindow(loadlayout, game.out(), Qt::Window, parent), game_(game) {
   namebox()->setFont(sansfont(9.75));
-  QPalette white = namebox()->palette();
-  white.setColor(QPalette::Base, Qt::white);
-  white.setColor(QPalette::Text, Qt::black);
-  namebox()->setPalette(white);
+  setcolours(namebox(), {{QPalette::Base, Qt::white}, {QPalette::Text, Qt::black}});
   actionbutton()->setFont(sansfont(9.75, true));
   cancelbutton()->setFont(sansfont(9.75, true));
 }

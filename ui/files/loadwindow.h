@@ -9,15 +9,15 @@ class gamesession;
 
 // The load window's title, names and places: the one table the window and its tests use.
 inline constexpr filewindowlayout loadlayout{
-    QT_TRANSLATE_NOOP("cashvale::ui::filewindow", "Load"),
-    {2760, 1575, 4665, 4125},
-    "loadfile",
-    {240, 480, 4095, 375},
-    {240, 1080, 1935, 2055},
-    {2400, 1080, 1935, 2010},
-    QT_TRANSLATE_NOOP("cashvale::ui::filewindow", "Load"),
-    {720, 3480, 975, 495},
-    {2880, 3480, 975, 495},
+    .title = QT_TRANSLATE_NOOP("cashvale::ui::filewindow", "Load"),
+    .window = {2760, 1575, 4665, 4125},
+    .nameboxname = "loadfile",
+    .namebox = {240, 480, 4095, 375},
+    .dirlist = {240, 1080, 1935, 2055},
+    .filelist = {2400, 1080, 1935, 2010},
+    .actiontext = QT_TRANSLATE_NOOP("cashvale::ui::filewindow", "Load"),
+    .actionbutton = {720, 3480, 975, 495},
+    .cancelbutton = {2880, 3480, 975, 495},
 };
 
 // An ordinary window that can be resized, minimised and maximised. "Cancel",

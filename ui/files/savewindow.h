@@ -8,15 +8,15 @@ namespace cashvale::ui {
 
 // The save window's title, names and places: the one table the window and its tests use.
 inline constexpr filewindowlayout savelayout{
-    QT_TRANSLATE_NOOP("cashvale::ui::filewindow", "Save"),
-    {1440, 750, 4620, 4050},
-    "savefile",
-    {240, 360, 4095, 375},
-    {240, 1080, 1935, 1830},
-    {2400, 1080, 1935, 1815},
-    QT_TRANSLATE_NOOP("cashvale::ui::filewindow", "Save"),
-    {600, 3240, 1215, 495},
-    {2760, 3240, 1215, 495},
+    .title = QT_TRANSLATE_NOOP("cashvale::ui::filewindow", "Save"),
+    .window = {1440, 750, 4620, 4050},
+    .nameboxname = "savefile",
+    .namebox = {240, 360, 4095, 375},
+    .dirlist = {240, 1080, 1935, 1830},
+    .filelist = {2400, 1080, 1935, 1815},
+    .actiontext = QT_TRANSLATE_NOOP("cashvale::ui::filewindow", "Save"),
+    .actionbutton = {600, 3240, 1215, 495},
+    .cancelbutton = {2760, 3240, 1215, 495},
 };
 
 // A tool window of fixed size. "Cancel", a successful save and the close box

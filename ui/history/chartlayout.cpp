@@ -58,17 +58,18 @@ std::optional<chartlayout> laychart(const chartseries& series, const chartmeasur
   chart.latest = series.value(days - 1);
 
   // The value axis: whole steps with room between their labels.
-  chart.top = lineheight + 8;
-  chart.bottom = measures.height - 2 * lineheight - 12;
-  chart.pricestep = nicestep(high - low, std::max(1, int((chart.bottom - chart.top) / (lineheight * 1.8))));
+  chart.top = lineheight + chartgaps.topgap;
+  chart.bottom = measures.height - 2 * lineheight - chartgaps.bottomroom;
+  chart.pricestep =
+      nicestep(high - low, std::max(1, int((chart.bottom - chart.top) / (lineheight * chartgaps.priceticklines))));
   chart.lowprice = std::floor(low / chart.pricestep) * chart.pricestep;
   chart.highprice = std::ceil(high / chart.pricestep) * chart.pricestep;
   if (chart.highprice == chart.lowprice) chart.highprice += chart.pricestep;
   qreal labelwidth = measures.textwidth(series.valuename);
   for (double price = chart.lowprice; price <= chart.highprice; price += chart.pricestep)
     labelwidth = std::max(labelwidth, measures.textwidth(plain(price)));
-  chart.right = measures.width - measures.boldtextwidth(plain(chart.latest)) - 24;
-  chart.left = 10 + labelwidth + 8;
+  chart.right = measures.width - measures.boldtextwidth(plain(chart.latest)) - chartgaps.latestroom;
+  chart.left = chartgaps.leftmargin + labelwidth + chartgaps.labelgap;
   if (chart.right - chart.left < 10 || chart.bottom - chart.top < 10) return std::nullopt;
 
   // The day axis: a single day sits in the middle.
@@ -76,7 +77,7 @@ std::optional<chartlayout> laychart(const chartseries& series, const chartmeasur
   chart.lastday = double(series.daynumber(days - 1));
   chart.lowday = days == 1 ? chart.firstday - 1 : chart.firstday;
   chart.highday = days == 1 ? chart.lastday + 1 : chart.lastday;
-  chart.daylabelwidth = measures.textwidth(plain(chart.lastday)) + 28;
+  chart.daylabelwidth = measures.textwidth(plain(chart.lastday)) + chartgaps.daylabelroom;
   chart.daystep =
       nicestep(chart.lastday - chart.firstday, std::max(1, int((chart.right - chart.left) / chart.daylabelwidth)));
 
@@ -87,7 +88,7 @@ std::optional<chartlayout> laychart(const chartseries& series, const chartmeasur
   for (const chartseries::mark& mark : series.marks) {
     if (mark.index >= days) continue;
     const qreal x = pixels.snap(chart.x(double(series.daynumber(mark.index))));
-    const qreal width = measures.textwidth(mark.flag) + 4;
+    const qreal width = measures.textwidth(mark.flag) + chartgaps.flagroom;
     // Both flags stand centred on their lines.
     const bool flagged = !anyflag || x - lastflag >= (lastwidth + width) / 2;
     if (flagged) {

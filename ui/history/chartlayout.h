@@ -24,6 +24,43 @@ struct pixelgrid {
   qreal ratio, width;
 };
 
+// The chart's margins, gaps and marks, in pixels: where the layout leaves room, the painting draws.
+struct chartspacing {
+  qreal leftmargin;      // before the widest price label
+  qreal labelgap;        // between the price labels and the price axis
+  qreal captiontop;      // the "Price" caption's and the split flags' top
+  qreal topgap;          // between the caption's line and the plot
+  qreal bottomroom;      // below the plot beside the lines of day labels and the "Day" caption
+  qreal ticklength;      // of a day tick below the day axis
+  qreal daylabelgap;     // between the day axis and its labels
+  qreal daycaptiongap;   // between the day axis and the line of labels above the "Day" caption
+  qreal daylabelroom;    // beside the widest day label, between two labels
+  qreal priceticklines;  // the least distance between two price ticks, in lines
+  qreal flagroom;        // beside a split flag's "3:1"
+  qreal latestroom;      // right of the plot beside the latest price's label
+  qreal latestgap;       // between the line's end and the latest price's label
+  qreal latestradius;    // of the dot on the line's end
+  qreal linewidth;       // of the price line
+};
+
+inline constexpr chartspacing chartgaps{
+    .leftmargin = 10,
+    .labelgap = 8,
+    .captiontop = 2,
+    .topgap = 8,
+    .bottomroom = 12,
+    .ticklength = 4,
+    .daylabelgap = 5,
+    .daycaptiongap = 6,
+    .daylabelroom = 28,
+    .priceticklines = 1.8,
+    .flagroom = 4,
+    .latestroom = 24,
+    .latestgap = 7,
+    .latestradius = 3.5,
+    .linewidth = 2,
+};
+
 // What the layout needs to know of the widget and its fonts.
 struct chartmeasures {
   qreal width = 0, height = 0;

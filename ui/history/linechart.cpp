@@ -10,7 +10,8 @@
 
 #include "market/numbers.h"
 #include "ui/desktop/fonts.h"
-#include "ui/shared/boardwidgets.h"
+#include "ui/history/historylayout.h"
+#include "ui/shared/boardcolours.h"
 
 namespace cashvale::ui {
 namespace {
@@ -28,7 +29,7 @@ QPen pixelpen(const pixelgrid& pixels, const QColor& colour, Qt::PenStyle style 
 }  // namespace
 
 linechart::linechart(QWidget* parent) : QWidget(parent) {
-  setFont(sansfont(8.25));
+  setFont(sansfont(historyplaces.textpoints));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 }
@@ -38,6 +39,10 @@ void linechart::showseries(chartseries series, const QColor& markcolour) {
   markcolour_ = markcolour;
   update();
 }
+
+QSize linechart::sizeHint() const { return historyplaces.chart; }
+
+QSize linechart::minimumSizeHint() const { return historyplaces.leastchart; }
 
 void linechart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -68,22 +73,24 @@ void linechart::paintEvent(QPaintEvent*) {
     painter.setPen(pixelpen(pixels, gridcolour));
     painter.drawLine(QPointF(left, y), QPointF(right, y));
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(0, y - lineheight / 2, left - 8, lineheight), Qt::AlignRight | Qt::AlignVCenter,
-                     plain(price));
+    painter.drawText(QRectF(0, y - lineheight / 2, left - chartgaps.labelgap, lineheight),
+                     Qt::AlignRight | Qt::AlignVCenter, plain(price));
   }
   for (double day = chart.firstdaytick(); day <= chart.lastday; day += chart.daystep) {
     const qreal x = pixels.snap(chart.x(day));
     painter.setPen(pixelpen(pixels, gridcolour));
     painter.drawLine(QPointF(x, top), QPointF(x, bottom));
     painter.setPen(pixelpen(pixels, Qt::white));
-    painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + 4));
-    painter.drawText(QRectF(x - chart.daylabelwidth / 2, bottom + 5, chart.daylabelwidth, lineheight), Qt::AlignCenter,
-                     plain(day));
+    painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + chartgaps.ticklength));
+    painter.drawText(
+        QRectF(x - chart.daylabelwidth / 2, bottom + chartgaps.daylabelgap, chart.daylabelwidth, lineheight),
+        Qt::AlignCenter, plain(day));
   }
   painter.setPen(Qt::white);
-  painter.drawText(QRectF(0, 2, left - 8, lineheight), Qt::AlignRight | Qt::AlignVCenter, series.valuename);
-  painter.drawText(QRectF(left, bottom + 6 + lineheight, right - left, lineheight), Qt::AlignCenter,
-                   QCoreApplication::translate("cashvale::ui::pricechart", "Day"));
+  painter.drawText(QRectF(0, chartgaps.captiontop, left - chartgaps.labelgap, lineheight),
+                   Qt::AlignRight | Qt::AlignVCenter, series.valuename);
+  painter.drawText(QRectF(left, bottom + chartgaps.daycaptiongap + lineheight, right - left, lineheight),
+                   Qt::AlignCenter, QCoreApplication::translate("cashvale::ui::pricechart", "Day"));
   painter.setPen(pixelpen(pixels, Qt::white));
   const qreal axisx = pixels.snap(left), axisy = pixels.snap(bottom);
   painter.drawLine(QPointF(axisx, top), QPointF(axisx, axisy));
@@ -94,9 +101,10 @@ void linechart::paintEvent(QPaintEvent*) {
     painter.setPen(pixelpen(pixels, markcolour_, Qt::DashLine));
     painter.drawLine(QPointF(mark.x, top), QPointF(mark.x, bottom));
     if (!mark.flagged) continue;
-    const qreal flagwidth = metrics.horizontalAdvance(mark.flag) + 4;
+    const qreal flagwidth = metrics.horizontalAdvance(mark.flag) + chartgaps.flagroom;
     painter.setPen(markcolour_);
-    painter.drawText(QRectF(mark.x - flagwidth / 2, 2, flagwidth, lineheight), Qt::AlignCenter, mark.flag);
+    painter.drawText(QRectF(mark.x - flagwidth / 2, chartgaps.captiontop, flagwidth, lineheight), Qt::AlignCenter,
+                     mark.flag);
   }
 
   // Separate segments with flat ends: a joined stroke of a long history costs
@@ -110,19 +118,19 @@ void linechart::paintEvent(QPaintEvent*) {
     segments.emplace_back(from, to);
     from = to;
   }
-  painter.setPen(QPen(linecolour, 2, Qt::SolidLine, Qt::FlatCap));
+  painter.setPen(QPen(linecolour, chartgaps.linewidth, Qt::SolidLine, Qt::FlatCap));
   painter.drawLines(segments.data(), int(segments.size()));
 
   // The latest value, labelled at the line's end.
   const QPointF end(chart.x(chart.lastday), chart.y(chart.latest));
   painter.setPen(Qt::NoPen);
   painter.setBrush(nowcolour);
-  painter.drawEllipse(end, 3.5, 3.5);
+  painter.drawEllipse(end, chartgaps.latestradius, chartgaps.latestradius);
   painter.setPen(nowcolour);
   painter.setFont(bold);
   const qreal labeltop = std::clamp(end.y() - lineheight / 2, qreal(0), height() - lineheight);
-  painter.drawText(QRectF(end.x() + 7, labeltop, width() - end.x() - 7, lineheight), Qt::AlignLeft | Qt::AlignVCenter,
-                   plain(chart.latest));
+  painter.drawText(QRectF(end.x() + chartgaps.latestgap, labeltop, width() - end.x() - chartgaps.latestgap, lineheight),
+                   Qt::AlignLeft | Qt::AlignVCenter, plain(chart.latest));
 }
 
 }  // namespace cashvale::ui

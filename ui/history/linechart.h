@@ -18,8 +18,8 @@ class linechart : public QWidget {
   // The series to draw from now on, its marks in this colour.
   void showseries(chartseries series, const QColor& markcolour);
 
-  QSize sizeHint() const override { return {560, 320}; }
-  QSize minimumSizeHint() const override { return {260, 160}; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

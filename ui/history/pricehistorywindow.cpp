@@ -15,8 +15,11 @@
 #include "ui/desktop/freshkeys.h"
 #include "ui/desktop/frontwindow.h"
 #include "ui/history/chartwindowparts.h"
+#include "ui/history/historylayout.h"
 #include "ui/history/pricechart.h"
-#include "ui/shared/boardwidgets.h"
+#include "ui/shared/boardcolours.h"
+#include "ui/shared/closekeys.h"
+#include "ui/shared/colours.h"
 #include "ui/shared/gamesession.h"
 
 namespace cashvale::ui {
@@ -70,11 +73,11 @@ pricehistorywindow::pricehistorywindow(gamesession& game, QWidget* parent)
   setObjectName("pricehistory");
   answerfreshkeysonly(this);
   paintchartwindow(this);
-  resize(620, 440);
+  resize(historyplaces.window);
 
-  title_ = makechartlabel(this, sansfont(13.5, true), Qt::yellow);
+  title_ = colouredlabel(this, QString(), sansfont(historyplaces.titlepoints, true), Qt::yellow);
   title_->setObjectName("historytitle");
-  holding_ = makechartlabel(this, sansfont(9.75), Qt::green);
+  holding_ = colouredlabel(this, QString(), sansfont(historyplaces.holdingpoints), Qt::green);
   holding_->setObjectName("holding");
 
   chart_ = new pricechart(this);
@@ -101,15 +104,15 @@ pricehistorywindow::pricehistorywindow(gamesession& game, QWidget* parent)
     views_->setCurrentWidget(astable ? static_cast<QWidget*>(table_) : chart_);
     if (astable) table_->scrollToBottom();
   });
-  QLabel* keys = makechartlabel(this, sansfont(8.25), Qt::white);
-  keys->setText(tr("Up, Down: previous, next stock    Esc: close"));
+  QLabel* keys = colouredlabel(this, tr("Up, Down: previous, next stock    Esc: close"),
+                               sansfont(historyplaces.keypoints), Qt::white);
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(keys, 1);
   bottom->addWidget(toggle_);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(12, 10, 12, 10);
-  layout->setSpacing(6);
+  layout->setContentsMargins(historyplaces.margins);
+  layout->setSpacing(historyplaces.spacing);
   layout->addWidget(title_);
   layout->addWidget(holding_);
   layout->addWidget(views_, 1);
@@ -120,6 +123,7 @@ pricehistorywindow::pricehistorywindow(gamesession& game, QWidget* parent)
   connect(&game, &gamesession::changed, this, [this] {
     if (isVisible()) refresh();
   });
+  closeonkeys(this);
 }
 
 pricehistorywindow::~pricehistorywindow() = default;
@@ -169,10 +173,6 @@ bool pricehistorywindow::eventFilter(QObject* watched, QEvent* event) {
 void pricehistorywindow::keyPressEvent(QKeyEvent* event) {
   // The table keeps Up and Down for its own rows; everywhere else they change the stock.
   if (steppingkey(event)) return;
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
   QWidget::keyPressEvent(event);
 }
 

@@ -16,7 +16,10 @@
 #include "ui/desktop/frontwindow.h"
 #include "ui/desktop/screenfit.h"
 #include "ui/history/chartwindowparts.h"
+#include "ui/history/historylayout.h"
 #include "ui/history/worthchart.h"
+#include "ui/shared/closekeys.h"
+#include "ui/shared/colours.h"
 
 namespace cashvale::ui {
 
@@ -81,15 +84,15 @@ worthwindow::worthwindow(const gamesession& game, QWidget* parent) : QWidget(par
   setWindowTitle(tr("Your Worth"));
   answerfreshkeysonly(this);
   paintchartwindow(this);
-  resize(620, 440);
+  resize(historyplaces.window);
 
-  QLabel* title = makechartlabel(this, sansfont(13.5, true), Qt::yellow);
+  QLabel* title = colouredlabel(this, QString(), sansfont(historyplaces.titlepoints, true), Qt::yellow);
   title->setObjectName("worthtitle");
   title->setText(tr("Your worth at the start of each day"));
-  QLabel* meaning = makechartlabel(this, sansfont(9.75), Qt::white);
+  QLabel* meaning = colouredlabel(this, QString(), sansfont(historyplaces.holdingpoints), Qt::white);
   meaning->setObjectName("worthmeaning");
   meaning->setText(tr("Cash plus stock value, less what you owe the bank"));
-  note_ = makechartlabel(this, sansfont(9.75), Qt::green);
+  note_ = colouredlabel(this, QString(), sansfont(historyplaces.holdingpoints), Qt::green);
   note_->setObjectName("worthnote");
   note_->setWordWrap(true);
 
@@ -117,9 +120,10 @@ worthwindow::worthwindow(const gamesession& game, QWidget* parent) : QWidget(par
     views_->setCurrentWidget(astable ? static_cast<QWidget*>(table_) : chart_);
     if (astable) table_->scrollToBottom();
   });
-  QLabel* keys = makechartlabel(this, sansfont(8.25), Qt::white);
+  QLabel* keys = colouredlabel(this, QString(), sansfont(historyplaces.keypoints), Qt::white);
   keys->setObjectName("worthkeys");
   keys->setText(tr("Esc: close"));
+  closeonkeys(this);
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(keys, 1);
@@ -161,14 +165,6 @@ void worthwindow::refresh() {
                                            : notes.join(' ') + ' ' + chart_->accessibleDescription());
   model_->reread();
   if (table_->isVisible()) table_->scrollToBottom();
-}
-
-void worthwindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace cashvale::ui

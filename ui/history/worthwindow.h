@@ -33,9 +33,6 @@ class worthwindow : public QWidget {
   // Where a loaded game's start, or a game that is over, is said; hidden otherwise.
   QLabel* note() const { return note_; }
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   const gamesession& game_;
   QLabel* note_ = nullptr;

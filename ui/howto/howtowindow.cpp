@@ -14,7 +14,9 @@
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/screenfit.h"
 #include "ui/howto/howtolayout.h"
-#include "ui/shared/boardwidgets.h"
+#include "ui/shared/boardcolours.h"
+#include "ui/shared/closekeys.h"
+#include "ui/shared/colours.h"
 #include "ui/shared/focusframe.h"
 
 namespace cashvale::ui {
@@ -37,12 +39,6 @@ QAccessibleInterface* makepieceaccessible(const QString& classname, QObject* obj
   return nullptr;
 }
 
-void paint(QWidget* widget, const QColor& text) {
-  QPalette colours = widget->palette();
-  colours.setColor(QPalette::WindowText, text);
-  widget->setPalette(colours);
-}
-
 }  // namespace
 
 howtopiece::howtopiece(const QString& text, bool heading, QWidget* parent) : QLabel(text, parent), heading_(heading) {
@@ -50,7 +46,7 @@ howtopiece::howtopiece(const QString& text, bool heading, QWidget* parent) : QLa
   setWordWrap(true);
   setFocusPolicy(Qt::TabFocus);
   setFont(sansfont(heading ? 12 : 9.75, heading));
-  paint(this, heading ? QColor(Qt::yellow) : QColor(Qt::white));
+  setcolours(this, {{QPalette::WindowText, heading ? QColor(Qt::yellow) : QColor(Qt::white)}});
   setMargin(3);  // room for the focus frame around the text
 }
 
@@ -77,10 +73,7 @@ howtowindow::howtowindow(const howtofigures& figures, QWidget* parent) : QDialog
   (void)factory;
   setObjectName("howto");
   setWindowTitle(tr("How to Play"));
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, teal);
-  colours.setColor(QPalette::WindowText, Qt::white);
-  setPalette(colours);
+  setcolours(this, {{QPalette::Window, teal}, {QPalette::WindowText, Qt::white}});
   setAutoFillBackground(true);
 
   auto* text = new QWidget;
@@ -112,10 +105,11 @@ howtowindow::howtowindow(const howtofigures& figures, QWidget* parent) : QDialog
   close_->setObjectName("closehowto");
   close_->setFont(sansfont(9.75, true));
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  closeonkeys(this);
   auto* keys = new QLabel(tr("Esc: close    Up, Down, Page Up, Page Down: scroll"), this);
   keys->setFont(sansfont(8.25));
   keys->setWordWrap(true);
-  paint(keys, Qt::white);
+  setcolours(keys, {{QPalette::WindowText, Qt::white}});
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(keys, 1);
@@ -161,9 +155,6 @@ void howtowindow::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_End:
       bar->triggerAction(QAbstractSlider::SliderToMaximum);
-      return;
-    case Qt::Key_Escape:
-      close();
       return;
     default:
       QDialog::keyPressEvent(event);

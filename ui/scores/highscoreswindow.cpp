@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -17,7 +16,9 @@
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/screenfit.h"
 #include "ui/scores/scoreslayout.h"
-#include "ui/shared/boardwidgets.h"
+#include "ui/shared/boardcolours.h"
+#include "ui/shared/closekeys.h"
+#include "ui/shared/colours.h"
 
 namespace cashvale::ui {
 namespace {
@@ -25,12 +26,8 @@ namespace {
 enum column { rankcolumn, namecolumn, resultcolumn, cashcolumn, dayscolumn, datecolumn, gamecolumn, columns };
 
 QLabel* makelabel(QWidget* parent, const QFont& font, const QColor& colour) {
-  auto* label = new QLabel(parent);
-  label->setFont(font);
+  QLabel* label = colouredlabel(parent, QString(), font, colour);
   label->setWordWrap(true);
-  QPalette colours = label->palette();
-  colours.setColor(QPalette::WindowText, colour);
-  label->setPalette(colours);
   return label;
 }
 
@@ -50,15 +47,12 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, QWidget* parent
     : QDialog(parent, Qt::Window), folder_(std::move(folder)) {
   setObjectName("highscores");
   setWindowTitle(tr("High Scores"));
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, teal);
-  colours.setColor(QPalette::WindowText, Qt::white);
-  setPalette(colours);
+  setcolours(this, {{QPalette::Window, teal}, {QPalette::WindowText, Qt::white}});
   setAutoFillBackground(true);
   move(scoresplaces.left.pixels(), scoresplaces.top.pixels());
   keeponscreen(this);
 
-  title_ = makelabel(this, sansfont(13.5, true), Qt::yellow);
+  title_ = makelabel(this, sansfont(scoresplaces.titlepoints, true), Qt::yellow);
   title_->setText(tr("The ten best games"));
 
   table_ = new QTableWidget(0, columns, this);
@@ -73,36 +67,36 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, QWidget* parent
   table_->setTabKeyNavigation(false);
   table_->setWordWrap(false);
   table_->setTextElideMode(Qt::ElideRight);  // a long name ends in "…" on screen; its cell still reads it whole
-  table_->setFont(sansfont(9.75));
-  table_->horizontalHeader()->setFont(sansfont(8.25, true));
+  table_->setFont(sansfont(scoresplaces.textpoints));
+  table_->horizontalHeader()->setFont(sansfont(scoresplaces.headerpoints, true));
   table_->horizontalHeader()->setHighlightSections(false);
-  table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(table_->font()).height() + 8);
+  table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(table_->font()).height() + scoresplaces.rowpadding);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   paintnavy(table_);
 
-  empty_ = makelabel(this, sansfont(9.75), Qt::white);
+  empty_ = makelabel(this, sansfont(scoresplaces.textpoints), Qt::white);
   empty_->setText(tr("No game has ended yet."));
-  damaged_ = makelabel(this, sansfont(9.75, true), Qt::yellow);
+  damaged_ = makelabel(this, sansfont(scoresplaces.textpoints, true), Qt::yellow);
   damaged_->setObjectName("damagenote");
   damaged_->setText(tr("Part of the high-score file could not be read; only what could is shown."));
 
-  lastgamenote_ = makelabel(this, sansfont(9.75, true), Qt::yellow);
+  lastgamenote_ = makelabel(this, sansfont(scoresplaces.textpoints, true), Qt::yellow);
   lastgamenote_->setObjectName("lastgamenote");
 
   close_ = new QPushButton(tr("Close"), this);
   close_->setObjectName("closescores");
-  close_->setFont(sansfont(9.75, true));
+  close_->setFont(sansfont(scoresplaces.textpoints, true));
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
-  QLabel* keys = makelabel(this, sansfont(8.25), Qt::white);
+  QLabel* keys = makelabel(this, sansfont(scoresplaces.keypoints), Qt::white);
   keys->setText(tr("Esc: close"));
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(keys, 1);
   bottom->addWidget(close_);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(12, 10, 12, 10);
-  layout->setSpacing(6);
+  layout->setContentsMargins(scoresplaces.margins);
+  layout->setSpacing(scoresplaces.spacing);
   layout->addWidget(title_);
   layout->addWidget(table_, 1);
   layout->addWidget(empty_);
@@ -111,6 +105,7 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, QWidget* parent
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   setFocusProxy(table_);
+  closeonkeys(this);
 }
 
 void highscoreswindow::showtable() {
@@ -196,7 +191,8 @@ void highscoreswindow::fill(const std::vector<scoreentry>& entries) {
 void highscoreswindow::fittocontents() {
   table_->resizeColumnsToContents();
   QHeaderView* header = table_->horizontalHeader();
-  for (int column = 0; column < columns; ++column) header->resizeSection(column, header->sectionSize(column) + 12);
+  for (int column = 0; column < columns; ++column)
+    header->resizeSection(column, header->sectionSize(column) + scoresplaces.columnpadding);
   header->setMinimumSectionSize(0);
   int others = 2 * table_->frameWidth();
   for (int column = 0; column < columns; ++column)
@@ -210,7 +206,8 @@ void highscoreswindow::fittocontents() {
       layout()->sizeHint().height() - layout()->itemAt(layout()->indexOf(table_))->sizeHint().height();
   const QSize room = roominside(shownon->availableGeometry(), frameallowance(this)) -
                      QSize(margins.left() + margins.right(), besidegrid);
-  const int shortestname = QFontMetrics(table_->font()).horizontalAdvance(QString(6, QLatin1Char('M')));
+  const int shortestname =
+      QFontMetrics(table_->font()).horizontalAdvance(QString(scoresplaces.shortestname, QLatin1Char('M')));
   header->resizeSection(namecolumn,
                         std::min(header->sectionSize(namecolumn), std::max(room.width() - others, shortestname)));
   const int rows = int(std::max<std::size_t>(tablelength, std::size_t(table_->rowCount())));
@@ -222,14 +219,6 @@ void highscoreswindow::fittocontents() {
   table_->setHorizontalScrollBarPolicy(policy);
   table_->setVerticalScrollBarPolicy(policy);
   table_->setFixedSize(scrolls ? whole.boundedTo(room) : whole);
-}
-
-void highscoreswindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace cashvale::ui

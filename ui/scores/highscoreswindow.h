@@ -36,9 +36,6 @@ class highscoreswindow : public QDialog {
   // The row of the newest entry; -1 while the table is empty.
   int newestrow() const { return newest_; }
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void fill(const std::vector<scoreentry>& entries);
   void fittocontents();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRect>
+#include <compare>
 
 namespace cashvale::ui {
 
@@ -12,8 +13,15 @@ constexpr int twipsperpixel = 15;
 class twips {
  public:
   constexpr explicit twips(int value) : value_(value) {}
-  constexpr int pixels() const { return value_ / twipsperpixel; }
-  constexpr bool operator==(const twips&) const = default;
+  // Rounds down, also above the window's top edge, where a label falling through it keeps its even pace.
+  constexpr int pixels() const { return value_ / twipsperpixel - (value_ % twipsperpixel < 0 ? 1 : 0); }
+  // The length as a count of twips, for working out a place apart from pixels().
+  constexpr int count() const { return value_; }
+  constexpr twips& operator+=(twips by) {
+    value_ += by.value_;
+    return *this;
+  }
+  constexpr auto operator<=>(const twips&) const = default;
 
  private:
   int value_;

@@ -20,8 +20,8 @@ using cashvale::testkit::loggingmessagesandtunes;
 constexpr int ticksofroll = 5 * 207 + 94;
 
 // Pixels from twips, rounded down, worked out apart from the window's own conversion.
-QRect expectedrect(const twipsbox& box) {
-  auto down = [](int twips) { return int(std::floor(twips / 15.0)); };
+QRect expectedrect(const twipsplace& box) {
+  auto down = [](twips length) { return int(std::floor(length.count() / 15.0)); };
   return QRect(down(box.left), down(box.top), down(box.width), down(box.height));
 }
 
@@ -101,7 +101,8 @@ TEST_F(CreditsWindow, LabelsFollowTheRollAtEveryTick) {
     window.tick();
     const creditsroll& roll = window.roll();
     for (int k = 0; k < 6; ++k) {
-      ASSERT_EQ(window.creditline(k)->geometry(), expectedrect(roll.lines[k])) << "line " << k << " at tick " << n;
+      ASSERT_EQ(window.creditline(k)->geometry(), expectedrect(roll.lines[k].place))
+          << "line " << k << " at tick " << n;
       ASSERT_EQ(window.creditline(k)->isVisible(), roll.lines[k].visible) << "line " << k << " at tick " << n;
     }
     ASSERT_EQ(window.thankyouline()->isVisible(), roll.thankyou.visible) << "tick " << n;

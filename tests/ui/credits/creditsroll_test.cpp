@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/loggingmessagesandtunes.h"
+#include "support/twipsprinting.h"
 
 namespace cashvale::ui {
 namespace {
@@ -22,7 +23,7 @@ creditsroll afterticks(int ticks, loggingmessagesandtunes& out) {
 
 int visiblecount(const creditsroll& roll) {
   int count = 0;
-  for (const twipsbox& label : roll.lines) count += label.visible ? 1 : 0;
+  for (const rollline& label : roll.lines) count += label.visible ? 1 : 0;
   return count;
 }
 
@@ -41,7 +42,7 @@ TEST_P(CreditsRollAfterTicks, OneLineShowsWhereItsTicksHaveBroughtIt) {
   const creditsroll roll = afterticks(expected.ticks, out);
   EXPECT_EQ(visiblecount(roll), 1);
   EXPECT_TRUE(roll.lines[expected.showing].visible);
-  EXPECT_EQ(roll.lines[expected.showing].top, expected.top);
+  EXPECT_EQ(roll.lines[expected.showing].place.top, twips(expected.top));
   EXPECT_EQ(roll.thankyou.visible, expected.ended);
   EXPECT_EQ(roll.ticking, !expected.ended);
   EXPECT_EQ(out.victoryplays, expected.ticks);
@@ -65,7 +66,7 @@ TEST(CreditsRoll, EachLineLeavesAtTheHandOverAndStaysWhereItLeft) {
   const creditsroll roll = afterticks(5 * ticksperline, out);
   for (int k = 0; k < 5; ++k) {
     EXPECT_FALSE(roll.lines[k].visible) << "line " << k;
-    EXPECT_EQ(roll.lines[k].top, 6525) << "line " << k;
+    EXPECT_EQ(roll.lines[k].place.top, twips(6525)) << "line " << k;
   }
 }
 
@@ -75,7 +76,7 @@ TEST(CreditsRoll, TicksAfterTheEndChangeNothingAndPlayNothing) {
   creditsroll roll = ended;
   for (int n = 0; n < 50; ++n) tick(roll, out);
   EXPECT_EQ(out.victoryplays, ticksofroll);
-  EXPECT_EQ(roll.lines[5].top, ended.lines[5].top);
+  EXPECT_EQ(roll.lines[5].place.top, ended.lines[5].place.top);
   EXPECT_TRUE(roll.thankyou.visible);
 }
 
@@ -84,12 +85,12 @@ TEST(CreditsRoll, OnlyTopsMoveAndTheThankYouLineNeverDoes) {
   const creditsroll start;
   const creditsroll roll = afterticks(ticksofroll, out);
   for (std::size_t k = 0; k < roll.lines.size(); ++k) {
-    EXPECT_EQ(roll.lines[k].left, start.lines[k].left);
-    EXPECT_EQ(roll.lines[k].width, start.lines[k].width);
-    EXPECT_EQ(roll.lines[k].height, start.lines[k].height);
+    EXPECT_EQ(roll.lines[k].place.left, start.lines[k].place.left);
+    EXPECT_EQ(roll.lines[k].place.width, start.lines[k].place.width);
+    EXPECT_EQ(roll.lines[k].place.height, start.lines[k].place.height);
   }
-  EXPECT_EQ(roll.thankyou.left, start.thankyou.left);
-  EXPECT_EQ(roll.thankyou.top, start.thankyou.top);
+  EXPECT_EQ(roll.thankyou.place.left, start.thankyou.place.left);
+  EXPECT_EQ(roll.thankyou.place.top, start.thankyou.place.top);
 }
 
 TEST(CreditsRoll, TheHighestVisibleLineFallsWhenSeveralShow) {
@@ -97,8 +98,8 @@ TEST(CreditsRoll, TheHighestVisibleLineFallsWhenSeveralShow) {
   creditsroll roll;
   roll.lines[3].visible = true;
   tick(roll, out);
-  EXPECT_EQ(roll.lines[3].top, -685);
-  EXPECT_EQ(roll.lines[0].top, -720);
+  EXPECT_EQ(roll.lines[3].place.top, twips(-685));
+  EXPECT_EQ(roll.lines[0].place.top, twips(-720));
 }
 
 TEST(CreditsRoll, LineZeroFallsWhenNoOtherLineShows) {
@@ -106,7 +107,7 @@ TEST(CreditsRoll, LineZeroFallsWhenNoOtherLineShows) {
   creditsroll roll;
   roll.lines[0].visible = false;  // label 0 is not looked at: it falls even when hidden
   tick(roll, out);
-  EXPECT_EQ(roll.lines[0].top, -685);
+  EXPECT_EQ(roll.lines[0].place.top, twips(-685));
 }
 
 }  // namespace

@@ -10,14 +10,14 @@
 #include "support/changestate.h"
 #include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
-#include "ui/shared/boardwidgets.h"
+#include "ui/board/boardcolumn.h"
 
 namespace cashvale::ui {
 namespace {
 
+using cashvale::testkit::changestate;
 using cashvale::testkit::loggingmessagesandtunes;
 using cashvale::testkit::scriptedrandom;
-using cashvale::testkit::changestate;
 
 // Notes and questions that keep how many changes had been told when they opened.
 class countingboxes : public loggingmessagesandtunes {
