@@ -68,6 +68,9 @@ mainwindow::mainwindow(messages& out, tunes& music, randomsource& random, std::f
     : QMainWindow(parent), game_(out, music, random), endprogram_(std::move(endprogram)) {
   connect(&game_, &gamesession::changed, this, &mainwindow::showstate);
   // An open table shows the game that just ended as soon as it is recorded.
+  connect(&scores_, &scorekeeping::cleared, this, [this](clearing which, const recorded& result) {
+    if (scoreswindow_) scoreswindow_->showcleared(which, result);
+  });
   connect(&scores_, &scorekeeping::recordedgame, this, [this] {
     if (!scoreswindow_ || !scoreswindow_->isVisible()) return;
     scoreswindow_->setlastgame(scores_.lastgame());
@@ -228,7 +231,8 @@ void mainwindow::buildmenus() {
   highscores->setObjectName("highscores");
   connect(highscores, &QAction::triggered, this, [this] {
     if (!scoreswindow_) {
-      scoreswindow_ = new highscoreswindow(scores_.folder().value_or(std::filesystem::path()), this);
+      scoreswindow_ = new highscoreswindow(scores_.folder().value_or(std::filesystem::path()), &game_.out(), this);
+      connect(scoreswindow_, &highscoreswindow::clearasked, &scores_, &scorekeeping::clear);
       scoreswindow_->installEventFilter(this);
       refuseminimising(scoreswindow_);
     }

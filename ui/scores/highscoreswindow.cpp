@@ -1,11 +1,14 @@
-// The high-score table as a navy grid on the board's teal, read afresh from its file each time.
+// The high-score table as a navy grid on the board's teal, the statistics beside it, read afresh from their files each
+// time.
 #include "ui/scores/highscoreswindow.h"
 
 #include <QDateTime>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -14,10 +17,12 @@
 
 #include "market/numbers.h"
 #include "savegame/scorefile.h"
+#include "savegame/statisticsfile.h"
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/screenfit.h"
 #include "ui/scores/scoreslayout.h"
 #include "ui/shared/boardwidgets.h"
+#include "ui/shared/messageboxes.h"
 
 namespace cashvale::ui {
 namespace {
@@ -39,6 +44,35 @@ QString resulttext(const scoreentry& entry) {
                    : highscoreswindow::tr("Game over at objective %1").arg(entry.objective);
 }
 
+// The statistics shown, in order.
+// The statistics shown, in order: down the first pair of columns under the grid, then down the second.
+enum statistic { played, won, wonshare, bestcash, overat1, overat2, overat3, longestgame, statistics };
+constexpr int statisticrows = statistics / 2;
+
+QString statisticcaption(statistic which) {
+  switch (which) {
+    case played:
+      return highscoreswindow::tr("Games played");
+    case won:
+      return highscoreswindow::tr("Games won");
+    case overat1:
+      return highscoreswindow::tr("Game over at objective %1").arg(1);
+    case overat2:
+      return highscoreswindow::tr("Game over at objective %1").arg(2);
+    case overat3:
+      return highscoreswindow::tr("Game over at objective %1").arg(3);
+    case wonshare:
+      return highscoreswindow::tr("Share of games won");
+    case bestcash:
+      return highscoreswindow::tr("Best cash");
+    case longestgame:
+      return highscoreswindow::tr("Longest game in days");
+    case statistics:
+      break;
+  }
+  return {};
+}
+
 QString datetext(std::int64_t when) {
   // In UTC, as the file keeps it and the column's header says: the same on every machine.
   return QDateTime::fromSecsSinceEpoch(when).toUTC().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
@@ -46,8 +80,8 @@ QString datetext(std::int64_t when) {
 
 }  // namespace
 
-highscoreswindow::highscoreswindow(std::filesystem::path folder, QWidget* parent)
-    : QDialog(parent, Qt::Window), folder_(std::move(folder)) {
+highscoreswindow::highscoreswindow(std::filesystem::path folder, messages* questions, QWidget* parent)
+    : QDialog(parent, Qt::Window), folder_(std::move(folder)), questions_(questions) {
   setObjectName("highscores");
   setWindowTitle(tr("High Scores"));
   QPalette colours = palette();
@@ -90,16 +124,56 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, QWidget* parent
   lastgamenote_ = makelabel(this, sansfont(9.75, true), Qt::yellow);
   lastgamenote_->setObjectName("lastgamenote");
 
+  // Under the grid, in two pairs of columns, which leaves the grid the screen's width: each value is
+  // read-only and takes the focus by Tab, so a screen reader reads it with its caption, as the
+  // board's cash and days left are read.
+  QLabel* statisticstitle = makelabel(this, sansfont(13.5, true), Qt::yellow);
+  statisticstitle->setObjectName("statisticstitle");
+  statisticstitle->setText(tr("Statistics"));
+  auto* statisticsgrid = new QGridLayout;
+  statisticsgrid->setHorizontalSpacing(10);
+  statisticsgrid->setColumnMinimumWidth(2, 14);
+  statisticsgrid->setVerticalSpacing(4);
+  for (int row = 0; row < statistics; ++row) {
+    const QString caption = statisticcaption(statistic(row));
+    QLabel* label = makelabel(this, sansfont(9.75), Qt::white);
+    label->setWordWrap(false);
+    label->setText(caption);
+    QLineEdit* value = makestatusvalue(this, caption, twipsplace(0, 0, 0, 0), Qt::white, 9.75, Qt::AlignRight);
+    value->setFont(sansfont(9.75, true));
+    value->setObjectName(QStringLiteral("statistic%1").arg(row));
+    label->setBuddy(value);
+    const int column = row < statisticrows ? 0 : 3;
+    statisticsgrid->addWidget(label, row % statisticrows, column);
+    statisticsgrid->addWidget(value, row % statisticrows, column + 1);
+    values_.push_back(value);
+  }
+  statisticsdamaged_ = makelabel(this, sansfont(9.75, true), Qt::yellow);
+  statisticsdamaged_->setObjectName("statisticsdamagenote");
+  statisticsdamaged_->setText(tr("Part of the statistics file could not be read; only what could is shown."));
+
+  clearscores_ = new QPushButton(tr("Clear &High Scores"), this);
+  clearscores_->setObjectName("clearscores");
+  clearstatistics_ = new QPushButton(tr("Clear &Statistics"), this);
+  clearstatistics_->setObjectName("clearstatistics");
   close_ = new QPushButton(tr("Close"), this);
   close_->setObjectName("closescores");
-  close_->setFont(sansfont(9.75, true));
+  for (QPushButton* button : {clearscores_, clearstatistics_, close_}) {
+    button->setFont(sansfont(9.75, true));
+    button->setAutoDefault(false);
+  }
+  connect(clearscores_, &QPushButton::clicked, this, [this] { askclear(clearing::highscores); });
+  connect(clearstatistics_, &QPushButton::clicked, this, [this] { askclear(clearing::statistics); });
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
   QLabel* keys = makelabel(this, sansfont(8.25), Qt::white);
   keys->setText(tr("Esc: close"));
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(keys, 1);
+  bottom->addWidget(clearscores_);
+  bottom->addWidget(clearstatistics_);
   bottom->addWidget(close_);
+  statisticsgrid->setColumnStretch(5, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 10, 12, 10);
   layout->setSpacing(6);
@@ -108,12 +182,22 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, QWidget* parent
   layout->addWidget(empty_);
   layout->addWidget(damaged_);
   layout->addWidget(lastgamenote_);
+  layout->addSpacing(4);
+  layout->addWidget(statisticstitle);
+  layout->addLayout(statisticsgrid);
+  layout->addWidget(statisticsdamaged_);
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  QWidget::setTabOrder(table_, values_.front());
+  for (std::size_t at = 1; at < values_.size(); ++at) QWidget::setTabOrder(values_[at - 1], values_[at]);
+  QWidget::setTabOrder(values_.back(), clearscores_);
+  QWidget::setTabOrder(clearscores_, clearstatistics_);
+  QWidget::setTabOrder(clearstatistics_, close_);
   setFocusProxy(table_);
 }
 
 void highscoreswindow::showtable() {
+  clearednote_.clear();
   refresh();
   show();
   raise();
@@ -125,13 +209,63 @@ void highscoreswindow::refresh() {
   const readtable read = folder_.empty() ? readtable{} : readscorefile(folder_);
   fill(read.entries);
   damaged_->setVisible(read.damaged);
+  const readstatistics counted = folder_.empty() ? readstatistics{} : readstatisticsfile(folder_);
+  showstatistics(counted.statistics);
+  statisticsdamaged_->setVisible(counted.damaged);
   empty_->setVisible(read.entries.empty());
   sayaboutlastgame();
   fittocontents();  // again, with the lines under the grid shown or hidden
 }
 
+void highscoreswindow::showstatistics(const gamestatistics& counts) {
+  const auto number = [](std::int64_t count) { return QString::number(count); };
+  const auto orelse = [](const auto& value, const auto& shown) { return value ? shown(*value) : tr("none"); };
+  const QString texts[statistics] = {
+      number(counts.played()),
+      number(counts.won),
+      //: A share of the games, %1 a whole number from 0 to 100.
+      orelse(counts.wonshare(), [](double share) { return tr("%1%").arg(std::lround(share * 100)); }),
+      orelse(counts.bestcash, [](double cash) { return QString::fromStdString(plainform(cash)); }),
+      number(counts.overat[0]),
+      number(counts.overat[1]),
+      number(counts.overat[2]),
+      orelse(counts.longestdays, [](std::int64_t days) { return QString::number(days); }),
+  };
+  for (int row = 0; row < statistics; ++row) {
+    QLineEdit* value = values_[std::size_t(row)];
+    value->setText(texts[row]);
+    value->setCursorPosition(0);
+    // As wide as its text, with the line edit's own margins taken back.
+    value->setFixedWidth(std::max(value->fontMetrics().horizontalAdvance(texts[row]) + 8,
+                                  value->fontMetrics().horizontalAdvance(QStringLiteral("0000000"))));
+  }
+}
+
+void highscoreswindow::askclear(clearing which) {
+  const message question{
+      which == clearing::highscores ? messageid::clearscoresquestion : messageid::clearstatisticsquestion, {}};
+  const bool yes = questions_ ? questions_->askyesno(question) : askyesnobox(this, question);
+  if (yes) emit clearasked(which);
+}
+
+void highscoreswindow::showcleared(clearing which, const recorded& result) {
+  clearednote_.clear();
+  if (!result.kept) {
+    QString file = QString::fromStdString(result.file.string());
+    file.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
+    const QString why = QString::fromStdString(result.whynot);
+    //: %1 is the file, %2 the system's reason, in lower case.
+    clearednote_ = which == clearing::highscores
+                       ? tr("The high scores could not be cleared in \"%1\": %2.").arg(file, why)
+                       : tr("The statistics could not be cleared in \"%1\": %2.").arg(file, why);
+  } else if (which == clearing::highscores) {
+    last_.reset();  // the game that ended last is no longer in the table, and need not be
+  }
+  refresh();
+}
+
 void highscoreswindow::sayaboutlastgame() {
-  QString said;
+  QString said = clearednote_;
   if (last_ && !last_->result.kept) {
     // A path has no blanks: it may be broken after each folder to fit the line.
     QString file = QString::fromStdString(last_->result.file.string());
@@ -141,6 +275,14 @@ void highscoreswindow::sayaboutlastgame() {
                .arg(file, QString::fromStdString(last_->result.whynot));
   } else if (last_ && newest_ < 0) {
     said = tr("The game you just played did not rank among the ten best.");
+  }
+  if (last_ && !last_->counted.kept && !last_->counted.file.empty()) {
+    QString file = QString::fromStdString(last_->counted.file.string());
+    file.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
+    //: %1 is the statistics file, %2 the system's reason, in lower case.
+    const QString notcounted = tr("The game you just played could not be counted in \"%1\": %2.")
+                                   .arg(file, QString::fromStdString(last_->counted.whynot));
+    said = said.isEmpty() ? notcounted : said + QLatin1Char('\n') + notcounted;
   }
   lastgamenote_->setText(said);
   lastgamenote_->setAccessibleName(QString(said).remove(QChar(0x200b)));

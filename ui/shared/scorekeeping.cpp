@@ -12,6 +12,11 @@ namespace cashvale::ui {
 
 std::filesystem::path scorefolder() { return gamefolder(gamefolderkind::data); }
 
+std::string notcountedline(const recorded& result) {
+  return "cashvale: your game could not be counted in the statistics \"" + result.file.string() +
+         "\": " + result.whynot + "\n";
+}
+
 std::string notkeptline(const recorded& result) {
   return "cashvale: your score could not be kept in the high-score table \"" + result.file.string() +
          "\": " + result.whynot + "\n";
@@ -34,14 +39,32 @@ void scorekeeping::recordend(const gamestate& state, bool won) {
   ++pending_;
   worker_.start([this, folder = *folder_, entry = *entry]() mutable {
     entry.name = playername();
-    endedgamerecord record{entry, recordscore(folder, entry)};
+    endedgamerecord record{entry, recordscore(folder, entry), countgame(folder, entry)};
     if (!record.result.kept) tell_(notkeptline(record.result));
+    if (!record.counted.kept) tell_(notcountedline(record.counted));
     QMetaObject::invokeMethod(
         this,
         [this, record = std::move(record)] {
           --pending_;
           last_ = record;
           emit recordedgame();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void scorekeeping::clear(clearing which) {
+  if (!folder_ || folder_->empty()) return;
+  ++pending_;
+  worker_.start([this, which, folder = *folder_] {
+    const recorded result = which == clearing::highscores ? clearscores(folder) : clearstatistics(folder);
+    QMetaObject::invokeMethod(
+        this,
+        [this, which, result] {
+          --pending_;
+          // The game that ended last is off the emptied table: there is no row of it to highlight.
+          if (which == clearing::highscores && result.kept) last_.reset();
+          emit cleared(which, result);
         },
         Qt::QueuedConnection);
   });

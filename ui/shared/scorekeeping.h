@@ -10,6 +10,7 @@
 
 #include "market/gamestate.h"
 #include "savegame/scorefile.h"
+#include "savegame/statisticsfile.h"
 
 namespace cashvale::ui {
 
@@ -19,11 +20,17 @@ std::filesystem::path scorefolder();
 // What became of a game that ended: its entry and how recording it went.
 struct endedgamerecord {
   scoreentry entry;
-  recorded result;
+  recorded result;   // on the high-score table
+  recorded counted;  // in the statistics
 };
+
+// Which of the folder's two record files the player empties.
+enum class clearing { highscores, statistics };
 
 // The line standard error gets for a game that could not be kept.
 std::string notkeptline(const recorded& result);
+// The line standard error gets for a game that could not be counted in the statistics.
+std::string notcountedline(const recorded& result);
 
 class scorekeeping : public QObject {
   Q_OBJECT
@@ -43,9 +50,13 @@ class scorekeeping : public QObject {
   // Starts recording the game that has just ended, and returns at once: the
   // lock may be held by another copy of the program for a while, and the
   // disk may be slow. Games are recorded in the order they ended; each one
-  // that cannot be kept is said on standard error. A game whose objective is
-  // none of the three is not recorded.
+  // that cannot be kept is said on standard error. The same game is then
+  // counted in the statistics, the only time they change. A game whose
+  // objective is none of the three is recorded in neither.
   void recordend(const gamestate& state, bool won);
+  // Empties the high-score table or the statistics, after every game that
+  // ended before, and returns at once; cleared() says how it went.
+  void clear(clearing which);
   // Waits until every game that ended so far is recorded.
   void finish();
   // Whether a game is still being recorded.
@@ -56,6 +67,8 @@ class scorekeeping : public QObject {
  signals:
   // A game's record is done; lastgame() says how it went.
   void recordedgame();
+  // A clear() is done.
+  void cleared(cashvale::ui::clearing which, const cashvale::recorded& result);
 
  private:
   std::function<void(const std::string&)> tell_;
