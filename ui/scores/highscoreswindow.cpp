@@ -141,11 +141,14 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, messages* quest
     label->setText(caption);
     QLineEdit* value = makestatusvalue(this, caption, twipsplace(0, 0, 0, 0), Qt::white, 9.75, Qt::AlignRight);
     value->setFont(sansfont(9.75, true));
+    // On its caption's line: the grid centres both in the row.
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setTextMargins(-2, 0, -4, 0);
     value->setObjectName(QStringLiteral("statistic%1").arg(row));
     label->setBuddy(value);
     const int column = row < statisticrows ? 0 : 3;
-    statisticsgrid->addWidget(label, row % statisticrows, column);
-    statisticsgrid->addWidget(value, row % statisticrows, column + 1);
+    statisticsgrid->addWidget(label, row % statisticrows, column, Qt::AlignVCenter);
+    statisticsgrid->addWidget(value, row % statisticrows, column + 1, Qt::AlignVCenter);
     values_.push_back(value);
   }
   statisticsdamaged_ = makelabel(this, sansfont(9.75, true), Qt::yellow);
