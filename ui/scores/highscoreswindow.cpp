@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -177,7 +178,9 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, messages* quest
   bottom->addWidget(clearstatistics_);
   bottom->addWidget(close_);
   statisticsgrid->setColumnStretch(5, 1);
-  auto* layout = new QVBoxLayout(this);
+  // Everything stands on a page that scrolls inside the window where the screen is too small for it.
+  page_ = new QWidget;
+  auto* layout = new QVBoxLayout(page_);
   layout->setContentsMargins(12, 10, 12, 10);
   layout->setSpacing(6);
   layout->addWidget(title_);
@@ -191,6 +194,14 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, messages* quest
   layout->addWidget(statisticsdamaged_);
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  scroller_ = new QScrollArea(this);
+  scroller_->setObjectName("scoresscroller");
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setWidget(page_);
+  scroller_->viewport()->setAutoFillBackground(false);
+  auto* whole = new QVBoxLayout(this);
+  whole->setContentsMargins(0, 0, 0, 0);
+  whole->addWidget(scroller_);
   QWidget::setTabOrder(table_, values_.front());
   for (std::size_t at = 1; at < values_.size(); ++at) QWidget::setTabOrder(values_[at - 1], values_[at]);
   QWidget::setTabOrder(values_.back(), clearscores_);
@@ -348,14 +359,19 @@ void highscoreswindow::fittocontents() {
     if (column != namecolumn) others += header->sectionSize(column);
   // What the window's frame and margins leave of the screen's available area for the grid.
   const QScreen* shownon = screen() ? screen() : QGuiApplication::primaryScreen();
-  const QMargins margins = layout()->contentsMargins();
+  QLayout* pagelayout = page_->layout();
+  const QMargins margins = pagelayout->contentsMargins();
   // The layout's own height for everything but the grid, which it counts at the grid's size so far.
-  layout()->invalidate();
+  pagelayout->invalidate();
   const int besidegrid =
-      layout()->sizeHint().height() - layout()->itemAt(layout()->indexOf(table_))->sizeHint().height();
-  const QSize room = roominside(shownon->availableGeometry(), frameallowance(this)) -
-                     QSize(margins.left() + margins.right(), besidegrid);
+      pagelayout->sizeHint().height() - pagelayout->itemAt(pagelayout->indexOf(table_))->sizeHint().height();
+  const QSize screenroom = roominside(shownon->availableGeometry(), frameallowance(this));
   const int shortestname = QFontMetrics(table_->font()).horizontalAdvance(QString(6, QLatin1Char('M')));
+  // A screen too small for the rest still leaves the grid a few rows; then the whole page scrolls.
+  const int fewrows = 2 * table_->frameWidth() + table_->horizontalHeader()->sizeHint().height() +
+                      3 * table_->verticalHeader()->defaultSectionSize();
+  const QSize room =
+      (screenroom - QSize(margins.left() + margins.right(), besidegrid)).expandedTo(QSize(3 * shortestname, fewrows));
   header->resizeSection(namecolumn,
                         std::min(header->sectionSize(namecolumn), std::max(room.width() - others, shortestname)));
   const int rows = int(std::max<std::size_t>(tablelength, std::size_t(table_->rowCount())));
@@ -367,6 +383,14 @@ void highscoreswindow::fittocontents() {
   table_->setHorizontalScrollBarPolicy(policy);
   table_->setVerticalScrollBarPolicy(policy);
   table_->setFixedSize(scrolls ? whole.boundedTo(room) : whole);
+  // The window holds the whole page where the screen has room, else what there is room for,
+  // with a scroll bar where the page is cut.
+  pagelayout->activate();
+  QSize wanted = page_->size();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (wanted.height() > screenroom.height()) wanted.rwidth() += bar;
+  if (wanted.width() > screenroom.width()) wanted.rheight() += bar;
+  setFixedSize(wanted.boundedTo(screenroom));
 }
 
 void highscoreswindow::keyPressEvent(QKeyEvent* event) {

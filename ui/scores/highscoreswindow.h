@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace cashvale::ui {
@@ -77,6 +78,8 @@ class highscoreswindow : public QDialog {
   QPushButton* clearscores_ = nullptr;
   QPushButton* clearstatistics_ = nullptr;
   QPushButton* close_ = nullptr;
+  QWidget* page_ = nullptr;
+  QScrollArea* scroller_ = nullptr;
   int newest_ = -1;
 };
 

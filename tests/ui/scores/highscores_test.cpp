@@ -397,8 +397,9 @@ TEST_F(ScoreRecording, AScoreThatCannotBeKeptAddsNoBoxAndIsSaidInTheTableWindow)
           .arg(file, counts));
   // The line wraps: it widens the window past nothing else in it, the grid, the statistics and the buttons.
   int widest = shown->table()->width();
-  for (const QWidget* other : shown->findChildren<QWidget*>())
-    if (other != shown->lastgamenote() && other->parentWidget() == shown && other->isVisible())
+  const QWidget* page = shown->lastgamenote()->parentWidget();
+  for (const QWidget* other : page->findChildren<QWidget*>())
+    if (other != shown->lastgamenote() && other->parentWidget() == page && other->isVisible())
       widest = std::max(widest, other->geometry().right() + 1 - shown->table()->x());
   EXPECT_LE(shown->lastgamenote()->width(), widest);
 }
