@@ -1,5 +1,5 @@
-// The high-score table as a navy grid on the board's teal, the statistics beside it, read afresh from their files each
-// time.
+// The high-score table as a navy grid on the board's teal, the statistics under it, both read afresh from their files
+// each time.
 #include "ui/scores/highscoreswindow.h"
 
 #include <QDateTime>
@@ -45,7 +45,6 @@ QString resulttext(const scoreentry& entry) {
                    : highscoreswindow::tr("Game over at objective %1").arg(entry.objective);
 }
 
-// The statistics shown, in order.
 // The statistics shown, in order: down the first pair of columns under the grid, then down the second.
 enum statistic { played, won, wonshare, bestcash, overat1, overat2, overat3, longestgame, statistics };
 constexpr int statisticrows = statistics / 2;
@@ -249,7 +248,7 @@ void highscoreswindow::showstatistics(const gamestatistics& counts) {
     QLineEdit* value = values_[std::size_t(row)];
     value->setText(texts[row]);
     value->setCursorPosition(0);
-    // As wide as its text, with the line edit's own margins taken back.
+    // As wide as its text needs, and at least seven digits wide, so that the two columns of values line up.
     value->setFixedWidth(std::max(value->fontMetrics().horizontalAdvance(texts[row]) + 8,
                                   value->fontMetrics().horizontalAdvance(QStringLiteral("0000000"))));
   }
@@ -265,8 +264,9 @@ void highscoreswindow::askclear(clearing which) {
 void highscoreswindow::showcleared(clearing which, const recorded& result) {
   clearednote_.clear();
   if (!result.kept) {
-    QString file = QString::fromStdString(result.file.string());
-    file.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
+    // A path has no blanks: it may be broken after each folder to fit the line.
+    const QString file =
+        QString::fromStdString(result.file.string()).replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
     const QString why = QString::fromStdString(result.whynot);
     //: %1 is the file, %2 the system's reason, in lower case.
     clearednote_ = which == clearing::highscores
@@ -279,25 +279,25 @@ void highscoreswindow::showcleared(clearing which, const recorded& result) {
 }
 
 void highscoreswindow::sayaboutlastgame() {
-  QString said = clearednote_;
+  // A path has no blanks: it may be broken after each folder to fit the line.
+  const auto breakable = [](const std::filesystem::path& file) {
+    return QString::fromStdString(file.string()).replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
+  };
+  QStringList lines;
+  if (!clearednote_.isEmpty()) lines << clearednote_;
   if (last_ && !last_->result.kept) {
-    // A path has no blanks: it may be broken after each folder to fit the line.
-    QString file = QString::fromStdString(last_->result.file.string());
-    file.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
     //: %1 is the high-score file, %2 the system's reason, in lower case.
-    said = tr("The game you just played could not be kept in \"%1\": %2.")
-               .arg(file, QString::fromStdString(last_->result.whynot));
+    lines << tr("The game you just played could not be kept in \"%1\": %2.")
+                 .arg(breakable(last_->result.file), QString::fromStdString(last_->result.whynot));
   } else if (last_ && newest_ < 0) {
-    said = tr("The game you just played did not rank among the ten best.");
+    lines << tr("The game you just played did not rank among the ten best.");
   }
   if (last_ && !last_->counted.kept && !last_->counted.file.empty()) {
-    QString file = QString::fromStdString(last_->counted.file.string());
-    file.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
     //: %1 is the statistics file, %2 the system's reason, in lower case.
-    const QString notcounted = tr("The game you just played could not be counted in \"%1\": %2.")
-                                   .arg(file, QString::fromStdString(last_->counted.whynot));
-    said = said.isEmpty() ? notcounted : said + QLatin1Char('\n') + notcounted;
+    lines << tr("The game you just played could not be counted in \"%1\": %2.")
+                 .arg(breakable(last_->counted.file), QString::fromStdString(last_->counted.whynot));
   }
+  const QString said = lines.join(QLatin1Char('\n'));
   lastgamenote_->setText(said);
   lastgamenote_->setAccessibleName(QString(said).remove(QChar(0x200b)));
   lastgamenote_->setVisible(!said.isEmpty());
