@@ -29,6 +29,8 @@ enum class messageid {
   notenoughmoney,
   quitquestion,
   newgamequestion,
+  clearscoresquestion,
+  clearstatisticsquestion,
   invalidname,
   // A refused save. %1: the file name; then %2 the record, %3 the value.
   savenotwhole,

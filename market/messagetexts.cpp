@@ -72,6 +72,12 @@ constexpr std::array patterns{
     pattern{messageid::notenoughmoney, CASHVALE_MESSAGE("messages", "You don't have enouph money.")},
     pattern{messageid::quitquestion, CASHVALE_MESSAGE("messages", "Are you sure you want to quit?")},
     pattern{messageid::newgamequestion, CASHVALE_MESSAGE("messages", "Are you sure you want to start a new game?")},
+    //: Asked in the high-score window before the ten best games are emptied.
+    pattern{messageid::clearscoresquestion, CASHVALE_MESSAGE("messages",
+        "Are you sure you want to clear the high scores? The statistics stay.")},
+    //: Asked in the high-score window before the statistics are set back to no games.
+    pattern{messageid::clearstatisticsquestion, CASHVALE_MESSAGE("messages",
+        "Are you sure you want to clear the statistics? The high scores stay.")},
     //: A file name the save or load window cannot use.
     pattern{messageid::invalidname, CASHVALE_MESSAGE("messages", "Invalid File Name")},
     //: %1 is the file name, %2 a record number, %3 the value.

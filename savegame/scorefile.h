@@ -7,6 +7,7 @@
 #include <string>
 
 #include "savegame/highscores.h"
+#include "savegame/lockedfile.h"
 
 namespace cashvale {
 
@@ -18,14 +19,6 @@ inline constexpr std::size_t largestscorefile = 64 * 1024;
 // empty table; one that cannot be read at all is an empty, damaged table.
 readtable readscorefile(const std::filesystem::path& folder);
 
-struct entryoutcome {
-  bool kept = false;  // the entry went into the file (or did not rank among the best)
-  // Where a damaged file was put aside before the new one was written.
-  std::optional<std::filesystem::path> damagedfile;
-  std::filesystem::path file;  // the table's file
-  std::string whynot;          // when not kept: why, in lower case, as "permission denied"
-};
-
 // Merges the entry into the folder's table and writes the file anew, holding
 // the folder's lock file all the while so that games ending at once in other
 // copies of the program keep their entries too. The folder is made if it is
@@ -33,7 +26,12 @@ struct entryoutcome {
 // aside first, and what could be read of it is kept in the new table; where the
 // name is a link, the file it leads to is put aside, beside itself, and the
 // link stays. In a folder that is not the player's own, no link is followed.
-entryoutcome enterscore(const std::filesystem::path& folder, const scoreentry& entry,
+fileoutcome enterscore(const std::filesystem::path& folder, const scoreentry& entry,
                         std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
+
+// Empties the folder's table the same way: under the lock, replaced whole,
+// a damaged file put aside first. Nothing else in the folder changes.
+fileoutcome clearscores(const std::filesystem::path& folder,
+                     std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
 
 }  // namespace cashvale

@@ -1,19 +1,24 @@
-// Saves a picture of the high-score window holding a sample table: scoresshot out.png [damaged].
+// Saves a picture of the high-score window holding a sample table and its games' statistics:
+// scoresshot out.png [damaged], in the language the game would speak.
 // Set QT_SCALE_FACTOR for other pixel ratios.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "savegame/scorefile.h"
+#include "savegame/statisticsfile.h"
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/gamestyle.h"
 #include "ui/scores/highscoreswindow.h"
+#include "ui/shared/translations.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setStyle(new cashvale::ui::gamestyle);
   cashvale::ui::installfontsubstitutions();
+  // In the player's language, as the game is (LANGUAGE=de and so on).
+  const cashvale::ui::translations language(QLocale::system().uiLanguages());
   if (argc < 2) {
     std::fprintf(stderr, "usage: scoresshot out.png [damaged]\n");
     return 2;
@@ -30,7 +35,10 @@ int main(int argc, char* argv[]) {
       {"Bo Lindqvist", false, 1, 1420, 100, start - 7 * 86400, false},
       {"Cy", false, 1, 0, 100, start - 3 * 86400, false},
   };
-  for (const auto& game : games) cashvale::enterscore(scores, game);
+  for (const auto& game : games) {
+    cashvale::enterscore(scores, game);
+    cashvale::countgame(scores, game);
+  }
   if (argc > 2 && QString::fromLocal8Bit(argv[2]) == "damaged") {
     FILE* file = std::fopen((scores / cashvale::scorefilename).c_str(), "a");
     std::fputs("Objective 9\tbroken\n", file);

@@ -207,6 +207,65 @@ Ein Fehler? Melde ihn im Issue-Tracker des Projekts und schreib dazu, was du get
         <source>Date (UTC)</source>
         <translation>Datum (UTC)</translation>
     </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Partien</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Gewonnene Partien</translation>
+    </message>
+    <message>
+        <source>Share of games won</source>
+        <translation>Anteil gewonnener Partien</translation>
+    </message>
+    <message>
+        <source>Best cash</source>
+        <translation>Höchstes Bargeld</translation>
+    </message>
+    <message>
+        <source>Longest game in days</source>
+        <translation>Längste Partie in Tagen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Part of the statistics file could not be read; only what could is shown.</source>
+        <translation>Ein Teil der Statistikdatei ließ sich nicht lesen; zu sehen ist nur, was lesbar war.</translation>
+    </message>
+    <message>
+        <source>Clear &amp;High Scores</source>
+        <translation>Bestenliste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Statistics</source>
+        <translation>&amp;Statistik leeren</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share of the games, %1 a whole number from 0 to 100.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>The high scores could not be cleared in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>Die Bestenliste in „%1“ ließ sich nicht leeren: %2.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be cleared in &quot;%1&quot;: %2.</source>
+        <translation>Die Statistik in „%1“ ließ sich nicht leeren: %2.</translation>
+    </message>
+    <message>
+        <source>The game you just played could not be counted in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the statistics file, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>Die gerade gespielte Partie konnte nicht in „%1“ gezählt werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::howtowindow</name>
@@ -855,6 +914,16 @@ Willst du deinen Kredit jetzt zurückzahlen?</translation>
     <message>
         <source>Are you sure you want to start a new game?</source>
         <translation>Willst du wirklich ein neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the high scores? The statistics stay.</source>
+        <extracomment>Asked in the high-score window before the ten best games are emptied.</extracomment>
+        <translation>Willst du die Bestenliste wirklich leeren? Die Statistik bleibt.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the statistics? The high scores stay.</source>
+        <extracomment>Asked in the high-score window before the statistics are set back to no games.</extracomment>
+        <translation>Willst du die Statistik wirklich leeren? Die Bestenliste bleibt.</translation>
     </message>
 </context>
 </TS>

@@ -207,6 +207,65 @@ Found a problem? Report it on the project&apos;s issue tracker, saying what you 
         <source>Date (UTC)</source>
         <translation>Fecha (UTC)</translation>
     </message>
+    <message>
+        <source>Games played</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Partidas ganadas</translation>
+    </message>
+    <message>
+        <source>Share of games won</source>
+        <translation>Porcentaje de partidas ganadas</translation>
+    </message>
+    <message>
+        <source>Best cash</source>
+        <translation>Máximo efectivo</translation>
+    </message>
+    <message>
+        <source>Longest game in days</source>
+        <translation>Partida más larga en días</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Part of the statistics file could not be read; only what could is shown.</source>
+        <translation>No se ha podido leer parte del archivo de estadísticas; solo se muestra lo que se pudo leer.</translation>
+    </message>
+    <message>
+        <source>Clear &amp;High Scores</source>
+        <translation>Borrar &amp;puntuaciones</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Statistics</source>
+        <translation>Borrar &amp;estadísticas</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share of the games, %1 a whole number from 0 to 100.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>The high scores could not be cleared in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>No se han podido borrar las mejores puntuaciones en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be cleared in &quot;%1&quot;: %2.</source>
+        <translation>No se han podido borrar las estadísticas en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The game you just played could not be counted in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the statistics file, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>La partida que acabas de jugar no se ha podido contar en «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::howtowindow</name>
@@ -859,6 +918,16 @@ Are you ready to pay back your loan?</source>
     <message>
         <source>Are you sure you want to start a new game?</source>
         <translation>¿Seguro que quieres empezar una partida nueva?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the high scores? The statistics stay.</source>
+        <extracomment>Asked in the high-score window before the ten best games are emptied.</extracomment>
+        <translation>¿Seguro que quieres borrar las mejores puntuaciones? Las estadísticas se quedan.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the statistics? The high scores stay.</source>
+        <extracomment>Asked in the high-score window before the statistics are set back to no games.</extracomment>
+        <translation>¿Seguro que quieres borrar las estadísticas? Las mejores puntuaciones se quedan.</translation>
     </message>
 </context>
 </TS>

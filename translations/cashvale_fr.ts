@@ -207,6 +207,65 @@ Un problème&#x202f;? Signalez-le sur le suivi des tickets du projet, en décriv
         <source>Date (UTC)</source>
         <translation>Date (UTC)</translation>
     </message>
+    <message>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <source>Share of games won</source>
+        <translation>Part des parties gagnées</translation>
+    </message>
+    <message>
+        <source>Best cash</source>
+        <translation>Record d’espèces</translation>
+    </message>
+    <message>
+        <source>Longest game in days</source>
+        <translation>Plus longue partie en jours</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Part of the statistics file could not be read; only what could is shown.</source>
+        <translation>Une partie du fichier des statistiques n’a pas pu être lue&#x202f;; seul ce qui a pu l’être est affiché.</translation>
+    </message>
+    <message>
+        <source>Clear &amp;High Scores</source>
+        <translation>Effacer les &amp;meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Statistics</source>
+        <translation>Effacer les &amp;statistiques</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>néant</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share of the games, %1 a whole number from 0 to 100.</extracomment>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>The high scores could not be cleared in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>Les meilleurs scores n’ont pas pu être effacés dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be cleared in &quot;%1&quot;: %2.</source>
+        <translation>Les statistiques n’ont pas pu être effacées dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The game you just played could not be counted in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the statistics file, %2 the system&apos;s reason, in lower case.</extracomment>
+        <translation>La partie que vous venez de jouer n’a pas pu être comptée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>cashvale::ui::howtowindow</name>
@@ -855,6 +914,16 @@ Voulez-vous rembourser votre emprunt maintenant&#x202f;?</translation>
     <message>
         <source>Are you sure you want to start a new game?</source>
         <translation>Voulez-vous vraiment commencer une nouvelle partie&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the high scores? The statistics stay.</source>
+        <extracomment>Asked in the high-score window before the ten best games are emptied.</extracomment>
+        <translation>Voulez-vous vraiment effacer les meilleurs scores&#x202f;? Les statistiques restent.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the statistics? The high scores stay.</source>
+        <extracomment>Asked in the high-score window before the statistics are set back to no games.</extracomment>
+        <translation>Voulez-vous vraiment effacer les statistiques&#x202f;? Les meilleurs scores restent.</translation>
     </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@
 #include "ui/board/boardlabels.h"
 #include "ui/board/boardlayout.h"
 #include "ui/board/buywindow.h"
-#include "ui/board/statusvalue.h"
+#include "ui/shared/statusvalue.h"
 #include "ui/board/symbollist.h"
 #include "ui/credits/about.h"
 #include "ui/credits/credits.h"
@@ -81,7 +81,10 @@ mainwindow::mainwindow(messages& out, tunes& music, soundswitch& sound, randomso
                        std::function<void()> endprogram, QWidget* parent)
     : QMainWindow(parent), game_(out, music, random), sound_(sound), endprogram_(std::move(endprogram)) {
   connect(&game_, &gamesession::changed, this, &mainwindow::showstate);
-  // An open table shows the game that just ended as soon as it is entered.
+  // An open table shows the game that just ended as soon as it is recorded.
+  connect(&scores_, &scorekeeping::cleared, this, [this](clearing which, const fileoutcome& result) {
+    if (scoreswindow_) scoreswindow_->showcleared(which, result);
+  });
   connect(&scores_, &scorekeeping::gameentered, this, [this] {
     if (!scoreswindow_ || !scoreswindow_->isVisible()) return;
     scoreswindow_->setlastgame(scores_.lastgame());
@@ -237,7 +240,8 @@ void mainwindow::buildmenus() {
   highscores->setObjectName("highscores");
   connect(highscores, &QAction::triggered, this, [this] {
     if (!scoreswindow_) {
-      scoreswindow_ = new highscoreswindow(scores_.folder().value_or(std::filesystem::path()), this);
+      scoreswindow_ = new highscoreswindow(scores_.folder().value_or(std::filesystem::path()), &game_.out(), this);
+      connect(scoreswindow_, &highscoreswindow::clearasked, &scores_, &scorekeeping::clear);
       scoreswindow_->installEventFilter(this);
       refuseminimising(scoreswindow_);
     }

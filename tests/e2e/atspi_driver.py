@@ -4,14 +4,15 @@ pointer can be sent (a headless Wayland compositor): each control is pressed by 
 own action. Every step waits, with a bound, for the state it needs.
 
   atspi_driver.py game PID       the welcome note, Save and Load windows, the worth window, How to Play,
-                                 Exit Game and Yes
+                                 the high scores with their statistics cleared (Yes), Exit Game and Yes
   atspi_driver.py window PID T   a window titled T appears with something inside it
 """
 import sys
 
 import pyatspi
 
-from driver import MAIN, NOTE, answer, application, find, find_all, follow, menu_item, named, press, wait, window
+from driver import (MAIN, NOTE, TEXT_ROLES, answer, application, find, find_all, follow, menu_item, named, press,
+                    text_of, wait, window)
 
 LIMIT = 30.0  # seconds any one state may take to appear on the compositor
 
@@ -45,9 +46,31 @@ def game(pid):
     headings = sum(n.getRole() == pyatspi.ROLE_HEADING for n in pieces)
     answer("How to Play", "Close", LIMIT)
     print(f"How to Play read as {headings} headings over {len(pieces) - headings} paragraphs, and closed")
+    scores(3)
     press(wait('the menu item "Exit Game"', lambda: menu_item("Exit Game"), LIMIT))
     answer(NOTE, "Yes", LIMIT)
     print("quit question answered Yes")
+
+
+def scores(played):
+    """View, High Scores: the statistics read `played` games with their caption; Clear Statistics and
+    Yes set them to none; Close."""
+    press(wait('the menu item "High Scores"', lambda: menu_item("High Scores"), LIMIT))
+    w = wait('the window "High Scores"', lambda: window("High Scores"), LIMIT)
+
+    def games():
+        node = find(w, lambda n: n.name == "Games played" and n.getRole() in TEXT_ROLES)
+        return text_of(node) if node is not None else None
+
+    wait(f"the statistics to read {played} games played", lambda: games() == str(played), LIMIT)
+    print(f"statistics seen: {played} games played")
+    press(wait('the "Clear Statistics" button', lambda: named(w, pyatspi.ROLE_PUSH_BUTTON, "Clear Statistics"),
+               LIMIT))
+    answer(NOTE, "Yes", LIMIT)
+    wait("the statistics to read no games", lambda: games() == "0", LIMIT)
+    print("statistics cleared")
+    press(wait('the "Close" button', lambda: named(w, pyatspi.ROLE_PUSH_BUTTON, "Close"), LIMIT))
+    wait('the window "High Scores" to close', lambda: window("High Scores") is None, LIMIT)
 
 
 def shown(pid, title):

@@ -4,6 +4,9 @@ accessibility tree. Every step waits, with a bound, for the state it needs.
 
   highscores.py end SAVE over|won      load SAVE, advance its last day; a game over answers No
   highscores.py show RESULT CASH       View, High Scores: the newest row is RESULT, CASH, Loaded; Esc; quit
+  highscores.py clear PLAYED WON       High Scores: the statistics read PLAYED games, WON won, each value
+                                       reached by Tab with its caption; Alt+H and Yes empty the table, then
+                                       Alt+S and Yes the statistics, each leaving the other; Esc; quit
   highscores.py unkept SAVE FILE       with a table that cannot be written: SAVE's game over, Yes, and the
                                        welcome is the next box; High Scores says FILE could not be kept;
                                        then SAVE's game over again, and No ends the program
@@ -12,8 +15,8 @@ import sys
 
 import pyatspi
 
-from driver import (MAIN, NOTE, application, close_note, find, has_the_keys, keys, note_with, open_menu_item, shortcut,
-                    tab_to, typed, value, wait, window)
+from driver import (MAIN, NOTE, TEXT_ROLES, application, close_note, find, focused, has_the_keys, keys, note_with,
+                    open_menu_item, shortcut, tab_to, text_of, typed, value, wait, window)
 
 
 def presses(key, what, probe):
@@ -77,6 +80,59 @@ def show(result, cash):
     keys("Return")
 
 
+STATISTICS = ["Games played", "Games won", "Share of games won", "Best cash", "Game over at objective 1",
+              "Game over at objective 2", "Game over at objective 3", "Longest game in days"]
+
+
+def statistic(scores, caption):
+    node = find(scores, lambda n: n.name == caption and n.getRole() in TEXT_ROLES)
+    return text_of(node) if node is not None else None
+
+
+def rows(scores):
+    grid = find(scores, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
+    return grid.queryTable().nRows if grid is not None else None
+
+
+def clear(played, won):
+    close_note("Welcome to Ca$hvale")
+    presses("alt+v", "the View menu", lambda: open_menu_item("High Scores"))
+    keys("h")
+    scores = wait("the High Scores window, active", lambda: window("High Scores", active=True))
+    wait("the high-score table with its rows", lambda: rows(scores) == 2)
+    # Tab from the table reaches each value in turn, read with its caption.
+    wait("the table with the keys", lambda: find(scores, lambda n: n.getRole() == pyatspi.ROLE_TABLE and focused(n)))
+    for caption in STATISTICS:
+        keys("Tab")
+        node = wait(f"{caption} with the keys", lambda: find(
+            scores, lambda n: n.getRole() in TEXT_ROLES and focused(n)))
+        if node.name != caption:
+            sys.exit(f"FAIL: Tab reached {node.name!r}, not {caption!r}")
+        print(f"ok Tab to {caption}: {text_of(node)!r}")
+    if [statistic(scores, "Games played"), statistic(scores, "Games won")] != [played, won]:
+        sys.exit(f"FAIL: the statistics read {[statistic(scores, c) for c in STATISTICS]}")
+    keys("alt+h")
+    wait("the question before clearing the table",
+         lambda: note_with("Are you sure you want to clear the high scores?", active=True))
+    keys("Return")
+    wait("the table emptied", lambda: rows(scores) == 0)
+    wait("the High Scores window active again", lambda: window("High Scores", active=True))
+    if statistic(scores, "Games played") != played:
+        sys.exit(f"FAIL: clearing the table changed the statistics to {statistic(scores, 'Games played')!r}")
+    print("ok the table is empty, the statistics stay")
+    keys("alt+s")
+    wait("the question before clearing the statistics",
+         lambda: note_with("Are you sure you want to clear the statistics?", active=True))
+    keys("Return")
+    wait("the statistics emptied", lambda: statistic(scores, "Games played") == "0")
+    wait("the High Scores window active again", lambda: window("High Scores", active=True))
+    print("ok the statistics are cleared:", [statistic(scores, c) for c in STATISTICS])
+    keys("Escape")
+    wait("the High Scores window hidden", lambda: window("High Scores") is None)
+    presses("ctrl+x", "the quit question", lambda: note_with("Are you sure you want to quit?"))
+    keys("Return")
+
+
 def unkept(save, file):
     close_note("Welcome to Ca$hvale")
     load_and_advance(save, "again")
@@ -102,6 +158,8 @@ def unkept(save, file):
 wait("the program on the accessibility bus", application)
 if sys.argv[1] == "end":
     end(sys.argv[2], sys.argv[3])
+elif sys.argv[1] == "clear":
+    clear(sys.argv[2], sys.argv[3])
 elif sys.argv[1] == "unkept":
     unkept(sys.argv[2], sys.argv[3])
 else:

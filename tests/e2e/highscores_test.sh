@@ -47,6 +47,17 @@ recorded() {
   exit 1
 }
 
+# Waits up to 20 seconds for a line of the statistics file that reads so.
+counted() {
+  for _ in $(seq 200); do
+    grep -qxF "$1" "$statistics" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "FAIL: no line \"$1\" in the statistics file:"; cat "$statistics" 2>/dev/null || true
+  exit 1
+}
+statistics="$(dirname "$scores")/statistics.txt"
+
 # A game over: No to playing again ends the program, and the game is on the table.
 /usr/bin/python3 "$here/lastday.py" over.sve 1999 1
 start
@@ -62,6 +73,7 @@ ended
 start
 drive end won.sve won
 recorded "Won	60000	1	[0-9: -]*	loaded	."
+counted "won	1"
 kill "$app"
 wait "$app" || true
 start
@@ -69,6 +81,15 @@ drive show Won 60000
 ended
 [ "$(grep -c "	loaded	" "$scores")" -eq 2 ] || { echo "FAIL: not two loaded games:"; cat "$scores"; exit 1; }
 echo "ok both games are on the table"
+
+# Both games are counted; a player clears the table, then the statistics, by keyboard.
+counted "game over at objective 1	1"
+start
+timeout 90 /usr/bin/python3 "$here/highscores.py" clear 2 1
+ended
+[ "$(grep -c "	loaded	" "$scores")" -eq 0 ] || { echo "FAIL: the table is not empty:"; cat "$scores"; exit 1; }
+grep -qxF "won	0" "$statistics" || { echo "FAIL: the statistics are not cleared:"; cat "$statistics"; exit 1; }
+echo "ok the table and the statistics are cleared"
 
 # A table that cannot be written: a file where its folder goes.
 export XDG_DATA_HOME="$work/blocked"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program natively on a headless Wayland compositor and drives it through
 # the accessibility tree: the welcome note, the board, the Save and Load windows, the worth window,
-# How to Play, and Exit Game with Yes, which must end it cleanly with nothing printed. The buy dialog and
-# the credits roll are opened through the window preview tool. Usage: wayland_test.sh PROGRAM WINDOWPREVIEW
+# How to Play, the high scores (clearing the statistics), and Exit Game with Yes, which must end it
+# cleanly with nothing printed. The buy dialog and the credits roll are opened through the window
+# preview tool. Usage: wayland_test.sh PROGRAM WINDOWPREVIEW
 set -euo pipefail
 program=$1
 preview=$2
@@ -18,6 +19,11 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
 # The program's session and accessibility buses are private; they and the compositor end
 # when this shell does.
 start_atspi "$XDG_RUNTIME_DIR" || exit 1
+# Three games counted in the statistics, which the driver sees in the high-score window and clears.
+data=${XDG_DATA_HOME:?the test names a data folder of its own}/cashvale
+rm -rf "$data"
+mkdir -p "$data"
+printf 'Cashvale statistics, format 1\nwon\t1\ngame over at objective 1\t2\ngame over at objective 2\t0\ngame over at objective 3\t0\nbest cash\t52000\nlongest game in days\t450\n' >"$data/statistics.txt"
 log=$(mktemp)
 "$program" >"$log" 2>&1 &
 app=$!
@@ -40,7 +46,8 @@ if grep -v -e '^cashvale: .*silent$' -e '^QAccessibleTree::indexFromLogical: inv
   grep -q .; then
   echo "the program printed:"; cat "$log"; exit 1
 fi
-echo "greeted, saved, loaded, read How to Play and ended cleanly on Wayland"
+grep -qxF "won	0" "$data/statistics.txt" || { echo "the statistics were not cleared:"; cat "$data/statistics.txt"; exit 1; }
+echo "greeted, saved, loaded, read How to Play, cleared the statistics and ended cleanly on Wayland"
 
 # The buy dialog and the credits roll, each opened through the window preview tool.
 for shown in 'buy:How Many Shares?' 'credits:Ca$hvale'; do

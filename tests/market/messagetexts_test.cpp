@@ -55,6 +55,7 @@ TEST(MessageTexts, EnglishIsBuiltFromIdentityAndArguments) {
       {{messageid::gameover, {}},
        "Sorry you have not met your objective.\r\nGAME OVER\r\n\r\nDo you wish to play again?"},
       {{messageid::quitquestion, {}}, "Are you sure you want to quit?"},
+      {{messageid::clearscoresquestion, {}}, "Are you sure you want to clear the high scores? The statistics stay."},
   };
   for (const english& c : cases) EXPECT_EQ(englishtext(c.said), c.text);
   EXPECT_EQ(englishtext({messageid::invalidname, {}}), invalidnamenote);

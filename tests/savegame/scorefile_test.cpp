@@ -44,7 +44,7 @@ class ScoreFile : public testing::Test {
 };
 
 TEST_F(ScoreFile, ANewFolderAndFileHoldTheEntry) {
-  const entryoutcome result = enterscore(scores, game(1999));
+  const fileoutcome result = enterscore(scores, game(1999));
   EXPECT_TRUE(result.kept);
   EXPECT_FALSE(result.damagedfile);
   const readtable table = readscorefile(scores);
@@ -126,7 +126,7 @@ TEST_P(DamagedScoreFile, IsReadAsFarAsItGoesThenPutAside) {
   EXPECT_TRUE(shown.damaged);
   EXPECT_EQ(shown.entries.size(), GetParam().readable);
 
-  const entryoutcome result = enterscore(scores, game(7, noon + 60));
+  const fileoutcome result = enterscore(scores, game(7, noon + 60));
   EXPECT_TRUE(result.kept);
   ASSERT_TRUE(result.damagedfile);
   EXPECT_EQ(*result.damagedfile, scores / "highscores.txt.damaged");
@@ -150,7 +150,7 @@ TEST_F(ScoreFile, ASecondDamagedFileDoesNotReplaceTheFirstPutAside) {
   writecontent(file, textbytes("first damage\n"));
   ASSERT_TRUE(enterscore(scores, game(1)).kept);
   writecontent(file, textbytes("second damage\n"));
-  const entryoutcome result = enterscore(scores, game(2));
+  const fileoutcome result = enterscore(scores, game(2));
   ASSERT_TRUE(result.damagedfile);
   EXPECT_EQ(*result.damagedfile, scores / "highscores.txt.damaged-2");
   EXPECT_EQ(contentof(scores / "highscores.txt.damaged"), textbytes("first damage\n"));
@@ -160,7 +160,7 @@ TEST_F(ScoreFile, ASecondDamagedFileDoesNotReplaceTheFirstPutAside) {
 TEST_F(ScoreFile, AFolderInPlaceOfTheFileIsPutAside) {
   fs::create_directories(file);
   EXPECT_TRUE(readscorefile(scores).damaged);
-  const entryoutcome result = enterscore(scores, game(5));
+  const fileoutcome result = enterscore(scores, game(5));
   EXPECT_TRUE(result.kept);
   EXPECT_TRUE(fs::is_directory(scores / "highscores.txt.damaged"));
   EXPECT_EQ(readscorefile(scores).entries.size(), 1u);
@@ -290,7 +290,7 @@ TEST_P(LinkedSharedTable, HoldsExactlyTheNewTableOrStaysAsItWas) {
   const scoreentry entry = game(5000, noon + 600);
   cashvale::testkit::asunprivileged(folder.path(), [&] {
     ASSERT_FALSE(cashvale::testkit::canmakefilein(shared));
-    const entryoutcome result = enterscore(scores, entry);
+    const fileoutcome result = enterscore(scores, entry);
     EXPECT_EQ(result.kept, GetParam().kept) << result.whynot;
     EXPECT_EQ(result.whynot.empty(), GetParam().kept) << result.whynot;
   });
@@ -341,7 +341,7 @@ TEST_P(SharedFolderLink, IsNeverFollowed) {
     if (GetParam().linkbyplayer) ownedby(file, player);
   }
   cashvale::testkit::asunprivileged(folder.path(), [&] {
-    const entryoutcome result = enterscore(scores, game(5));
+    const fileoutcome result = enterscore(scores, game(5));
     EXPECT_EQ(result.kept, !GetParam().link) << result.whynot;
     if (GetParam().link) {
       EXPECT_NE(result.whynot.find("link"), std::string::npos) << result.whynot;
@@ -372,7 +372,7 @@ class UnkeptEntry : public ScoreFile, public testing::WithParamInterface<unkeptc
 
 TEST_P(UnkeptEntry, NamesTheFileAndTheReason) {
   const int held = GetParam().prepare(scores);
-  const entryoutcome result = enterscore(scores, game(5), std::chrono::milliseconds(50));
+  const fileoutcome result = enterscore(scores, game(5), std::chrono::milliseconds(50));
   if (held >= 0) ::close(held);
   EXPECT_FALSE(result.kept);
   EXPECT_EQ(result.file, file);

@@ -137,6 +137,7 @@ const fixedcolours fixedtexts[] = {
     {"historytitle", Qt::yellow, teal},
     {"holding", Qt::green, teal},
     {"The ten best games", Qt::yellow, teal},
+    {"statisticstitle", Qt::yellow, teal},
 };
 
 const fixedcolours* fixedfor(const QWidget* child) {

@@ -14,7 +14,7 @@
 #include "support/windowtesting.h"
 #include "ui/board/boardlabels.h"
 #include "ui/board/buywindow.h"
-#include "ui/board/statusvalue.h"
+#include "ui/shared/statusvalue.h"
 #include "ui/mainwindow.h"
 #include "ui/shared/boardcolours.h"
 #include "ui/shared/focusframe.h"

@@ -21,6 +21,7 @@
 #include "support/changestate.h"
 #include "support/heldsound.h"
 #include "support/loggingmessagesandtunes.h"
+#include "savegame/statisticsfile.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
 #include "ui/board/boardlayout.h"
@@ -155,9 +156,25 @@ TEST_P(TextFit, HighScoresWindow) {
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
   damaged.write("not a table\n");
   damaged.close();
+  QFile damagedstatistics(QDir(folder.path()).filePath(cashvale::statisticsfilename));
+  ASSERT_TRUE(damagedstatistics.open(QIODevice::WriteOnly));
+  damagedstatistics.write("not statistics\n");
+  damagedstatistics.close();
   window.refresh();
   ASSERT_TRUE(window.damagenote()->isVisibleTo(&window));
+  ASSERT_TRUE(window.statisticsdamagenote()->isVisibleTo(&window));
   expectfits(window);
+  // Each of the window's buttons has a key of its own in every language.
+  QList<QChar> keys;
+  for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+    const QString text = button->text();
+    const qsizetype mark = text.indexOf('&');
+    if (mark < 0 || mark + 1 >= text.size()) continue;
+    const QChar key = text[mark + 1].toLower();
+    EXPECT_FALSE(keys.contains(key)) << text.toStdString();
+    keys << key;
+  }
+  EXPECT_EQ(keys.size(), 2) << "Clear High Scores and Clear Statistics each have a key";
 }
 
 TEST_P(TextFit, PriceHistoryWindow) {

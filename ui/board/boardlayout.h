@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <array>
 
+#include "ui/shared/statusvalue.h"
 #include "ui/shared/twips.h"
 
 namespace cashvale::ui {
@@ -53,13 +54,6 @@ inline constexpr boardlayout boardplaces{
     .daysleftcaption = {8160, 2880, 1335, 375},
     .daysleft = {8520, 3240, 495, 375},
     .daypicture = {8280, 4680, 1050, 945},
-};
-
-// How a text of the status panel looks: its colour, its size in points and where it stands in its box.
-struct statuslook {
-  QColor colour;
-  double points;
-  Qt::Alignment alignment;
 };
 
 // The board's faces and colours.

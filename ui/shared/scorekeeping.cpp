@@ -12,7 +12,12 @@ namespace cashvale::ui {
 
 std::filesystem::path scorefolder() { return gamefolder(gamefolderkind::data); }
 
-std::string notkeptline(const entryoutcome& result) {
+std::string notcountedline(const fileoutcome& result) {
+  return "cashvale: your game could not be counted in the statistics \"" + result.file.string() +
+         "\": " + result.whynot + "\n";
+}
+
+std::string notkeptline(const fileoutcome& result) {
   return "cashvale: your score could not be kept in the high-score table \"" + result.file.string() +
          "\": " + result.whynot + "\n";
 }
@@ -34,14 +39,32 @@ void scorekeeping::enterendedgame(const gamestate& state, bool won, bool loaded)
   ++pending_;
   worker_.start([this, folder = *folder_, entry = *entry]() mutable {
     entry.name = playername();
-    enteredgame entered{entry, enterscore(folder, entry)};
+    enteredgame entered{entry, enterscore(folder, entry), countgame(folder, entry)};
     if (!entered.result.kept) tell_(notkeptline(entered.result));
+    if (!entered.counted.kept) tell_(notcountedline(entered.counted));
     QMetaObject::invokeMethod(
         this,
         [this, entered = std::move(entered)] {
           --pending_;
           last_ = entered;
           emit gameentered();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void scorekeeping::clear(clearing which) {
+  if (!folder_ || folder_->empty()) return;
+  ++pending_;
+  worker_.start([this, which, folder = *folder_] {
+    const fileoutcome result = which == clearing::highscores ? clearscores(folder) : clearstatistics(folder);
+    QMetaObject::invokeMethod(
+        this,
+        [this, which, result] {
+          --pending_;
+          // The game that ended last is off the emptied table: there is no row of it to highlight.
+          if (which == clearing::highscores && result.kept) last_.reset();
+          emit cleared(which, result);
         },
         Qt::QueuedConnection);
   });

@@ -10,6 +10,7 @@
 
 #include "market/gamestate.h"
 #include "savegame/scorefile.h"
+#include "savegame/statisticsfile.h"
 
 namespace cashvale::ui {
 
@@ -19,11 +20,17 @@ std::filesystem::path scorefolder();
 // What became of a game that ended: its entry and how entering it went.
 struct enteredgame {
   scoreentry entry;
-  entryoutcome result;
+  fileoutcome result;   // on the high-score table
+  fileoutcome counted;  // in the statistics
 };
 
+// Which of the folder's two data files the player empties.
+enum class clearing { highscores, statistics };
+
 // The line standard error gets for a game that could not be kept.
-std::string notkeptline(const entryoutcome& result);
+std::string notkeptline(const fileoutcome& result);
+// The line standard error gets for a game that could not be counted in the statistics.
+std::string notcountedline(const fileoutcome& result);
 
 class scorekeeping : public QObject {
   Q_OBJECT
@@ -40,10 +47,14 @@ class scorekeeping : public QObject {
   // Starts entering the game that has just ended, and returns at once: the
   // lock may be held by another copy of the program for a while, and the
   // disk may be slow. Games are entered in the order they ended; each one
-  // that cannot be kept is said on standard error. A game whose objective is
-  // none of the three is not entered. loaded says whether the game was
-  // continued from a file.
+  // that cannot be kept is said on standard error. The same game is then
+  // counted in the statistics, the only time they change. A game whose
+  // objective is none of the three is entered in neither. loaded says whether
+  // the game was continued from a file.
   void enterendedgame(const gamestate& state, bool won, bool loaded);
+  // Empties the high-score table or the statistics, after every game that
+  // ended before, and returns at once; cleared() says how it went.
+  void clear(clearing which);
   // Waits until every game that ended so far is entered.
   void finish();
   // Whether a game is still being entered.
@@ -54,6 +65,8 @@ class scorekeeping : public QObject {
  signals:
   // A game's entry is done; lastgame() says how it went.
   void gameentered();
+  // A clear() is done.
+  void cleared(cashvale::ui::clearing which, const cashvale::fileoutcome& result);
 
  private:
   std::function<void(const std::string&)> tell_;

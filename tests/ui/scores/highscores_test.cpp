@@ -21,6 +21,7 @@
 #include "devkit/tempfolder.h"
 #include "savegame/records.h"
 #include "savegame/scorefile.h"
+#include "savegame/statisticsfile.h"
 #include "savegame/writegame.h"
 #include "support/boardwithfakes.h"
 #include "support/freshgame.h"
@@ -200,6 +201,65 @@ TEST_F(HighScoresWindow, TheAccessibleTableReadsTheRowsInRankOrder) {
   EXPECT_EQ(cells->columnDescription(3), QString("Cash"));
 }
 
+// The statistics under the grid: each value is a Tab stop that a screen reader reads with its caption.
+TEST_F(HighScoresWindow, ShowsTheStatisticsEachReadWithItsCaption) {
+  highscoreswindow none(scores);
+  none.showtable();
+  QStringList shown;
+  for (const QLineEdit* value : none.statisticvalues()) shown << value->text();
+  EXPECT_EQ(shown, QStringList({"0", "0", "none", "none", "0", "0", "0", "none"}));
+
+  for (const scoreentry& entry : entries) ASSERT_TRUE(cashvale::countgame(scores, entry).kept);
+  ASSERT_TRUE(cashvale::countgame(scores, {"Bo", false, 1, 12, 30, noon, false}).kept);
+  highscoreswindow window(scores);
+  window.showtable();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QStringList captions = {"Games played",
+                                "Games won",
+                                "Share of games won",
+                                "Best cash",
+                                "Game over at objective 1",
+                                "Game over at objective 2",
+                                "Game over at objective 3",
+                                "Longest game in days"};
+  const QStringList values = {"4", "1", "25%", "60000", "2", "1", "0", "450"};
+  ASSERT_EQ(window.statisticvalues().size(), std::size_t(captions.size()));
+  for (int at = 0; at < captions.size(); ++at) {
+    QLineEdit* value = window.statisticvalues()[std::size_t(at)];
+    EXPECT_EQ(value->text(), values[at]) << captions[at].toStdString();
+    EXPECT_TRUE(value->isReadOnly());
+    EXPECT_EQ(value->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(value);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text(QAccessible::Name), captions[at]);
+    EXPECT_EQ(read->text(QAccessible::Value), values[at]);
+    // Its caption is on the screen beside it, in the same words.
+    const auto caption = window.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(caption.begin(), caption.end(), [&](const QLabel* label) {
+      return label->buddy() == value && label->text() == captions[at] && label->isVisible();
+    })) << captions[at].toStdString();
+  }
+  // Tab goes from the grid through the values in the order shown, then to the buttons.
+  QWidget* next = window.table();
+  for (QLineEdit* value : window.statisticvalues()) {
+    next = next->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+    EXPECT_EQ(next, value) << value->accessibleName().toStdString();
+  }
+  EXPECT_FALSE(window.statisticsdamagenote()->isVisible());
+}
+
+TEST_F(HighScoresWindow, ADamagedStatisticsFileShowsWhatCanBeReadAndSaysSoInOneLine) {
+  fs::create_directories(scores);
+  const std::string text = "Cashvale statistics, format 1\nwon\t3\ngame over at objective 1\tlots\n";
+  cashvale::testkit::writecontent(scores / cashvale::statisticsfilename, cashvale::bytes(text.begin(), text.end()));
+  highscoreswindow window(scores);
+  window.showtable();
+  EXPECT_TRUE(window.statisticsdamagenote()->isVisible());
+  EXPECT_EQ(window.statisticvalues()[1]->text(), QString("3"));
+  EXPECT_FALSE(window.damagenote()->isVisible()) << "the table is not damaged";
+}
+
 // The main window records each game that ends, and opens the table from View.
 class ScoreEntering : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
@@ -361,10 +421,20 @@ TEST_F(ScoreEntering, AScoreThatCannotBeKeptAddsNoBoxAndIsSaidInTheTableWindow) 
   EXPECT_TRUE(!shown->damagenote()->isVisible()) << "no file is there to be damaged";
   ASSERT_TRUE(shown->lastgamenote()->isVisible());
   const QString file = QString::fromStdString((unfit / cashvale::scorefilename).string());
-  EXPECT_EQ(shown->lastgamenote()->accessibleName(),
-            QString("The game you just played could not be kept in \"%1\": its folder cannot be made: not a directory.")
-                .arg(file));
-  EXPECT_LE(shown->lastgamenote()->width(), shown->table()->width());
+  const QString counts = QString::fromStdString((unfit / cashvale::statisticsfilename).string());
+  EXPECT_EQ(
+      shown->lastgamenote()->accessibleName(),
+      QString("The game you just played could not be kept in \"%1\": its folder cannot be made: not a directory.\n"
+              "The game you just played could not be counted in \"%2\": its folder cannot be made: not a "
+              "directory.")
+          .arg(file, counts));
+  // The line wraps: it widens the window past nothing else in it, the grid, the statistics and the buttons.
+  int widest = shown->table()->width();
+  const QWidget* page = shown->lastgamenote()->parentWidget();
+  for (const QWidget* other : page->findChildren<QWidget*>())
+    if (other != shown->lastgamenote() && other->parentWidget() == page && other->isVisible())
+      widest = std::max(widest, other->geometry().right() + 1 - shown->table()->x());
+  EXPECT_LE(shown->lastgamenote()->width(), widest);
 }
 
 TEST_F(ScoreEntering, AGameThatDidNotRankIsSaidSoAndNoOldRowIsHighlighted) {
@@ -415,7 +485,8 @@ TEST_F(ScoreEntering, AHeldLockDoesNotHoldUpTheNextGame) {
   EXPECT_EQ(readscorefile(scores).entries.size(), 1u);
 }
 
-// Each game that cannot be kept is one line on standard error, in the order the games ended.
+// Each game that cannot be kept is one line on standard error, in the order the games ended, and
+// one more when it cannot be counted in the statistics either.
 TEST(ScoreKeeping, SaysEachGameNotKeptInOneLineWithTheFileAndTheReason) {
   tempfolder folder;
   cashvale::testkit::writecontent(folder / "file", {'x'});
@@ -435,10 +506,110 @@ TEST(ScoreKeeping, SaysEachGameNotKeptInOneLineWithTheFileAndTheReason) {
   const std::string line = "cashvale: your score could not be kept in the high-score table \"" +
                            (folder / "file" / cashvale::scorefilename).string() +
                            "\": its folder's name is taken by a file\n";
+  const std::string notcounted = "cashvale: your game could not be counted in the statistics \"" +
+                                 (folder / "file" / cashvale::statisticsfilename).string() +
+                                 "\": its folder's name is taken by a file\n";
   const std::lock_guard hold(guard);
-  EXPECT_EQ(lines, (std::vector<std::string>{line, line}));
+  EXPECT_EQ(lines, (std::vector<std::string>{line, notcounted, line, notcounted}));
   ASSERT_TRUE(keeper.lastgame());
   EXPECT_TRUE(keeper.lastgame()->entry.won);
+}
+
+}  // namespace
+
+namespace {
+
+class ScoreClearing : public ScoreEntering {
+ protected:
+  void SetUp() override {
+    ScoreEntering::SetUp();
+    for (const double cash : {1999.0, 1500.0}) {
+      changestate(window->game(), [&](gamestate& state) { state.cash = cash; });
+      out.answers = {true};  // play again
+      endperiod();
+      waitforrecords();
+    }
+    out.questions.clear();
+  }
+  std::string tabletext() { return textof(scores / cashvale::scorefilename); }
+  std::string statisticstext() { return textof(scores / cashvale::statisticsfilename); }
+  static std::string textof(const fs::path& file) {
+    const auto content = cashvale::testkit::contentof(file);
+    return std::string(content.begin(), content.end());
+  }
+};
+
+TEST_F(ScoreClearing, EachGameThatEndsCountsOnceAndAGameNeverEndedCountsNothing) {
+  // The game played again after the second end is under way, and never ends.
+  const auto counted = cashvale::readstatisticsfile(scores);
+  EXPECT_FALSE(counted.damaged);
+  EXPECT_EQ(counted.statistics.played(), 2);
+  EXPECT_EQ(counted.statistics.overat[0], 2);
+  EXPECT_EQ(counted.statistics.bestcash, 1999);
+  highscoreswindow* shown = openscores();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->statisticvalues()[0]->text(), QString("2"));
+}
+
+TEST_F(ScoreClearing, NoLeavesBothFilesAsTheyWere) {
+  highscoreswindow* shown = openscores();
+  ASSERT_TRUE(shown);
+  const std::string table = tabletext(), statistics = statisticstext();
+  out.answers = {false};
+  QTest::mouseClick(shown->clearscoresbutton(), Qt::LeftButton);
+  out.answers = {false};
+  QTest::mouseClick(shown->clearstatisticsbutton(), Qt::LeftButton);
+  EXPECT_EQ(out.questions, (std::vector<std::string>{
+                               "Are you sure you want to clear the high scores? The statistics stay.",
+                               "Are you sure you want to clear the statistics? The high scores stay.",
+                           }));
+  EXPECT_FALSE(window->scores().entering());
+  EXPECT_EQ(tabletext(), table);
+  EXPECT_EQ(statisticstext(), statistics);
+  EXPECT_EQ(shown->table()->rowCount(), 2);
+}
+
+TEST_F(ScoreClearing, YesEmptiesOnlyItsOwnFileAndTheWindowShowsIt) {
+  highscoreswindow* shown = openscores();
+  ASSERT_TRUE(shown);
+  const std::string statistics = statisticstext();
+  out.answers = {true};
+  QTest::mouseClick(shown->clearscoresbutton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown->table()->rowCount() == 0; }, 20000)) << "the table was not cleared";
+  EXPECT_TRUE(cashvale::readscorefile(scores).entries.empty());
+  EXPECT_EQ(statisticstext(), statistics);
+  EXPECT_EQ(shown->statisticvalues()[0]->text(), QString("2"));
+  EXPECT_TRUE(!shown->lastgamenote()->isVisible()) << shown->lastgamenote()->text().toStdString();
+
+  const std::string table = tabletext();
+  out.answers = {true};
+  QTest::mouseClick(shown->clearstatisticsbutton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown->statisticvalues()[0]->text() == "0"; }, 20000))
+      << "the statistics were not cleared";
+  EXPECT_EQ(cashvale::readstatisticsfile(scores).statistics, cashvale::gamestatistics{});
+  EXPECT_EQ(tabletext(), table);
+  // Opened again, the window still shows both emptied.
+  shown->close();
+  shown = openscores();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->table()->rowCount(), 0);
+  EXPECT_EQ(shown->statisticvalues()[0]->text(), QString("0"));
+  EXPECT_TRUE(!shown->lastgamenote()->isVisible());
+}
+
+TEST_F(ScoreClearing, AClearThatCannotBeDoneIsSaidInTheWindow) {
+  highscoreswindow* shown = openscores();
+  ASSERT_TRUE(shown);
+  const int held = ::open((scores / ".highscores.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  out.answers = {true};
+  QTest::mouseClick(shown->clearstatisticsbutton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown->lastgamenote()->isVisible(); }, 20000)) << "nothing was said";
+  ::close(held);
+  EXPECT_TRUE(shown->lastgamenote()->accessibleName().startsWith("The statistics could not be cleared in \""))
+      << shown->lastgamenote()->accessibleName().toStdString();
+  EXPECT_EQ(cashvale::readstatisticsfile(scores).statistics.played(), 2);
 }
 
 }  // namespace

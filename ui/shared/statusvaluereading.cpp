@@ -1,10 +1,10 @@
 // The accessible text of a status value: one run of one line, with nothing selected and the caret at the end.
-#include "ui/board/statusvaluereading.h"
+#include "ui/shared/statusvaluereading.h"
 
 #include <QAccessibleWidget>
 #include <algorithm>
 
-#include "ui/board/statusvalue.h"
+#include "ui/shared/statusvalue.h"
 
 namespace cashvale::ui {
 namespace {

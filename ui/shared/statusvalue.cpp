@@ -1,10 +1,10 @@
 // A line edit that looks and answers the mouse like a label, and reads to a screen reader with its caption.
-#include "ui/board/statusvalue.h"
+#include "ui/shared/statusvalue.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/board/statusvaluereading.h"
+#include "ui/shared/statusvaluereading.h"
 #include "ui/desktop/fonts.h"
 #include "ui/shared/colours.h"
 #include "ui/shared/focusframe.h"

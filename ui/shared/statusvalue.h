@@ -1,11 +1,20 @@
-// A value of the board's status panel: cash, stock value or days left.
+// A value shown as the board's status panel shows cash, stock value or days left, read with its caption.
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
 
-#include "ui/board/boardlayout.h"
+#include "ui/shared/twips.h"
 
 namespace cashvale::ui {
+
+// How a text of the status panel, or a value shown as one, looks: its colour, its size in points
+// and where it stands in its box.
+struct statuslook {
+  QColor colour;
+  double points;
+  Qt::Alignment alignment;
+};
 
 // A status value: Tab leaves its text unselected, so a screen reader reads the
 // caption and the whole value together, and a focus frame shows where the keys are.
