@@ -29,6 +29,7 @@ class tuneengine {
   std::string load(const playerconfig& config);
   bool canplay() const;                                 // a SoundFont and at least one tune
   bool cut() const { return trimmedfont_ != nullptr; }  // the SoundFont was cut down to what the tunes play
+  int voices() const;                                   // the synth's polyphony; 0 before it is made
 
   // Opens the first of the drivers that works, which from then on renders on a
   // thread of its own. Call after load, at most once.
@@ -39,7 +40,8 @@ class tuneengine {
   void render(int frames, float* left, float* right);
 
  private:
-  bool loadsoundfont(const std::filesystem::path& font, const std::optional<std::vector<presetuse>>& uses);
+  std::optional<std::filesystem::path> loadsoundfont(fluid_synth_t* synth, const std::filesystem::path& font,
+                                                     const std::optional<std::vector<presetuse>>& uses);
   static int fromdriver(void* engine, int frames, int nfx, float* fx[], int nout, float* out[]);
   void steer();
   void publish();
