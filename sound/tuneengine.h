@@ -23,9 +23,10 @@ class tuneengine {
   tuneengine(const tuneengine&) = delete;
   tuneengine& operator=(const tuneengine&) = delete;
 
-  // Makes the synth, loads the first SoundFont that loads (only what the tunes play
-  // of it, where it can be cut) and a player for each tune file that checks out.
-  // Returns the first thing that went wrong, or nothing.
+  // Makes the synth with the voices the tunes need (or those the settings give), loads
+  // the first SoundFont that loads (only what the tunes play of it, where it can be
+  // cut) and a player for each tune file that checks out. Returns the first thing
+  // that went wrong, or nothing.
   std::string load(const playerconfig& config);
   bool canplay() const;                                 // a SoundFont and at least one tune
   bool cut() const { return trimmedfont_ != nullptr; }  // the SoundFont was cut down to what the tunes play
