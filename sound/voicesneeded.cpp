@@ -46,7 +46,7 @@ struct sounding {
 
 struct tuneprofile {
   std::vector<sounding> notes;
-  std::vector<double> moments;  // every strike and let-go
+  std::vector<double> strikes;  // the moments a key is struck, each once
 };
 
 tuneprofile profile(const midisummary& tune, const notevoicelookup& lookup, double slack) {
@@ -62,14 +62,16 @@ tuneprofile profile(const midisummary& tune, const notevoicelookup& lookup, doub
   for (const noteevent& event : tune.noteevents) {
     auto& notes = held[{event.channel, event.key}];
     const double at = clock.seconds(event.tick);
-    out.moments.push_back(at);
-    if (event.velocity > 0)
+    if (event.velocity > 0) {
       notes.emplace_back(at, lookup(event.channel, event.key, event.velocity));
-    else
+      if (out.strikes.empty() || out.strikes.back() != at) out.strikes.push_back(at);
+    } else {
       letgo(notes, at);
+    }
   }
   const double end = clock.seconds(tune.length);
   for (auto& [key, notes] : held) letgo(notes, end);
+  std::sort(out.notes.begin(), out.notes.end(), [](const sounding& a, const sounding& b) { return a.from < b.from; });
   return out;
 }
 
@@ -92,12 +94,13 @@ int busiestswitch(const tuneprofile& cut, const tuneprofile& next, double at, do
   std::vector<sounding> both;
   double ringsuntil = at;
   for (const sounding& note : cut.notes) {
-    if (note.from > at || note.to <= at) continue;
+    if (note.from > at) break;
+    if (note.to <= at) continue;
     both.push_back({at, std::min(note.to, at + note.ringing), note.voices, note.ringing});
     ringsuntil = std::max(ringsuntil, both.back().to);
   }
   for (const sounding& note : next.notes) {
-    if (at + note.from >= ringsuntil + slack) continue;
+    if (at + note.from >= ringsuntil + slack) break;
     both.push_back({at + note.from, at + note.to, note.voices, note.ringing});
   }
   return busiest(both);
@@ -111,10 +114,10 @@ int voicesneeded(std::span<const midisummary> tunes, const notevoicelookup& look
   int most = 1;
   for (std::size_t cut = 0; cut < profiles.size(); ++cut) {
     most = std::max(most, busiest(profiles[cut].notes));
-    // Cut short at any strike or let-go, where what it sounds changes.
+    // Cut short at a strike: until the next, its notes only fall silent, so no later moment is busier.
     for (std::size_t next = 0; next < profiles.size(); ++next)
       if (next != cut)
-        for (const double at : profiles[cut].moments)
+        for (const double at : profiles[cut].strikes)
           most = std::max(most, busiestswitch(profiles[cut], profiles[next], at, slackseconds));
   }
   return most;
