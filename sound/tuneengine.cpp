@@ -43,8 +43,9 @@ struct ownsynth {
   std::unique_ptr<fluid_synth_t, synthdeleter> synth;  // goes first
 };
 
-// The synth the engine renders with, or the one it asks first what the notes start.
-ownsynth makesynth(const playerconfig& config, int voices) {
+// The synth the engine renders with, or the one it asks first what the notes start,
+// which only the loader's thread touches.
+ownsynth makesynth(const playerconfig& config, int voices, bool onethread = false) {
   ownsynth made;
   made.settings.reset(new_fluid_settings());
   if (!made.settings) return made;
@@ -58,6 +59,8 @@ ownsynth makesynth(const playerconfig& config, int voices) {
   fluid_settings_setnum(settings, "synth.gain", config.gain);
   // The voices and the event queue, which FluidSynth sizes by them, are made once, here.
   fluid_settings_setint(settings, "synth.polyphony", voices);
+  // FluidSynth's voice list leaves its lock as if it had taken it: with no lock at all, nothing is let go twice.
+  if (onethread) fluid_settings_setint(settings, "synth.threadsafe-api", 0);
   made.synth.reset(new_fluid_synth(settings));
   return made;
 }
@@ -138,7 +141,7 @@ std::string tuneengine::load(const playerconfig& config) {
   // A first synth reads the SoundFont and says what each note starts; the one that
   // plays is then made with the voices the tunes need at most. Both read the same
   // font under one name, so its samples are read once.
-  ownsynth probe = makesynth(config, probevoices);
+  ownsynth probe = makesynth(config, probevoices, true);
   if (!probe.synth) return "cannot start FluidSynth, so the game is silent";
   if (uses && !addtrimmedloader(probe.synth.get(), probe.settings.get())) uses.reset();
   std::string problem;
