@@ -84,6 +84,8 @@ struct trackfacts {
   std::vector<std::pair<int, int>> programs;
   std::array<std::set<std::pair<int, int>>, 16> sounding;
   bool choosesbanks = false;
+  std::vector<noteevent> noteevents;
+  std::vector<tempochange> tempi;
 };
 
 std::optional<trackfacts> checktrack(std::span<const std::uint8_t> body) {
@@ -119,6 +121,8 @@ std::optional<trackfacts> checktrack(std::span<const std::uint8_t> body) {
         ++facts.notes;
         facts.sounding[channel].emplace(data[0], data[1]);
       }
+      if (kind == 0x9 || kind == 0x8)
+        facts.noteevents.push_back({facts.length, channel, data[0], kind == 0x9 ? data[1] : 0});
       if (kind == 0xB && (data[0] == 0 || data[0] == 32)) facts.choosesbanks = true;
       if (kind == 0xC) facts.programs.emplace_back(channel, data[0]);
     } else if (status == 0xF0) {
@@ -133,7 +137,11 @@ std::optional<trackfacts> checktrack(std::span<const std::uint8_t> body) {
       if (!type || !length || !metalengthfits(*type, *length)) return std::nullopt;
       const auto data = in.take(*length);
       if (!data) return std::nullopt;
-      if (*type == 0x51 && ((*data)[0] | (*data)[1] | (*data)[2]) == 0) return std::nullopt;
+      if (*type == 0x51) {
+        const int microseconds = (*data)[0] << 16 | (*data)[1] << 8 | (*data)[2];
+        if (microseconds == 0) return std::nullopt;
+        facts.tempi.push_back({facts.length, microseconds});
+      }
       if (*type == 0x2F) return in.done() ? std::optional(facts) : std::nullopt;
     } else {
       return std::nullopt;  // system messages other than SysEx have no place in a file
@@ -179,9 +187,15 @@ std::optional<midisummary> checkmidi(std::span<const std::uint8_t> bytes) {
     for (std::size_t channel = 0; channel < facts->sounding.size(); ++channel)
       summary.sounding[channel].insert(facts->sounding[channel].begin(), facts->sounding[channel].end());
     summary.choosesbanks = summary.choosesbanks || facts->choosesbanks;
+    summary.noteevents.insert(summary.noteevents.end(), facts->noteevents.begin(), facts->noteevents.end());
+    summary.tempi.insert(summary.tempi.end(), facts->tempi.begin(), facts->tempi.end());
     ++found;
   }
   if (summary.notes == 0 || summary.length == 0) return std::nullopt;
+  // Tracks play side by side: within a tick, each keeps its own order.
+  const auto bytick = [](const auto& a, const auto& b) { return a.tick < b.tick; };
+  std::stable_sort(summary.noteevents.begin(), summary.noteevents.end(), bytick);
+  std::stable_sort(summary.tempi.begin(), summary.tempi.end(), bytick);
   return summary;
 }
 

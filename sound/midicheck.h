@@ -13,6 +13,22 @@
 
 namespace cashvale::sound {
 
+// A key struck or let go, at its tick in the file.
+struct noteevent {
+  long long tick = 0;
+  int channel = 0;  // 0 to 15
+  int key = 0;
+  int velocity = 0;  // 0 lets the key go
+  bool operator==(const noteevent&) const = default;
+};
+
+// A tempo from its tick on, in microseconds per quarter note.
+struct tempochange {
+  long long tick = 0;
+  int microseconds = 0;
+  bool operator==(const tempochange&) const = default;
+};
+
 struct midisummary {
   int format = 0;  // 0 or 1
   int tracks = 0;
@@ -25,6 +41,9 @@ struct midisummary {
   // A bank select (controller 0 or 32) or a system exclusive message, either of which
   // may have a channel play an instrument other than its programs say.
   bool choosesbanks = false;
+  // Every note on and off of every track, and every tempo, each in the order of their ticks.
+  std::vector<noteevent> noteevents;
+  std::vector<tempochange> tempi;
 };
 
 // A standard MIDI file whose every chunk and event is well formed and complete:

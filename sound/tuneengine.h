@@ -23,12 +23,14 @@ class tuneengine {
   tuneengine(const tuneengine&) = delete;
   tuneengine& operator=(const tuneengine&) = delete;
 
-  // Makes the synth, loads the first SoundFont that loads (only what the tunes play
-  // of it, where it can be cut) and a player for each tune file that checks out.
-  // Returns the first thing that went wrong, or nothing.
+  // Makes the synth with the voices the tunes need (or those the settings give), loads
+  // the first SoundFont that loads (only what the tunes play of it, where it can be
+  // cut) and a player for each tune file that checks out. Returns the first thing
+  // that went wrong, or nothing.
   std::string load(const playerconfig& config);
   bool canplay() const;                                 // a SoundFont and at least one tune
   bool cut() const { return trimmedfont_ != nullptr; }  // the SoundFont was cut down to what the tunes play
+  int voices() const;                                   // the synth's polyphony; 0 before it is made
 
   // Opens the first of the drivers that works, which from then on renders on a
   // thread of its own. Call after load, at most once.
@@ -39,7 +41,8 @@ class tuneengine {
   void render(int frames, float* left, float* right);
 
  private:
-  bool loadsoundfont(const std::filesystem::path& font, const std::optional<std::vector<presetuse>>& uses);
+  std::optional<std::filesystem::path> loadsoundfont(fluid_synth_t* synth, const std::filesystem::path& font,
+                                                     const std::optional<std::vector<presetuse>>& uses);
   static int fromdriver(void* engine, int frames, int nfx, float* fx[], int nout, float* out[]);
   void steer();
   void publish();

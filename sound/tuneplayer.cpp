@@ -101,6 +101,8 @@ bool tuneplayer::audible() const { return state_->audible.load(); }
 
 playback tuneplayer::nowplaying() const { return state_->now.load(std::memory_order_acquire); }
 
+int tuneplayer::voices() const { return ready() && state_->engine ? state_->engine->voices() : 0; }
+
 void tuneplayer::render(std::span<float> left, std::span<float> right) {
   const std::size_t frames = std::min(left.size(), right.size());
   std::fill(left.begin(), left.end(), 0.0f);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <latch>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -28,6 +29,9 @@ struct playerconfig {
   // Loads every instrument of the SoundFont, rather than only the presets and notes the
   // tunes play: the two must sound the same, and tests compare them.
   bool wholesoundfont = false;
+  // The synth's voices. Unset, as many as the tunes ever sound at once with the SoundFont
+  // loaded, so that no note is ever cut short to free one; tests set it to compare.
+  std::optional<int> voices;
 };
 
 // The last request: which tune, and a count that tells a new request from the one before.
@@ -74,6 +78,7 @@ class tuneplayer : public cashvale::loadingtunes {
   void waituntilready() const;
   bool audible() const override;  // the SoundFont loaded and an audio driver runs
   playback nowplaying() const;
+  int voices() const;  // once ready, the voices its synth holds; 0 without a synth
 
   // Offline only: waits until ready, then fills both channels with the next
   // stretch of music and moves the tunes on by as much. Silence otherwise.

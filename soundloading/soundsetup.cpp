@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
-#include <cstring>
-#include <elf.h>
 #include <iostream>
 
 #include "sound/soundmodule.h"
@@ -38,29 +36,6 @@ QString soundmodulepath() {
   return QStringLiteral(CASHVALE_INSTALL_MODULEDIR "/") + name;
 }
 
-bool wholemodule(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const qint64 size = file.size();
-  Elf64_Ehdr header;
-  if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header) return false;
-  if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
-      header.e_type != ET_DYN || header.e_phentsize != sizeof(Elf64_Phdr))
-    return false;
-  const auto within = [&](quint64 offset, quint64 length) {
-    return offset <= quint64(size) && length <= quint64(size) - offset;
-  };
-  if (!within(header.e_shoff, quint64(header.e_shnum) * header.e_shentsize) ||
-      !within(header.e_phoff, quint64(header.e_phnum) * header.e_phentsize) || !file.seek(qint64(header.e_phoff)))
-    return false;
-  for (int i = 0; i < header.e_phnum; ++i) {
-    Elf64_Phdr segment;
-    if (file.read(reinterpret_cast<char*>(&segment), sizeof segment) != sizeof segment) return false;
-    if (!within(segment.p_offset, segment.p_filesz)) return false;
-  }
-  return true;
-}
-
 bool builtmodule(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
@@ -74,7 +49,7 @@ std::unique_ptr<cashvale::loadingtunes> loadtuneplayer(const QString& modulepath
   // Never unloaded: the player it makes runs code of the module until the program ends.
   static QLibrary module;
   cashvale_sound_open_function open = nullptr;
-  if (wholemodule(modulepath) && builtmodule(modulepath)) {
+  if (builtmodule(modulepath)) {
     module.setFileName(modulepath);
     open = reinterpret_cast<cashvale_sound_open_function>(module.resolve("cashvale_sound_open"));
   }

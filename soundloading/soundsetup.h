@@ -15,18 +15,14 @@ sound::playerconfig gameplayerconfig();
 // Where the sound module lies: beside the executable's bin folder, or under the install prefix.
 QString soundmodulepath();
 
-// Whether the file is a whole ELF shared object for this machine: every part its
-// headers name lies within the file. Mapping a cut-short one would crash on the
-// first touch of a missing page.
-bool wholemodule(const QString& path);
-
-// Whether the file holds the very bytes of the module this build made.
+// Whether the file holds the very bytes of the module this build made: the one
+// check before loading it, since a damaged module can crash the loader itself (one
+// cut short maps without complaint and crashes at the first touch of a missing page).
 bool builtmodule(const QString& path);
 
 // Loads the sound module (by default the one soundmodulepath() names) and makes a
 // player that starts loading at once; call after the application object exists.
-// Without a whole module, the one the build made, the game is silent, and says
-// so in one line.
+// Without the module the build made, the game is silent, and says so in one line.
 std::unique_ptr<cashvale::loadingtunes> loadtuneplayer();
 std::unique_ptr<cashvale::loadingtunes> loadtuneplayer(const QString& modulepath);
 

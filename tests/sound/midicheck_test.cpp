@@ -50,6 +50,17 @@ TEST(MidiCheck, TakesTheLongestTrackAndCountsNotesInAllOfThem) {
   EXPECT_EQ(summary->notes, 2);
 }
 
+// The notes of all tracks in the order they sound, a note-on of velocity 0 letting its key go.
+TEST(MidiCheck, ListsEveryNoteAndTempoOfEveryTrackByTick) {
+  const bytes tempo = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x83, 0x60, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40};
+  const bytes later = {0x81, 0x70, 0x91, 0x40, 0x50, 0x81, 0x70, 0x91, 0x40, 0x00};  // channel 1, ticks 240 to 480
+  const auto summary = checkmidi(header(1, 3, 480) + track(tempo + end) + track(note + end) + track(later + end));
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(summary->noteevents,
+            (std::vector<noteevent>{{0, 0, 0x3C, 0x64}, {240, 1, 0x40, 0x50}, {480, 0, 0x3C, 0}, {480, 1, 0x40, 0}}));
+  EXPECT_EQ(summary->tempi, (std::vector<tempochange>{{0, 500000}, {480, 1000000}}));
+}
+
 TEST(MidiCheck, ReadsRunningStatusAndSkipsUnknownChunks) {
   const bytes running = {0x00, 0x90, 0x3C, 0x64, 0x60, 0x3C, 0x00};  // the second note-on (velocity 0) ends it
   const auto summary = checkmidi(header(0, 1, 480) + chunk("XFIH", {1, 2, 3}) + track(running + end));

@@ -48,21 +48,23 @@ TEST(SoundSetup, TheSoundModuleLoadsFromBesideTheProgram) {
 
 // A module cut short maps without complaint and crashes at the first touch of a
 // missing page, and one of the right length with a zeroed tail crashes in the
-// loader; damaged ones are refused with the one line, and the game is silent.
+// loader; damaged ones, whether or not their ELF headers still look whole, are
+// refused with the one line, and the game is silent.
 TEST(SoundSetup, ADamagedSoundModuleIsRefusedBeforeItIsLoaded) {
   QFile real(soundmodulepath());
   ASSERT_TRUE(real.open(QIODevice::ReadOnly));
   const QByteArray whole = real.readAll();
   ASSERT_GT(whole.size(), 45000);
-  EXPECT_TRUE(wholemodule(soundmodulepath()));
   EXPECT_TRUE(builtmodule(soundmodulepath()));
 
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
+  const QString copypath = folder.filePath(QStringLiteral("copy.so"));
+  ASSERT_TRUE(QFile::copy(soundmodulepath(), copypath));
+  EXPECT_TRUE(builtmodule(copypath));  // the bytes are checked, not where they lie
   struct damage {
     const char* name;
     QByteArray bytes;
-    bool lookswhole;  // its headers name nothing past its end
   };
   QByteArray nosections = whole;
   reinterpret_cast<Elf64_Ehdr*>(nosections.data())->e_shoff = quint64(whole.size());  // table past the end
@@ -72,18 +74,17 @@ TEST(SoundSetup, ADamagedSoundModuleIsRefusedBeforeItIsLoaded) {
   QFile other(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/libz.so.1");
   ASSERT_TRUE(other.open(QIODevice::ReadOnly)) << other.fileName().toStdString();
   for (const damage& c :
-       {damage{"first 20 KB", whole.left(20480), false}, damage{"all but the last byte", whole.chopped(1), false},
-        damage{"section table past the end", nosections, false}, damage{"empty", QByteArray(), false},
-        damage{"not ELF", QByteArray("just some words, not a library"), false},
-        damage{"zeroed from 4096", zeroedfrom(4096), true}, damage{"zeroed from 20000", zeroedfrom(20000), true},
-        damage{"zeroed from 30000", zeroedfrom(30000), true}, damage{"zeroed from 45000", zeroedfrom(45000), true},
-        damage{"one byte flipped", flipped, true}, damage{"another library", other.readAll(), true}}) {
+       {damage{"first 20 KB", whole.left(20480)}, damage{"all but the last byte", whole.chopped(1)},
+        damage{"section table past the end", nosections}, damage{"empty", QByteArray()},
+        damage{"not ELF", QByteArray("just some words, not a library")}, damage{"zeroed from 4096", zeroedfrom(4096)},
+        damage{"zeroed from 20000", zeroedfrom(20000)}, damage{"zeroed from 30000", zeroedfrom(30000)},
+        damage{"zeroed from 45000", zeroedfrom(45000)}, damage{"one byte flipped", flipped},
+        damage{"one byte added", whole + '\0'}, damage{"another library", other.readAll()}}) {
     const QString path = folder.filePath(QStringLiteral("libcashvale_sound.so"));
     QFile copy(path);
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
     copy.write(c.bytes);
     copy.close();
-    EXPECT_EQ(wholemodule(path), c.lookswhole) << c.name;
     EXPECT_FALSE(builtmodule(path)) << c.name;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(loadtuneplayer(path)) << c.name;
