@@ -21,11 +21,7 @@ on_exit 'kill "$app" "$server" 2>/dev/null || true; rm -rf "$work"'
 
 wait_welcome || exit 1
 # The tunes start loading a moment after the first paint; wait for their call.
-for _ in $(seq 200); do
-  [ -s "$work/called" ] && break
-  sleep 0.1
-done
-[ -s "$work/called" ] || { echo "the sound server was never called"; exit 1; }
+wait_until 20 "the game's call to the sound server" test -s "$work/called" || exit 1
 
 quit_from_welcome || exit 1
 asked=$(date +%s.%N)

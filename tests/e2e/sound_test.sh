@@ -35,11 +35,8 @@ end_game() {
 
 start_game
 # The theme plays while the note is up, once the game's stream reaches the server.
-for _ in $(seq 200); do
-  [ -n "$(pactl list short sink-inputs 2>/dev/null)" ] && break
-  sleep 0.1
-done
-[ -n "$(pactl list short sink-inputs)" ] || { echo "the game opened no stream"; cat "$log"; exit 1; }
+has_stream() { [ -n "$(pactl list short sink-inputs 2>/dev/null)" ]; }
+wait_until 20 "the game's stream" has_stream || { echo "the game opened no stream"; cat "$log"; exit 1; }
 timeout 4 parec -d cashvale_test.monitor --raw --format=s16le --rate=44100 --channels=2 >"$private/theme.raw" || true
 rms=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$private/theme.raw" -n stat 2>&1 | awk '/^RMS +amplitude/ {print $3}')
 echo "recorded $(stat -c %s "$private/theme.raw") bytes, RMS amplitude $rms"

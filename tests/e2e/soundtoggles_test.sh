@@ -27,12 +27,9 @@ rms_of() {
   timeout "$1" parec -d cashvale_test.monitor --raw --format=s16le --rate=44100 --channels=2 >"$private/rec.raw" || true
   sox -t raw -r 44100 -e signed -b 16 -c 2 "$private/rec.raw" -n stat 2>&1 | awk '/^RMS +amplitude/ {print $3}'
 }
+has_streams() { [ "$(streams)" -eq "$1" ]; }
 wait_streams() {  # until the game has this many streams, 10 s at most
-  for _ in $(seq 100); do
-    [ "$(streams)" -eq "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
+  wait_until 10 "the game to have $1 streams" has_streams "$1"
 }
 # Sends COUNT switches of View, Sound (Alt+V, S), then Esc twice (closing a menu a key may have
 # left open) and Ctrl+X: the quit question shows once
@@ -40,11 +37,12 @@ wait_streams() {  # until the game has this many streams, 10 s at most
 switch_sound() {
   local keys=() question
   for _ in $(seq "$1"); do keys+=(alt+v s); done
-  xdotool windowfocus --sync "$MAIN_WINDOW" key --delay 1 "${keys[@]}" Escape Escape ctrl+x
+  wait_on_top_with_keys "$MAIN_WINDOW" "the board before $1 switches" || return 1
+  xdotool key --delay 1 "${keys[@]}" Escape Escape ctrl+x
   # Each switch may keep the game busy for a second (a null sink's stream is slow to close): two minutes at most.
-  for _ in $(seq 6); do question=$(wait_window 'ca$hvale') && break; done
-  [ -n "$question" ] || { echo "the game did not take the keys"; return 1; }
-  xdotool windowfocus --sync "$question" key Escape
+  question=$(wait_until 120 "the quit question after $1 switches" visible_window 'ca$hvale') ||
+    { echo "the game did not take the keys"; return 1; }
+  press_in "$question" "the quit question after $1 switches" Escape || return 1
   wait_gone 'ca$hvale' || { echo "the quit question did not close"; return 1; }
 }
 # Counts the game's streams while the keys go in: never more than one.
@@ -71,7 +69,7 @@ most_streams() {
 app=$!
 wait_welcome || exit 1
 wait_streams 1 || { echo "the game opened no stream"; cat "$log"; exit 1; }
-xdotool windowfocus --sync "$NOTE_WINDOW" key Return
+press_in "$NOTE_WINDOW" "the welcome note" Return || exit 1
 wait_gone 'ca$hvale' || { echo "the note did not close"; exit 1; }
 before=$(threads)
 

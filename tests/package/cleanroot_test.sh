@@ -119,7 +119,8 @@ FACES
   keep_fetched "$root" "$suite"
 
   # 6. The installed game under Xvfb, and textcheck beside it.
-  cp "$source_dir/scripts/session/xsession.sh" "$source_dir/scripts/session/exits.sh" "$here/cleanroot_inside.sh" "$root/tmp/"
+  cp "$source_dir/scripts/session/xsession.sh" "$source_dir/scripts/session/exits.sh" "$source_dir/scripts/session/waits.sh" \
+    "$here/cleanroot_inside.sh" "$root/tmp/"
   cp "$textcheck" "$root/tmp/textcheck"
   if in_root "$root" /bin/bash /tmp/cleanroot_inside.sh >"$dir/inside.log" 2>&1; then
     cat "$dir/inside.log"
