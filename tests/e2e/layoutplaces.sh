@@ -2,6 +2,7 @@
 # Where the windows' widgets stand, in pixels, from the program's own layout tables, which the
 # layoutplaces tool prints (CASHVALE_LAYOUTPLACES names it); sourced by the tests after xsession.sh.
 # Only the menu bar above the board is not in the tables: it is measured on the screen.
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/session/waits.sh"
 
 LAYOUT_PLACES=$("${CASHVALE_LAYOUTPLACES:?the layoutplaces tool}" 2>/dev/null) || {
   echo "layoutplaces did not run" >&2

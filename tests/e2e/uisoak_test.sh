@@ -58,12 +58,13 @@ locate_board() {
 }
 
 # A window manager's own buttons take clicks too. A window iconified there comes
-# back as a task bar brings it back: by asking the window manager to activate it.
+# back as the player brings it back with no task bar: by Alt+Tab, which the window
+# manager's window cycle answers with the next window, iconified ones too.
 restore_iconified() {
   local id
   for id in $(xdotool search --pid "$app" --name . 2>/dev/null || true); do
     if xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then
-      xdotool windowactivate "$id" 2>/dev/null || true
+      xdotool key alt+Tab 2>/dev/null || true
     fi
   done
 }
