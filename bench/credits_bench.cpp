@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "devkit/silentnotices.h"
-#include "ui/credits.h"
+#include "ui/credits/credits.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "market/messages.h"
 #include "market/tunes.h"
-#include "ui/credits.h"
-#include "ui/fonts.h"
+#include "ui/credits/credits.h"
+#include "ui/desktop/fonts.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-#include "ui/x11atom.h"
+#include "ui/desktop/x11atom.h"
 
 namespace {
 

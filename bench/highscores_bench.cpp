@@ -7,7 +7,7 @@
 #include "devkit/paintcounter.h"
 #include "devkit/tempfolder.h"
 #include "savegame/scorefile.h"
-#include "ui/highscoreswindow.h"
+#include "ui/scores/highscoreswindow.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 
 #include "devkit/silentnotices.h"
 #include "market/clockrandom.h"
-#include "ui/fonts.h"
-#include "ui/gamesession.h"
-#include "ui/loadwindow.h"
+#include "ui/desktop/fonts.h"
+#include "ui/files/loadwindow.h"
+#include "ui/shared/gamesession.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "devkit/silentnotices.h"
 #include "market/clockrandom.h"
-#include "ui/clickablepicture.h"
 #include "ui/mainwindow.h"
+#include "ui/shared/clickablepicture.h"
 
 namespace {
 

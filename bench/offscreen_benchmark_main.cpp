@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "ui/fonts.h"
+#include "ui/desktop/fonts.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

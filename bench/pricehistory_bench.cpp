@@ -8,8 +8,8 @@
 #include "market/clockrandom.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
-#include "ui/pricechart.h"
-#include "ui/pricehistorywindow.h"
+#include "ui/history/pricechart.h"
+#include "ui/history/pricehistorywindow.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "devkit/silentnotices.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
-#include "ui/fonts.h"
-#include "ui/pricehistorywindow.h"
+#include "ui/desktop/fonts.h"
+#include "ui/history/pricehistorywindow.h"
 
 namespace {
 

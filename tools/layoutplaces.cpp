@@ -7,12 +7,12 @@
 #include <initializer_list>
 #include <utility>
 
-#include "ui/boardlayout.h"
-#include "ui/boardwidgets.h"
-#include "ui/buylayout.h"
-#include "ui/fonts.h"
-#include "ui/loadwindow.h"
-#include "ui/savewindow.h"
+#include "ui/board/boardlayout.h"
+#include "ui/board/buylayout.h"
+#include "ui/desktop/fonts.h"
+#include "ui/files/loadwindow.h"
+#include "ui/files/savewindow.h"
+#include "ui/shared/boardwidgets.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "savegame/scorefile.h"
-#include "ui/fonts.h"
-#include "ui/gamestyle.h"
-#include "ui/highscoreswindow.h"
+#include "ui/desktop/fonts.h"
+#include "ui/desktop/gamestyle.h"
+#include "ui/scores/highscoreswindow.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

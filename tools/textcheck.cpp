@@ -22,10 +22,10 @@
 
 #include "devkit/silentnotices.h"
 #include "market/clockrandom.h"
-#include "ui/about.h"
-#include "ui/credits.h"
-#include "ui/fonts.h"
-#include "ui/gamestyle.h"
+#include "ui/credits/about.h"
+#include "ui/credits/credits.h"
+#include "ui/desktop/fonts.h"
+#include "ui/desktop/gamestyle.h"
 #include "ui/mainwindow.h"
 
 namespace {

@@ -4,15 +4,15 @@
 
 #include "market/clockrandom.h"
 #include "soundloading/soundsetup.h"
-#include "ui/deferredtunes.h"
-#include "ui/fonts.h"
-#include "ui/gamestyle.h"
+#include "ui/desktop/fonts.h"
+#include "ui/desktop/gamestyle.h"
+#include "ui/desktop/programend.h"
+#include "ui/desktop/standardstreams.h"
 #include "ui/mainwindow.h"
-#include "ui/pictures.h"
-#include "ui/programend.h"
-#include "ui/soundsetting.h"
-#include "ui/standardstreams.h"
-#include "ui/translations.h"
+#include "ui/shared/deferredtunes.h"
+#include "ui/shared/pictures.h"
+#include "ui/shared/soundsetting.h"
+#include "ui/shared/translations.h"
 #include "ui/windowmessages.h"
 
 int main(int argc, char* argv[]) {

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <functional>
 
-#include "ui/gamesession.h"
-#include "ui/scorekeeping.h"
+#include "ui/shared/gamesession.h"
+#include "ui/shared/scorekeeping.h"
 
 class QLabel;
 class QLineEdit;

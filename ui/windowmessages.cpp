@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "ui/credits.h"
-#include "ui/messageboxes.h"
+#include "ui/credits/credits.h"
+#include "ui/shared/messageboxes.h"
 
 namespace cashvale::ui {
 

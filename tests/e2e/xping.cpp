@@ -8,7 +8,7 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
-#include "ui/x11atom.h"
+#include "ui/desktop/x11atom.h"
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {

@@ -16,10 +16,10 @@
 #include "sound/soundtesting.h"
 #include "sound/tuneplayer.h"
 #include "support/seededrandom.h"
-#include "ui/deferredtunes.h"
-#include "ui/fonts.h"
-#include "ui/gamestyle.h"
+#include "ui/desktop/fonts.h"
+#include "ui/desktop/gamestyle.h"
 #include "ui/mainwindow.h"
+#include "ui/shared/deferredtunes.h"
 
 namespace {
 

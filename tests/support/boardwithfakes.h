@@ -8,8 +8,8 @@
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
-#include "ui/clickablepicture.h"
 #include "ui/mainwindow.h"
+#include "ui/shared/clickablepicture.h"
 
 namespace cashvale::testing {
 

@@ -14,10 +14,10 @@
 
 #include "support/boardwithfakes.h"
 #include "support/windowtesting.h"
-#include "ui/buywindow.h"
-#include "ui/frontwindow.h"
+#include "ui/board/buywindow.h"
+#include "ui/desktop/frontwindow.h"
+#include "ui/history/pricehistorywindow.h"
 #include "ui/mainwindow.h"
-#include "ui/pricehistorywindow.h"
 
 using cashvale::testing::clickrow;
 using cashvale::ui::buywindow;

@@ -19,15 +19,15 @@
 
 #include "support/boardwithfakes.h"
 #include "support/windowtesting.h"
-#include "ui/about.h"
-#include "ui/boardwidgets.h"
-#include "ui/buywindow.h"
-#include "ui/credits.h"
-#include "ui/highscoreswindow.h"
-#include "ui/loadwindow.h"
+#include "ui/board/buywindow.h"
+#include "ui/credits/about.h"
+#include "ui/credits/credits.h"
+#include "ui/files/loadwindow.h"
+#include "ui/files/savewindow.h"
+#include "ui/history/pricehistorywindow.h"
 #include "ui/mainwindow.h"
-#include "ui/pricehistorywindow.h"
-#include "ui/savewindow.h"
+#include "ui/scores/highscoreswindow.h"
+#include "ui/shared/boardwidgets.h"
 
 namespace cashvale::ui {
 namespace {

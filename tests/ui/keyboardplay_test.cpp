@@ -12,10 +12,10 @@
 
 #include "support/boardwithfakes.h"
 #include "support/windowtesting.h"
-#include "ui/boardwidgets.h"
-#include "ui/buywindow.h"
-#include "ui/focusframe.h"
+#include "ui/board/buywindow.h"
 #include "ui/mainwindow.h"
+#include "ui/shared/boardwidgets.h"
+#include "ui/shared/focusframe.h"
 
 namespace {
 

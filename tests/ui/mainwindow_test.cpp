@@ -17,14 +17,14 @@
 
 #include "support/boardwithfakes.h"
 #include "support/windowtesting.h"
-#include "ui/about.h"
-#include "ui/boardlayout.h"
-#include "ui/buywindow.h"
-#include "ui/clickablepicture.h"
-#include "ui/credits.h"
-#include "ui/fonts.h"
-#include "ui/loadwindow.h"
-#include "ui/savewindow.h"
+#include "ui/board/boardlayout.h"
+#include "ui/board/buywindow.h"
+#include "ui/credits/about.h"
+#include "ui/credits/credits.h"
+#include "ui/desktop/fonts.h"
+#include "ui/files/loadwindow.h"
+#include "ui/files/savewindow.h"
+#include "ui/shared/clickablepicture.h"
 
 using cashvale::testing::clickrow;
 using cashvale::testing::lineof;

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ui/fonts.h"
+#include "ui/desktop/fonts.h"
 
 int main(int argc, char* argv[]) {
   // The test runner lists the tests without the test environment: draw offscreen by default.

@@ -15,10 +15,10 @@
 
 #include "support/boardwithfakes.h"
 #include "support/windowtesting.h"
-#include "ui/buywindow.h"
-#include "ui/clickablepicture.h"
-#include "ui/fonts.h"
+#include "ui/board/buywindow.h"
+#include "ui/desktop/fonts.h"
 #include "ui/mainwindow.h"
+#include "ui/shared/clickablepicture.h"
 
 namespace cashvale::ui {
 namespace {

@@ -1,5 +1,5 @@
 // The game in German, French and Spanish, and in its own English when no translation applies.
-#include "ui/translations.h"
+#include "ui/shared/translations.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,11 +22,11 @@
 #include "support/recordingnotices.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
-#include "ui/buywindow.h"
+#include "ui/board/buywindow.h"
+#include "ui/files/savewindow.h"
 #include "ui/mainwindow.h"
-#include "ui/messageboxes.h"
-#include "ui/messagetranslation.h"
-#include "ui/savewindow.h"
+#include "ui/shared/messageboxes.h"
+#include "ui/shared/messagetranslation.h"
 
 using namespace cashvale;
 using namespace cashvale::ui;

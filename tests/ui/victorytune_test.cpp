@@ -7,8 +7,8 @@
 #include "devkit/silentnotices.h"
 #include "sound/tuneplayer.h"
 #include "soundloading/soundsetup.h"
-#include "ui/credits.h"
-#include "ui/creditsroll.h"
+#include "ui/credits/credits.h"
+#include "ui/credits/creditsroll.h"
 
 namespace cashvale::ui {
 namespace {
