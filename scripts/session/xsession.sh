@@ -107,6 +107,28 @@ wait_welcome() {
   NOTE_WINDOW=$(wait_window 'ca$hvale') || { echo "no welcome note"; return 1; }
 }
 
+# Starts the game: the program given, with its arguments, in the background with its output into LOG, and
+# waits for its main window and the welcome note over it. Sets APP, ended when the shell exits if it still
+# runs, and MAIN_WINDOW and NOTE_WINDOW.
+start_game() {  # log program [arguments...]
+  local log=$1
+  shift
+  "$@" >"$log" 2>&1 &
+  # shellcheck disable=SC2034 # for the caller, and read by the exit handler below
+  APP=$!
+  if [ -z "${_game_ended_on_exit:-}" ]; then
+    _game_ended_on_exit=1
+    on_exit 'kill "$APP" 2>/dev/null || true'
+  fi
+  wait_welcome
+}
+
+# Enter on the welcome note once it is in front with the keys; waits for it to close.
+close_welcome() {
+  press_in "$NOTE_WINDOW" "the welcome note" Return || return 1
+  wait_gone 'ca$hvale' || { echo "the welcome note did not close"; return 1; }
+}
+
 # Waits for the window given to be in front with the keys, as the player sees it, and presses the keys
 # given there.
 press_in() {  # window what keys...

@@ -19,13 +19,8 @@ cd "$work"
 # Three days left and objective 1's $2000 met.
 python3 "$here/lastday.py" met.sve 2500 1 3
 
-"$program" >log 2>&1 &
-# shellcheck disable=SC2034 # read by the exit handler
-app=$!
-on_exit 'kill "$app" 2>/dev/null || true'
-wait_welcome || exit 1
-press_in "$NOTE_WINDOW" "the welcome note" Return || exit 1
-wait_gone 'ca$hvale' || { echo "the welcome note did not close"; exit 1; }
+start_game log "$program" || exit 1
+close_welcome || exit 1
 load_from met.sve || exit 1
 click_picture  # two days left, and the picture has the focus
 

@@ -14,12 +14,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/layoutplaces.sh"
 start_x
 work=$(mktemp -d)
-on_exit 'kill ${app:-} 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"'
+on_exit 'cat "$work/program.log"; rm -rf "$work"'
+cd "$work"
 
 /usr/bin/python3 "$here/lastday.py" "$work/last.sve"
 
-(cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
-app=$!
+start_game "$work/program.log" "$program" || exit 1
 
 # Waits for a box titled ca$hvale other than the window given, and presses Enter in it (OK, or
 # Yes, the default) once it is in front with the keys.
@@ -101,4 +101,4 @@ checknormal "played again, from the normal window"
 main=$(wait_window 'Ca$hvale')
 press_in "$main" "the new game's window" ctrl+x || exit 1
 answer "quit question"
-wait_exit "$app" 20 || exit 1
+wait_exit "$APP" 20 || exit 1

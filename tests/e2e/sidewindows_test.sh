@@ -16,15 +16,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/layoutplaces.sh"
 start_x
 work=$(mktemp -d)
-on_exit 'kill ${app:-} 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"'
+on_exit 'cat "$work/program.log"; rm -rf "$work"'
+cd "$work"
 
 /usr/bin/python3 "$here/lastday.py" "$work/cash.sve" 1000
-(cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
-# shellcheck disable=SC2034 # read by the exit handler
-app=$!
-wait_welcome
-press_in "$NOTE_WINDOW" "the welcome note" Return || exit 1
-wait_gone 'ca$hvale' || { echo "the welcome note stayed"; exit 1; }
+start_game "$work/program.log" "$program" || exit 1
+close_welcome || exit 1
 load_game "$MAIN_WINDOW" cash.sve
 
 # Waits until the board has the keyboard focus, with nothing clicked or focused by the test.

@@ -17,12 +17,10 @@ export XDG_RUNTIME_DIR=$private/xdg XDG_CONFIG_HOME=$private/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 on_exit 'rm -rf "$private"'
 start_pulse cashvale_test "$private" || exit 1
-app=
-on_exit 'kill ${app:-} 2>/dev/null || true'
 log=$private/game.log
 
 streams() { pactl list short sink-inputs 2>/dev/null | wc -l; }
-threads() { awk '/^Threads:/ { print $2 }' "/proc/$app/status"; }
+threads() { awk '/^Threads:/ { print $2 }' "/proc/$APP/status"; }
 rms_of() {
   timeout "$1" parec -d cashvale_test.monitor --raw --format=s16le --rate=44100 --channels=2 >"$private/rec.raw" || true
   sox -t raw -r 44100 -e signed -b 16 -c 2 "$private/rec.raw" -n stat 2>&1 | awk '/^RMS +amplitude/ {print $3}'
@@ -65,12 +63,9 @@ most_streams() {
   cat "$private/most"
 }
 
-"$program" >"$log" 2>&1 &
-app=$!
-wait_welcome || exit 1
+start_game "$log" "$program" || exit 1
 wait_streams 1 || { echo "the game opened no stream"; cat "$log"; exit 1; }
-press_in "$NOTE_WINDOW" "the welcome note" Return || exit 1
-wait_gone 'ca$hvale' || { echo "the note did not close"; exit 1; }
+close_welcome || exit 1
 before=$(threads)
 
 for count in 20 21; do

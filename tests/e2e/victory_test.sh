@@ -14,16 +14,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/layoutplaces.sh"
 start_x
 work=$(mktemp -d)
-on_exit 'kill ${app:-} 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"'
+on_exit 'cat "$work/program.log"; rm -rf "$work"'
+cd "$work"
 
 /usr/bin/python3 "$here/lastday.py" "$work/won.sve" 60000 3
-(cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
-# shellcheck disable=SC2034 # read by the exit handler
-app=$!
-
-wait_welcome
-press_in "$NOTE_WINDOW" "the welcome note" Return || exit 1
-wait_gone 'ca$hvale' || { echo "the welcome note stayed"; exit 1; }
+start_game "$work/program.log" "$program" || exit 1
+close_welcome || exit 1
 load_game "$MAIN_WINDOW" won.sve
 wait_on_top_with_keys "$MAIN_WINDOW" "the board with the loaded game" || exit 1
 click_middle "$MAIN_WINDOW" board.daypicture || exit 1
