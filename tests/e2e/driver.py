@@ -14,6 +14,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 LIMIT = 20.0  # seconds any one state may take to come
 POLL = 0.05  # seconds between two looks
@@ -105,15 +106,23 @@ TEXT_ROLES = (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT)
 
 
 def find_all(root, test, depth=12):
-    """Every node from root down for which test(node) holds, in the tree's order."""
+    """Every node from root down for which test(node) holds, in the tree's order. A node torn down
+    while it is walked (a box that is closing, rows that are refilled) holds nothing to find."""
     if root is None or depth < 0:
         return
-    if test(root):
-        yield root
-    if root.getRole() in LEAVES:
+    try:
+        hit = test(root)
+        count = 0 if root.getRole() in LEAVES else root.childCount
+    except GLib.GError:
         return
-    for i in range(root.childCount):
-        yield from find_all(root.getChildAtIndex(i), test, depth - 1)
+    if hit:
+        yield root
+    for i in range(count):
+        try:
+            child = root.getChildAtIndex(i)
+        except GLib.GError:
+            return
+        yield from find_all(child, test, depth - 1)
 
 
 def find(root, test):

@@ -9,6 +9,7 @@ import subprocess
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 from driver import (MAIN, application, close_note, find, focused, has_the_keys, keys, named, note_with, shortcut, text_of,
                     value, wait, window)
@@ -40,10 +41,18 @@ def pick_and_act(title, shortcut_key, shown, listed):
         sys.exit(f"FAIL: the {title} window is not whole on the screen")
     namebox = wait("the name box", lambda: find(shown_window, lambda n: n.getRole() == pyatspi.ROLE_TEXT))
     wait("the name box with the keys", lambda: focused(namebox))
-    files = wait("the file list", lambda: find(shown_window, lambda n: n.getRole() == pyatspi.ROLE_LIST))
-    names = wait(f"the files {listed} listed", lambda: sorted(c.name for c in cells(files)) == sorted(listed) and
-                 [c.name for c in cells(files)], seen=lambda: [c.name for c in cells(files)])
+    # The list is found afresh on each look: Qt may replace its accessible while the folder is read.
+    def file_names():
+        files = find(shown_window, lambda n: n.getRole() == pyatspi.ROLE_LIST)
+        try:
+            return [c.name for c in cells(files)] if files is not None else None
+        except GLib.GError:
+            return None
+
+    names = wait(f"the files {listed} listed", lambda: sorted(file_names() or []) == sorted(listed) and file_names(),
+                 seen=file_names)
     print(f"ok the {title} window reads the files {names}")
+    files = find(shown_window, lambda n: n.getRole() == pyatspi.ROLE_LIST)
     click(next(c for c in cells(files) if c.name == shown))
     wait(f"the name box showing {shown}", lambda: text_of(namebox) == shown, seen=lambda: text_of(namebox))
     click(wait(f"the {title} button", lambda: named(shown_window, pyatspi.ROLE_PUSH_BUTTON, title)))
