@@ -30,16 +30,24 @@ wait_streams() {  # until the game has this many streams, 10 s at most
   wait_until 10 "the game to have $1 streams" has_streams "$1"
 }
 # Sends COUNT switches of View, Sound (Alt+V, S), then Esc twice (closing a menu a key may have
-# left open) and Ctrl+X: the quit question shows once
+# left open) and, with the board in front again, Ctrl+X: the quit question shows once
 # the game has taken every key before it, and No leaves the game as it was.
 switch_sound() {
-  local keys=() question
+  local keys=() question=''
   for _ in $(seq "$1"); do keys+=(alt+v s); done
   wait_on_top_with_keys "$MAIN_WINDOW" "the board before $1 switches" || return 1
-  xdotool key --delay 1 "${keys[@]}" Escape Escape ctrl+x
-  # Each switch may keep the game busy for a second (a null sink's stream is slow to close): two minutes at most.
-  question=$(wait_until 120 "the quit question after $1 switches" visible_window 'ca$hvale') ||
+  xdotool key --delay 1 "${keys[@]}" Escape Escape
+  # Each switch may keep the game busy for a second (a null sink's stream is slow to close): two minutes at most
+  # until the board is in front again with the keys, no menu over it.
+  wait_until 120 "the board in front after $1 switches" on_top_with_keys "$MAIN_WINDOW" >/dev/null ||
     { echo "the game did not take the keys"; return 1; }
+  # Ctrl+X comes after every key before it, so its question shows once the game has taken them all. A player
+  # whose Ctrl+X brought up nothing presses it again.
+  for _ in 1 2 3; do
+    xdotool key ctrl+x
+    question=$(wait_until 20 "the quit question after $1 switches" visible_window 'ca$hvale') && break
+  done
+  [ -n "$question" ] || { echo "Ctrl+X after $1 switches brought up no quit question"; return 1; }
   press_in "$question" "the quit question after $1 switches" Escape || return 1
   wait_gone 'ca$hvale' || { echo "the quit question did not close"; return 1; }
 }
