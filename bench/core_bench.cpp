@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "devkit/silentnotices.h"
+#include "devkit/silentmessagesandtunes.h"
 #include "market/board.h"
 #include "market/clockrandom.h"
 #include "market/dayadvance.h"
@@ -16,13 +16,13 @@
 
 namespace {
 
-using cashvale::testing::silentnotices;
+using cashvale::testkit::silentmessagesandtunes;
 
 // Every iteration advances the same realistic position: opening prices, some
 // holdings and drawn sector factors. Restoring it costs a copy of three arrays.
 void advance(benchmark::State& run, double daysleft) {
   cashvale::gamestate state;
-  silentnotices out;
+  silentmessagesandtunes out;
   cashvale::clockrandom random;
   cashvale::newgame(state, out, out);
   state.shares.fill(3);
@@ -77,7 +77,7 @@ std::filesystem::path benchfile() {
 
 void BM_writegame(benchmark::State& run) {
   cashvale::gamestate state;
-  silentnotices out;
+  silentmessagesandtunes out;
   cashvale::newgame(state, out, out);
   state.cash = 12345;
   const auto name = benchfile();
@@ -91,7 +91,7 @@ BENCHMARK(BM_writegame)->Unit(benchmark::kMicrosecond);
 // data of the tail is copied, so this is about a plain save.
 void BM_writegame_hugesparse(benchmark::State& run) {
   cashvale::gamestate state;
-  silentnotices out;
+  silentmessagesandtunes out;
   cashvale::newgame(state, out, out);
   const auto name = benchfile();
   cashvale::writegame(state, name, out);
@@ -109,7 +109,7 @@ BENCHMARK(BM_writegame_hugesparse)->Unit(benchmark::kMillisecond);
 
 void BM_readgame(benchmark::State& run) {
   cashvale::gamestate state;
-  silentnotices out;
+  silentmessagesandtunes out;
   cashvale::newgame(state, out, out);
   const auto name = benchfile();
   cashvale::writegame(state, name, out);
@@ -131,7 +131,7 @@ BENCHMARK(BM_reseed);
 
 void BM_showboard(benchmark::State& run) {
   cashvale::gamestate state;
-  silentnotices out;
+  silentmessagesandtunes out;
   cashvale::newgame(state, out, out);
   for (auto _ : run) {
     cashvale::showboard(state, true);

@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "devkit/silentnotices.h"
+#include "devkit/silentmessagesandtunes.h"
 #include "ui/credits/credits.h"
 
 namespace {
 
-using cashvale::testing::silentnotices;
+using cashvale::testkit::silentmessagesandtunes;
 
 std::unique_ptr<cashvale::ui::creditswindow> openroll(cashvale::tunes& music) {
   auto window = std::make_unique<cashvale::ui::creditswindow>(music);
@@ -20,7 +20,7 @@ std::unique_ptr<cashvale::ui::creditswindow> openroll(cashvale::tunes& music) {
 
 // A tick and the painting of what it moved, as the event loop does between two ticks.
 void CreditsTickAndPaint(benchmark::State& state) {
-  silentnotices out;
+  silentmessagesandtunes out;
   auto window = openroll(out);
   for (auto _ : state) {
     if (!window->ticktimer().isActive()) {  // start a fresh roll once this one has ended

@@ -1,4 +1,4 @@
-// Recording a game on a full high-score table (lock, read, merge, flushed write, rename), and opening the window.
+// Entering a game on a full high-score table (lock, read, merge, flushed write, rename), and opening the window.
 #include <QCoreApplication>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
@@ -12,8 +12,8 @@
 namespace {
 
 using cashvale::scoreentry;
-using cashvale::testing::paintcounter;
-using cashvale::testing::tempfolder;
+using cashvale::testkit::paintcounter;
+using cashvale::testkit::tempfolder;
 
 constexpr std::int64_t noon = 1797782400;
 
@@ -21,22 +21,22 @@ constexpr std::int64_t noon = 1797782400;
 struct fulltable {
   fulltable() {
     for (int i = 0; i < 10; ++i)
-      cashvale::recordscore(folder.path(),
-                            scoreentry{"Ann Other", i % 3 == 0, 1 + i % 3, 1000.0 * i, 100 + i, noon + i, i % 2 == 0});
+      cashvale::enterscore(folder.path(),
+                           scoreentry{"Ann Other", i % 3 == 0, 1 + i % 3, 1000.0 * i, 100 + i, noon + i, i % 2 == 0});
   }
   tempfolder folder;
 };
 
-void BM_recordscore(benchmark::State& run) {
+void BM_enterscore(benchmark::State& run) {
   fulltable table;
   std::int64_t when = noon + 100;
   for (auto _ : run) {
-    // Each game ranks among the best, so every record rewrites the file.
-    const auto done = cashvale::recordscore(table.folder.path(), scoreentry{"Bo", true, 3, 1e6, 450, ++when, true});
+    // Each game ranks among the best, so every entry rewrites the file.
+    const auto done = cashvale::enterscore(table.folder.path(), scoreentry{"Bo", true, 3, 1e6, 450, ++when, true});
     if (!done.kept) run.SkipWithError("the score was not kept");
   }
 }
-BENCHMARK(BM_recordscore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_enterscore)->Unit(benchmark::kMicrosecond);
 
 // From the menu entry to the table's first paint: the window is made, reads the file, fills and shows.
 void BM_openscoreswindow(benchmark::State& run) {

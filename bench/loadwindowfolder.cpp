@@ -18,7 +18,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "devkit/silentnotices.h"
+#include "devkit/silentmessagesandtunes.h"
 #include "market/clockrandom.h"
 #include "ui/desktop/fonts.h"
 #include "ui/files/loadwindow.h"
@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
   makefiles(folder, saves, others);
   QDir::setCurrent(folder);
 
-  cashvale::testing::silentnotices out;
+  cashvale::testkit::silentmessagesandtunes out;
   cashvale::clockrandom random;
   cashvale::ui::gamesession game(out, out, random);
   // Settle the toolkit's own start before measuring.

@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "devkit/silentnotices.h"
+#include "devkit/silentmessagesandtunes.h"
 #include "market/clockrandom.h"
 #include "ui/mainwindow.h"
 #include "ui/shared/clickablepicture.h"
 
 namespace {
 
-using cashvale::testing::silentnotices;
+using cashvale::testkit::silentmessagesandtunes;
 
 // A shown main window whose game never reaches a period's end.
 struct openwindow {
@@ -24,7 +24,7 @@ struct openwindow {
   // As a click or a key press on the picture does.
   void advance() { emit picture->clicked(); }
 
-  silentnotices out;
+  silentmessagesandtunes out;
   cashvale::clockrandom random;
   cashvale::ui::mainwindow window;
   cashvale::ui::clickablepicture* picture = nullptr;

@@ -1,10 +1,10 @@
-// The price record's cost per advance, and the price history window's opening and redrawing against 5 ms each.
+// The price history's cost per advance, and the price history window's opening and redrawing against 5 ms each.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 #include "devkit/paintcounter.h"
-#include "devkit/silentnotices.h"
+#include "devkit/silentmessagesandtunes.h"
 #include "market/clockrandom.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
@@ -13,10 +13,10 @@
 
 namespace {
 
-using cashvale::testing::paintcounter;
-using cashvale::testing::silentnotices;
+using cashvale::testkit::paintcounter;
+using cashvale::testkit::silentmessagesandtunes;
 
-// A game with this many days on record; the day count stays far from a period's end.
+// A game with this many days in its price history; the day count stays far from a period's end.
 struct playedgame {
   explicit playedgame(int days) {
     cashvale::newgame(state, out, out);
@@ -25,7 +25,7 @@ struct playedgame {
     for (int day = 1; day < days; ++day) cashvale::nextday(state, random, out);
   }
   cashvale::gamestate state;
-  silentnotices out;
+  silentmessagesandtunes out;
   cashvale::clockrandom random;
 };
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QWidget>
 
-namespace cashvale::testing {
+namespace cashvale::testkit {
 
 class paintcounter : public QObject {
  public:
@@ -19,4 +19,4 @@ class paintcounter : public QObject {
   }
 };
 
-}  // namespace cashvale::testing
+}  // namespace cashvale::testkit

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-namespace cashvale::testing {
+namespace cashvale::testkit {
 
 class tempfolder {
  public:
@@ -51,4 +51,4 @@ inline void writecontent(const std::filesystem::path& name, const std::vector<st
   out.write(reinterpret_cast<const char*>(content.data()), std::streamsize(content.size()));
 }
 
-}  // namespace cashvale::testing
+}  // namespace cashvale::testkit

@@ -1,4 +1,4 @@
-// The record of the game in progress, and the board texts built from it.
+// The state of the game in progress, and the board texts built from it.
 #pragma once
 
 #include <array>
@@ -56,7 +56,7 @@ struct gamestate {
   double stockvalueorzero() const { return stockvalue.value_or(0); }
   double change(int row) const { return prices[row - 1] - lastprices[row - 1]; }
 
-  // Every field, the board texts and the price record included.
+  // Every field, the board texts and the price history included.
   bool operator==(const gamestate&) const = default;
 };
 

@@ -1,4 +1,4 @@
-// The record grows to its bound once, then overwrites its oldest day in place.
+// The history grows to its bound once, then overwrites its oldest day in place.
 #include "market/pricehistory.h"
 
 namespace cashvale {
@@ -7,7 +7,7 @@ void pricehistory::start(const std::array<double, rowcount>& prices) {
   days_.clear();
   oldest_ = 0;
   dropped_ = 0;
-  days_.reserve(maxdays);  // so that no advance has to move the record
+  days_.reserve(maxdays);  // so that no advance has to move the history
   days_.push_back(historyday{prices, 0});
 }
 

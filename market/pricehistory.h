@@ -9,7 +9,7 @@
 
 namespace cashvale {
 
-// One day of the record: the price of every row at the start of the day, and
+// One day of the history: the price of every row at the start of the day, and
 // which rows split three for one on the advance that opened it.
 struct historyday {
   std::array<double, rowcount> prices{};  // index 0 is row 1
@@ -22,13 +22,13 @@ struct historyday {
 };
 
 // The days of a game so far, oldest first, bounded to the last maxdays: the
-// oldest day is dropped once the record is full. Days are numbered from 1,
-// the day the record began (a new game or a load).
+// oldest day is dropped once the history is full. Days are numbered from 1,
+// the day the history began (a new game or a load).
 class pricehistory {
  public:
   static constexpr std::size_t maxdays = 1000;
 
-  // Starts the record anew with these prices as day 1.
+  // Starts the history anew with these prices as day 1.
   void start(const std::array<double, rowcount>& prices);
 
   // Adds the day an advance has just opened. daystart holds each row's price
@@ -41,7 +41,7 @@ class pricehistory {
   // The i-th kept day, 0 for the oldest.
   const historyday& at(std::size_t i) const { return days_[(oldest_ + i) % days_.size()]; }
   const historyday& latest() const { return at(size() - 1); }
-  // The number of the i-th kept day, counted from the day the record began.
+  // The number of the i-th kept day, counted from the day the history began.
   std::int64_t daynumber(std::size_t i) const { return dropped_ + 1 + std::int64_t(i); }
 
   // The same days kept, in the same order and numbered alike.

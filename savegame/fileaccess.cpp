@@ -255,15 +255,14 @@ std::optional<fileerror> removestale(const std::filesystem::path& temporary) {
   return std::nullopt;
 }
 
-// How long a save waits for another copy of the game that saves the same file.
-constexpr auto othersavewait = std::chrono::milliseconds(1500);
 constexpr auto othersavepoll = std::chrono::milliseconds(10);
 
 // The temporary file, new and locked. It is created with mode 0666 so that a
 // brand-new save gets the permissions the umask gives. While another save
-// holds the name, this one waits for it, a while at most.
-std::optional<fileerror> createtemporary(const std::filesystem::path& temporary, descriptor& fd) {
-  const auto giveup = std::chrono::steady_clock::now() + othersavewait;
+// holds the name, this one waits for it, othersave at most.
+std::optional<fileerror> createtemporary(const std::filesystem::path& temporary, descriptor& fd,
+                                         std::chrono::milliseconds othersave) {
+  const auto giveup = std::chrono::steady_clock::now() + othersave;
   for (int attempt = 0;; ++attempt) {
     if (attempt >= 10 && std::chrono::steady_clock::now() >= giveup) return refusal(fileerror::refusal::anothersave);
     descriptor made(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -389,7 +388,8 @@ std::optional<fileerror> readfilehead(const std::filesystem::path& name, std::si
 std::optional<fileerror> linkend(std::filesystem::path& name) { return followlinks(name); }
 
 std::optional<fileerror> replacefile(const std::filesystem::path& name, std::size_t headlength,
-                                     const std::function<bytes(bytes)>& rewrite, linkrule links) {
+                                     const std::function<bytes(bytes)>& rewrite, linkrule links,
+                                     std::chrono::milliseconds othersave) {
   std::filesystem::path target = name;
   if (links == linkrule::never) {
     struct stat info;
@@ -414,7 +414,7 @@ std::optional<fileerror> replacefile(const std::filesystem::path& name, std::siz
 
   const std::filesystem::path temporary = temporaryname(target);
   descriptor fd;
-  if (auto error = createtemporary(temporary, fd)) {
+  if (auto error = createtemporary(temporary, fd, othersave)) {
     // A folder that takes no new file may still hold a file that can be written.
     if ((error->errnum == EACCES || error->errnum == EPERM) && old.isopen())
       return writeinplace(target, newhead, old, headlength);

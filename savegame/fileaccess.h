@@ -1,6 +1,7 @@
 // Reading the start of a file, and replacing a file so that it is never left half written.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -67,13 +68,16 @@ std::optional<fileerror> readfilehead(const std::filesystem::path& name, std::si
 // regular file that may be written is replaced.
 //
 // While another copy of the game is saving the same file, the save waits for
-// it a moment and is refused if it is still busy then.
+// it at most othersave and is refused if it is still busy then.
 //
 // With linkrule::never, a link at the name is refused: no link is followed,
 // whoever made it. That is for a file made in a folder of another user's.
 enum class linkrule { askernel, never };
+// Long enough for another copy's save of a game file to end, short enough for the player to wait.
+inline constexpr auto othersavewait = std::chrono::milliseconds(1500);
 std::optional<fileerror> replacefile(const std::filesystem::path& name, std::size_t headlength,
-                                     const std::function<bytes(bytes)>& rewrite, linkrule links = linkrule::askernel);
+                                     const std::function<bytes(bytes)>& rewrite, linkrule links = linkrule::askernel,
+                                     std::chrono::milliseconds othersave = othersavewait);
 
 // Where a chain of symbolic links from the name ends, by the same rule as
 // replacefile's; the end need not exist. A name that is no link stays as it is.

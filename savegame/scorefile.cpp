@@ -1,4 +1,4 @@
-// The high-score file: read without a lock (it is only ever replaced whole), recorded into under one.
+// The high-score file: read without a lock (it is only ever replaced whole), entered into under one.
 #include "savegame/scorefile.h"
 
 #include <cerrno>
@@ -98,8 +98,8 @@ readtable readscorefile(const std::filesystem::path& folder) {
   return std::move(read.table);
 }
 
-recorded recordscore(const std::filesystem::path& folder, const scoreentry& entry, std::chrono::milliseconds wait) {
-  recorded result;
+entryoutcome enterscore(const std::filesystem::path& folder, const scoreentry& entry, std::chrono::milliseconds wait) {
+  entryoutcome result;
   result.file = folder / scorefilename;
   const auto notkept = [&result](std::string why) {
     result.whynot = std::move(why);

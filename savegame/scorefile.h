@@ -1,4 +1,4 @@
-// The high-score file in its folder: read for showing, and recorded into under a lock.
+// The high-score file in its folder: read for showing, and entered into under a lock.
 #pragma once
 
 #include <chrono>
@@ -18,7 +18,7 @@ inline constexpr std::size_t largestscorefile = 64 * 1024;
 // empty table; one that cannot be read at all is an empty, damaged table.
 readtable readscorefile(const std::filesystem::path& folder);
 
-struct recorded {
+struct entryoutcome {
   bool kept = false;  // the entry went into the file (or did not rank among the best)
   // Where a damaged file was put aside before the new one was written.
   std::optional<std::filesystem::path> damagedfile;
@@ -33,7 +33,7 @@ struct recorded {
 // aside first, and what could be read of it is kept in the new table; where the
 // name is a link, the file it leads to is put aside, beside itself, and the
 // link stays. In a folder that is not the player's own, no link is followed.
-recorded recordscore(const std::filesystem::path& folder, const scoreentry& entry,
-                     std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
+entryoutcome enterscore(const std::filesystem::path& folder, const scoreentry& entry,
+                        std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
 
 }  // namespace cashvale

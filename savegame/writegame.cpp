@@ -27,15 +27,16 @@ message refusal(const savefault& fault, const std::string& name) {
 
 }  // namespace
 
-bool writegame(const gamestate& state, const std::filesystem::path& name, messages& out) {
+bool writegame(const gamestate& state, const std::filesystem::path& name, messages& out,
+               std::chrono::milliseconds othersave) {
   const savedgame game = savedgameof(state);
   // A file the game could not load back is not written at all.
   if (const auto fault = unsavable(game)) {
     out.shownote(refusal(*fault, shownname(name.string())));
     return false;
   }
-  const auto error =
-      replacefile(name, gameheadlength, [&game](bytes head) { return layoutgame(game, std::move(head)); });
+  const auto layout = [&game](bytes head) { return layoutgame(game, std::move(head)); };
+  const auto error = replacefile(name, gameheadlength, layout, linkrule::askernel, othersave);
   if (!error) return true;
   out.shownote(savefailure(name, *error));
   return false;

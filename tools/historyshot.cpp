@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <random>
 
-#include "devkit/silentnotices.h"
+#include "devkit/silentmessagesandtunes.h"
 #include "market/dayadvance.h"
 #include "market/newgame.h"
 #include "ui/desktop/fonts.h"
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
   const int row = argc > 2 ? std::atoi(argv[2]) : 23;
   const int days = argc > 3 ? std::atoi(argv[3]) : 90;
   cashvale::gamestate state;
-  cashvale::testing::silentnotices out;
+  cashvale::testkit::silentmessagesandtunes out;
   seededrandom random;
   cashvale::newgame(state, out, out);
   state.shares[row - 1] = 20;

@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
       {"Bo Lindqvist", false, 1, 1420, 100, start - 7 * 86400, false},
       {"Cy", false, 1, 0, 100, start - 3 * 86400, false},
   };
-  for (const auto& game : games) cashvale::recordscore(scores, game);
+  for (const auto& game : games) cashvale::enterscore(scores, game);
   if (argc > 2 && QString::fromLocal8Bit(argv[2]) == "damaged") {
     FILE* file = std::fopen((scores / cashvale::scorefilename).c_str(), "a");
     std::fputs("Objective 9\tbroken\n", file);

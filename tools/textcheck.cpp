@@ -20,7 +20,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "devkit/silentnotices.h"
+#include "devkit/silentmessagesandtunes.h"
 #include "market/clockrandom.h"
 #include "ui/credits/about.h"
 #include "ui/credits/credits.h"
@@ -181,7 +181,7 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  cashvale::testing::silentnotices out;
+  cashvale::testkit::silentmessagesandtunes out;
   cashvale::clockrandom random;
   cashvale::ui::mainwindow board(out, out, random, [] {});
   board.open();

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "devkit/silentnotices.h"
+#include "devkit/silentmessagesandtunes.h"
 #include "market/clockrandom.h"
 #include "market/dayadvance.h"
 #include "trading/buying.h"
@@ -26,7 +26,7 @@
 namespace {
 
 // Counts the victory tune requests, which are the roll's ticks.
-class victorycountingnotices : public cashvale::testing::silentnotices {
+class victorycountingmessagesandtunes : public cashvale::testkit::silentmessagesandtunes {
  public:
   void playvictory() override { ++victoryplays; }
   int victoryplays = 0;
@@ -46,7 +46,8 @@ void printfits(const QWidget& window) {
 }  // namespace
 
 // A game a few days in: a loan, two holdings and some price moves.
-void playafewdays(cashvale::ui::mainwindow& board, cashvale::randomsource& random, victorycountingnotices& out) {
+void playafewdays(cashvale::ui::mainwindow& board, cashvale::randomsource& random,
+                  victorycountingmessagesandtunes& out) {
   cashvale::gamestate& state = board.state();
   cashvale::getloan(state, out);
   for (const auto& [row, quantity] : {std::pair{1, "10"}, std::pair{17, "3"}}) {
@@ -70,7 +71,7 @@ int main(int argc, char* argv[]) {
   const cashvale::ui::translations language(QLocale::system().uiLanguages());
   app.setWindowIcon(cashvale::ui::programicon());
   const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("credits");
-  victorycountingnotices out;
+  victorycountingmessagesandtunes out;
   if (which == "board" || which == "buy" || which == "save" || which == "load" || which == "history") {
     QApplication::setStyle(new cashvale::ui::gamestyle);
     static cashvale::clockrandom random;

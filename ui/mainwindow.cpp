@@ -67,8 +67,8 @@ mainwindow::mainwindow(messages& out, tunes& music, randomsource& random, std::f
                        QWidget* parent)
     : QMainWindow(parent), game_(out, music, random), endprogram_(std::move(endprogram)) {
   connect(&game_, &gamesession::changed, this, &mainwindow::showstate);
-  // An open table shows the game that just ended as soon as it is recorded.
-  connect(&scores_, &scorekeeping::recordedgame, this, [this] {
+  // An open table shows the game that just ended as soon as it is entered.
+  connect(&scores_, &scorekeeping::gameentered, this, [this] {
     if (!scoreswindow_ || !scoreswindow_->isVisible()) return;
     scoreswindow_->setlastgame(scores_.lastgame());
     scoreswindow_->refresh();
@@ -103,8 +103,8 @@ void mainwindow::setnormalplace() {
 }
 
 mainwindow::~mainwindow() {
-  // The program is ending: its windows go at once, while the last game's record may still take a moment.
-  if (scores_.recording())
+  // The program is ending: its windows go at once, while the last game's entry may still take a moment.
+  if (scores_.entering())
     for (QWidget* top : QApplication::topLevelWidgets()) top->hide();
   scores_.finish();
 }
@@ -352,16 +352,16 @@ void mainwindow::followstep(nextstep step) {
     case nextstep::showcredits:
       cashvale::ui::showcredits(game_.music());
       game_.announcevictory();
-      recordend(true);
+      enterendedgame(true);
       close();
       return;
     case nextstep::playagain:
-      recordend(false);
+      enterendedgame(false);
       close();
       open();
       return;
     case nextstep::endprogram:
-      recordend(false);
+      enterendedgame(false);
       endprogram_();
       return;
   }
@@ -370,7 +370,7 @@ void mainwindow::followstep(nextstep step) {
 // Each game that ends goes on the high-score table, while the game goes on
 // with its own boxes; one that cannot be kept is said on standard error and in
 // the high-score window, never in a box of its own.
-void mainwindow::recordend(bool won) { scores_.recordend(game_.state(), won); }
+void mainwindow::enterendedgame(bool won) { scores_.enterendedgame(game_.state(), won); }
 
 void mainwindow::sellall(int row) {
   game_.sellall(row);

@@ -50,9 +50,9 @@ class mainwindow : public QMainWindow {
   // The price history window, once a company has been double-clicked.
   pricehistorywindow* historywindow() const { return history_; }
 
-  // Records every game that ends in this folder's high-score table, and shows it from there.
+  // Enters every game that ends in this folder's high-score table, and shows it from there.
   void keepscoresin(std::filesystem::path folder) { scores_.keepin(std::move(folder)); }
-  // What records them: the tests wait on it.
+  // What enters them: the tests wait on it.
   const scorekeeping& scores() const { return scores_; }
   // The high-score window, once View, High Scores has opened it.
   highscoreswindow* scoreswindow() const { return scoreswindow_; }
@@ -77,7 +77,7 @@ class mainwindow : public QMainWindow {
   void showhistory(int row);
   // What the window does once a day advance is over: stay, show the credits, play again or end.
   void followstep(nextstep step);
-  void recordend(bool won);
+  void enterendedgame(bool won);
 
   gamesession game_;
   std::function<void()> endprogram_;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "devkit/silentnotices.h"
+#include "devkit/silentmessagesandtunes.h"
 #include "market/gamestate.h"
 #include "market/newgame.h"
 #include "sound/soundtesting.h"
@@ -43,12 +43,12 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setStyle(new cashvale::ui::gamestyle);
   cashvale::ui::installfontsubstitutions();
-  cashvale::testing::silentnotices quiet;
-  cashvale::testing::seededrandom random(1);
+  cashvale::testkit::silentmessagesandtunes quiet;
+  cashvale::testkit::seededrandom random(1);
   cashvale::ui::mainwindow window(quiet, quiet, random, [] { QApplication::exit(0); });
   window.open();
   // The player without an audio driver, as on a machine with no sound device.
-  cashvale::sound::tuneplayer player(cashvale::sound::testing::offlineconfig());
+  cashvale::sound::tuneplayer player(cashvale::sound::testkit::offlineconfig());
   player.waituntilready();
   player.playmain();
   std::vector<float> left(4410), right(4410);

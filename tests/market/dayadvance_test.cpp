@@ -7,18 +7,20 @@
 #include "market/newgame.h"
 #include "market/numbers.h"
 #include "support/freshgame.h"
-#include "support/recordingnotices.h"
+#include "support/gamepicture.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::recordingnotices;
-using cashvale::testing::scriptedrandom;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::scriptedrandom;
+using cashvale::testkit::setfrompicture;
 
-class DayAdvance : public ::testing::Test {
+class DayAdvance : public testing::Test {
  protected:
-  DayAdvance() { cashvale::testing::startfreshgame(state, out); }
+  DayAdvance() { cashvale::testkit::startfreshgame(state, out); }
   std::string line(const std::string& column, int row) {
     std::size_t start = 0;
     for (int r = 1; r < row; ++r) start = column.find("\r\n", start) + 2;
@@ -26,7 +28,7 @@ class DayAdvance : public ::testing::Test {
   }
 
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
 };
 
 TEST_F(DayAdvance, TenthDayDrawsFactorsAndAFreshGroupTwoFactorPerRow) {
@@ -68,11 +70,11 @@ struct movecase {
   double expectedmove;
 };
 
-class PriceMove : public ::testing::TestWithParam<movecase> {};
+class PriceMove : public testing::TestWithParam<movecase> {};
 
 TEST_P(PriceMove, TruncatesTowardZeroInSinglePrecision) {
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   newgame(state, out, out);
   scriptedrandom random(0.0f);
   // Row 7 (group 1) is the first group-1 row; every draw before it is 0.
@@ -83,12 +85,12 @@ TEST_P(PriceMove, TruncatesTowardZeroInSinglePrecision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PriceMove,
-                         ::testing::Values(movecase{0.5f, 0.25f, -1},         // 9.5 x 0.25 - 4 = -1.625
-                                           movecase{0.5f, 0.9f, 4},           // 9.5 x 0.9 - 4 = 4.55
-                                           movecase{0.5f, 0.0f, -4},          // only a draw of 0 gives -4
-                                           movecase{0.5f, 0.5f, 0},           // 0.75 truncates to 0
-                                           movecase{0.5f, 0.35f, 0},          // -0.675 truncates to 0
-                                           movecase{0.0f, 0.99999994f, 1}));  // 6 x (1 - 2^-24) - 4 is just below 2
+                         testing::Values(movecase{0.5f, 0.25f, -1},         // 9.5 x 0.25 - 4 = -1.625
+                                         movecase{0.5f, 0.9f, 4},           // 9.5 x 0.9 - 4 = 4.55
+                                         movecase{0.5f, 0.0f, -4},          // only a draw of 0 gives -4
+                                         movecase{0.5f, 0.5f, 0},           // 0.75 truncates to 0
+                                         movecase{0.5f, 0.35f, 0},          // -0.675 truncates to 0
+                                         movecase{0.0f, 0.99999994f, 1}));  // 6 x (1 - 2^-24) - 4 is just below 2
 
 struct splitcase {
   const char* name;
@@ -98,7 +100,7 @@ struct splitcase {
   double sharesafter;
 };
 
-class Split : public DayAdvance, public ::testing::WithParamInterface<splitcase> {};
+class Split : public DayAdvance, public testing::WithParamInterface<splitcase> {};
 
 TEST_P(Split, ComesBeforeTheMoveAndOnlyAboveThreeHundred) {
   const splitcase& c = GetParam();
@@ -117,10 +119,10 @@ TEST_P(Split, ComesBeforeTheMoveAndOnlyAboveThreeHundred) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Split,
-                         ::testing::Values(splitcase{"AboveThreeHundred", 301, 100, 104, 30},
-                                           splitcase{"ExactlyThreeHundred", 300, 300, 304, 10},
-                                           splitcase{"OnceEvenFromNineHundredAndThree", 903, 301, 305, 30}),
-                         [](const ::testing::TestParamInfo<splitcase>& info) { return std::string(info.param.name); });
+                         testing::Values(splitcase{"AboveThreeHundred", 301, 100, 104, 30},
+                                         splitcase{"ExactlyThreeHundred", 300, 300, 304, 10},
+                                         splitcase{"OnceEvenFromNineHundredAndThree", 903, 301, 305, 30}),
+                         [](const testing::TestParamInfo<splitcase>& info) { return std::string(info.param.name); });
 
 TEST_F(DayAdvance, UnsetFactorsMoveEveryPriceDownByFour) {
   state.daysleft = 57;  // as after a load early in the program's run
@@ -140,9 +142,11 @@ TEST_F(DayAdvance, PricesHaveNoFloor) {
 }
 
 TEST_F(DayAdvance, StockValueIsRecomputedFromHoldingsWhateverTradesDidBefore) {
-  state.shares[0] = 5;
-  state.shares[29] = 2;
-  state.stockvalue = 123456;  // drifted through trades at stale prices
+  setfrompicture(state, R"(
+    stock 123456
+    ALD  held 5
+    WMT  held 2
+  )");  // the stock value drifted through trades at stale prices
   scriptedrandom random;
   nextday(state, random, out);
   EXPECT_EQ(*state.stockvalue, 5 * state.prices[0] + 2 * state.prices[29]);

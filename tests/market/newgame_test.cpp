@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "market/board.h"
-#include "support/recordingnotices.h"
+#include "support/gamepicture.h"
+#include "support/loggingmessagesandtunes.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::recordingnotices;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::setfrompicture;
 
 std::string columnof(std::initializer_list<const char*> lines) {
   std::string text;
@@ -23,10 +25,10 @@ std::string repeatedline(const char* line) {
   return text;
 }
 
-class NewGame : public ::testing::Test {
+class NewGame : public testing::Test {
  protected:
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
 };
 
 TEST_F(NewGame, BoardShowsOpeningPricesAndNothingHeld) {
@@ -84,7 +86,7 @@ TEST_F(NewGame, AsksForTheMainTuneThenGreets) {
 
 TEST(Board, RestartWithNothingHeldShowsAZeroStockValue) {
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   newgame(state, out, out);
   state.prices[0] = 50;
   restart(state);
@@ -95,18 +97,19 @@ TEST(Board, RestartWithNothingHeldShowsAZeroStockValue) {
 
 TEST(Board, RestartSumsHoldingsAtCurrentPrices) {
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   newgame(state, out, out);
-  state.shares[0] = 10;  // 10 x 42
-  state.shares[29] = 3;  // 3 x 35
-  state.prices[29] = 35;
+  setfrompicture(state, R"(
+    ALD  price 42  held 10
+    WMT  price 35  held 3
+  )");
   restart(state);
-  EXPECT_EQ(stockvaluedisplay(state), "525");
+  EXPECT_EQ(stockvaluedisplay(state), "525");  // 10 x 42 + 3 x 35
 }
 
 TEST(Board, ColumnsShowNegativesWithoutTheBlank) {
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   newgame(state, out, out);
   state.prices[0] = -2;
   showboard(state, false);
@@ -116,7 +119,7 @@ TEST(Board, ColumnsShowNegativesWithoutTheBlank) {
 
 TEST(Board, ShowSharesRebuildsOnlyTheSharesColumn) {
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   newgame(state, out, out);
   const std::string prices = state.board.newprice;
   state.shares[1] = 23;

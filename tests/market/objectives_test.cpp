@@ -5,12 +5,12 @@
 
 #include "market/newgame.h"
 #include "support/freshgame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::recordingnotices;
+using cashvale::testkit::loggingmessagesandtunes;
 
 TEST(Objective, TellsTheObjectiveOfEachLevel) {
   const std::pair<int, const char*> cases[] = {
@@ -30,7 +30,7 @@ TEST(Objective, TellsTheObjectiveOfEachLevel) {
   for (const auto& [level, text] : cases) {
     gamestate state;
     state.level = static_cast<std::int16_t>(level);
-    recordingnotices out;
+    loggingmessagesandtunes out;
     tellobjective(state, out);
     ASSERT_EQ(out.notes.size(), 1u);
     EXPECT_EQ(out.notes[0], text) << "level " << level;
@@ -49,13 +49,13 @@ struct periodcase {
   std::string daysafter;
 };
 
-class EndOfPeriod : public ::testing::TestWithParam<periodcase> {};
+class EndOfPeriod : public testing::TestWithParam<periodcase> {};
 
 TEST_P(EndOfPeriod, DecidesWhatComesNext) {
   const periodcase& c = GetParam();
   gamestate state;
-  recordingnotices out;
-  cashvale::testing::startfreshgame(state, out);
+  loggingmessagesandtunes out;
+  cashvale::testkit::startfreshgame(state, out);
   out.mainplays = 0;
   state.level = c.level;
   state.cash = c.cash;
@@ -71,7 +71,7 @@ TEST_P(EndOfPeriod, DecidesWhatComesNext) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndOfPeriod,
-    ::testing::Values(
+    testing::Values(
         periodcase{"ExactlyTwoThousandPromotes", 1, 2000, std::nullopt, 0, nextstep::stay, 2, "2000", "150"},
         periodcase{"RepaidLoanPromotes", 1, 2500, 0, 0, nextstep::stay, 2, "2500", "150"},
         periodcase{"OneDollarShortEnds", 1, 1999, std::nullopt, 0, nextstep::endprogram, 1, "1999", "0"},
@@ -84,11 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
         periodcase{"LevelThreeWithLoanEnds", 3, 90000, 1, 0, nextstep::endprogram, 3, "90000", "0"},
         periodcase{"LevelZeroIsGameOver", 0, 90000, std::nullopt, 0, nextstep::endprogram, 0, "90000", "0"},
         periodcase{"LevelFourIsGameOver", 4, 90000, std::nullopt, 0, nextstep::endprogram, 4, "90000", "0"}),
-    [](const ::testing::TestParamInfo<periodcase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<periodcase>& info) { return std::string(info.param.name); });
 
 TEST(EndOfPeriod, PromotionNotesNameTheNextObjective) {
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   state.level = 1;
   state.cash = 2000;
   nodays(state, out);
@@ -106,7 +106,7 @@ TEST(EndOfPeriod, PromotionNotesNameTheNextObjective) {
 
 TEST(EndOfPeriod, GameOverAsksToPlayAgain) {
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   out.answers = {true};
   EXPECT_EQ(nodays(state, out), nextstep::playagain);
   ASSERT_EQ(out.questions.size(), 1u);
@@ -116,7 +116,7 @@ TEST(EndOfPeriod, GameOverAsksToPlayAgain) {
 
 TEST(EndOfPeriod, VictoryLeavesTheNoteToTheWindowsAfterTheCreditsOpen) {
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   state.level = 3;
   state.cash = 50000;
   EXPECT_EQ(nodays(state, out), nextstep::showcredits);

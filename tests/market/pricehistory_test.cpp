@@ -1,4 +1,4 @@
-// The price record: a day per advance, split marks, a fresh start on a new game or a load, and its bound.
+// The price history: a day per advance, split marks, a fresh start on a new game or a load, and its bound.
 #include "market/pricehistory.h"
 
 #include <functional>
@@ -11,18 +11,18 @@
 #include "market/newgame.h"
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "support/seededrandom.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::contentof;
-using cashvale::testing::recordingnotices;
-using cashvale::testing::scriptedrandom;
-using cashvale::testing::seededrandom;
-using cashvale::testing::tempfolder;
+using cashvale::testkit::contentof;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::scriptedrandom;
+using cashvale::testkit::seededrandom;
+using cashvale::testkit::tempfolder;
 
 rowvalues openingprices() {
   rowvalues prices{};
@@ -33,7 +33,7 @@ rowvalues openingprices() {
 // Draws from a seeded generator, so prices go both ways and every run is the same.
 seededrandom bothways() { return seededrandom(20260101, seededrandom::drawing::distribution); }
 
-class PriceHistory : public ::testing::Test {
+class PriceHistory : public testing::Test {
  protected:
   PriceHistory() { newgame(state, out, out); }
 
@@ -44,10 +44,10 @@ class PriceHistory : public ::testing::Test {
   }
 
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
 };
 
-TEST_F(PriceHistory, ANewGameRecordsTheOpeningPricesAsDayOne) {
+TEST_F(PriceHistory, ANewGameKeepsTheOpeningPricesAsDayOne) {
   ASSERT_EQ(state.history.size(), 1u);
   EXPECT_EQ(state.history.daynumber(0), 1);
   EXPECT_EQ(state.history.at(0).prices, openingprices());
@@ -67,7 +67,7 @@ TEST_F(PriceHistory, EachAdvanceAddsTheDayItOpens) {
   EXPECT_EQ(&state.history.latest(), &state.history.at(shown.size() - 1));
 }
 
-TEST_F(PriceHistory, TheLastDayOfAPeriodIsRecordedBeforeTheNextObjective) {
+TEST_F(PriceHistory, TheLastDayOfAPeriodIsKeptBeforeTheNextObjective) {
   seededrandom random = bothways();
   state.daysleft = 1;
   state.cash = 5000;  // objective 1 met: the game goes on with 150 days
@@ -111,7 +111,7 @@ TEST_F(PriceHistory, APriceOfExactly300DoesNotMarkASplit) {
   EXPECT_EQ(state.history.latest().splits, 1u);
 }
 
-TEST_F(PriceHistory, ANewGameStartsTheRecordAgain) {
+TEST_F(PriceHistory, ANewGameStartsTheHistoryAgain) {
   seededrandom random = bothways();
   for (int day = 0; day < 20; ++day) advance(random);
   newgame(state, out, out);
@@ -120,7 +120,7 @@ TEST_F(PriceHistory, ANewGameStartsTheRecordAgain) {
   EXPECT_EQ(state.history.daynumber(0), 1);
 }
 
-TEST_F(PriceHistory, ALoadStartsTheRecordFromTheLoadedPrices) {
+TEST_F(PriceHistory, ALoadStartsTheHistoryFromTheLoadedPrices) {
   tempfolder folder;
   gamestate saved;
   newgame(saved, out, out);
@@ -141,21 +141,21 @@ TEST_F(PriceHistory, ALoadStartsTheRecordFromTheLoadedPrices) {
   EXPECT_EQ(state.history.latest().splits, 0u);
 }
 
-TEST_F(PriceHistory, TheSavedFileIsTheSameWhateverTheRecordHolds) {
+TEST_F(PriceHistory, TheSavedFileIsTheSameWhateverTheHistoryHolds) {
   tempfolder folder;
   ASSERT_TRUE(writegame(state, folder / "fresh.sve", out));
   const gamestate fresh = state;
 
   seededrandom random = bothways();
   for (int day = 0; day < 30; ++day) advance(random);
-  gamestate played = fresh;  // the same game with a month of record behind it
+  gamestate played = fresh;  // the same game with a month of history behind it
   played.history = state.history;
   ASSERT_EQ(played.history.size(), 31u);
   ASSERT_TRUE(writegame(played, folder / "played.sve", out));
   EXPECT_EQ(contentof(folder / "played.sve"), contentof(folder / "fresh.sve"));
 }
 
-// Past the bound the oldest days go, across more than one turn of the record.
+// Past the bound the oldest days go, across more than one turn of the history.
 TEST_F(PriceHistory, KeepsTheLastThousandDays) {
   scriptedrandom random(0.9f);  // splits all along, to check the marks across the turns
   state.daysleft = 1e9;
@@ -181,7 +181,7 @@ TEST_F(PriceHistory, KeepsTheLastThousandDays) {
   EXPECT_EQ(history.latest().prices, state.prices);
 }
 
-TEST(PriceHistoryRecord, AppendingBeforeAnyStartMarksNoSplit) {
+TEST(PriceHistoryDays, AppendingBeforeAnyStartMarksNoSplit) {
   pricehistory history;
   rowvalues prices{};
   prices.fill(7);
@@ -191,7 +191,7 @@ TEST(PriceHistoryRecord, AppendingBeforeAnyStartMarksNoSplit) {
   EXPECT_EQ(history.daynumber(0), 1);
 }
 
-TEST(PriceHistoryRecord, RecordsAreEqualOnlyWithTheSameDaysNumberedAlike) {
+TEST(PriceHistoryDays, HistoriesAreEqualOnlyWithTheSameDaysNumberedAlike) {
   std::array<double, rowcount> prices{};
   prices.fill(50);
   pricehistory first;

@@ -9,22 +9,24 @@
 #include "savegame/readgame.h"
 #include "savegame/savedgame.h"
 #include "support/bytes.h"
-#include "support/recordingnotices.h"
+#include "support/gamepicture.h"
+#include "support/loggingmessagesandtunes.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::emptyvalue;
-using cashvale::testing::integervalue;
-using cashvale::testing::recordingnotices;
-using cashvale::testing::setrecord;
-using cashvale::testing::tempfolder;
-using cashvale::testing::textvalue;
-using cashvale::testing::writecontent;
+using cashvale::testkit::emptyvalue;
+using cashvale::testkit::integervalue;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::setfrompicture;
+using cashvale::testkit::setrecord;
+using cashvale::testkit::tempfolder;
+using cashvale::testkit::textvalue;
+using cashvale::testkit::writecontent;
 
 bytes newgamefile() {
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   newgame(state, out, out);
   return layoutgame(savedgameof(state), {});
 }
@@ -40,25 +42,23 @@ void expectunchanged(const gamestate& before, const gamestate& after) {
   EXPECT_EQ(after.loan, before.loan);
   EXPECT_EQ(after.factors, before.factors);
   EXPECT_EQ(after.board, before.board);
-  EXPECT_TRUE(after.history == before.history) << "the price record";
+  EXPECT_TRUE(after.history == before.history) << "the price history";
   EXPECT_TRUE(after == before) << "every field";
 }
 
 // A game in play that differs from the file's in every field.
-class LoadRefused : public ::testing::Test {
+class LoadRefused : public testing::Test {
  protected:
   void SetUp() override {
     newgame(state, out, out);
-    state.cash = 777;
-    state.shares[4] = 12;
-    state.prices[4] = 61;
-    state.daysleft = 42;
-    state.level = 2;
-    state.loan = 1;
+    setfrompicture(state, R"(
+      cash 777   days 42   objective 2   loan 1
+      BA  price 61  held 12
+    )");
     state.factors.group1 = 9.5f;
     showboard(state, true);
     state.lastprices[0] = 40;
-    state.history.append(state.prices, state.lastprices);  // a load would start the record anew
+    state.history.append(state.prices, state.lastprices);  // a load would start the history anew
     before = state;
     out.notes.clear();
   }
@@ -70,7 +70,7 @@ class LoadRefused : public ::testing::Test {
   }
 
   gamestate state, before;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   tempfolder folder;
   std::filesystem::path file = folder / "bad.sve";
 };
@@ -104,7 +104,7 @@ struct badfile {
   const char* why;
 };
 
-class BadFile : public LoadRefused, public ::testing::WithParamInterface<badfile> {};
+class BadFile : public LoadRefused, public testing::WithParamInterface<badfile> {};
 
 TEST_P(BadFile, IsRefusedWithOneNote) {
   bytes content = newgamefile();
@@ -116,7 +116,7 @@ TEST_P(BadFile, IsRefusedWithOneNote) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFile,
-    ::testing::Values(
+    testing::Values(
         badfile{"Empty", [](bytes& f) { f.clear(); }, "the file is too short to hold a saved game"},
         badfile{"EndsBeforeRecord64", [](bytes& f) { f.resize(recordoffset(64)); },
                 "the file is too short to hold a saved game"},
@@ -178,7 +178,7 @@ struct oddfile {
   std::function<void(const gamestate&)> expect;
 };
 
-class OddFile : public LoadRefused, public ::testing::WithParamInterface<oddfile> {};
+class OddFile : public LoadRefused, public testing::WithParamInterface<oddfile> {};
 
 TEST_P(OddFile, IsAccepted) {
   bytes content = newgamefile();
@@ -191,33 +191,33 @@ TEST_P(OddFile, IsAccepted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OddFile,
-    ::testing::Values(oddfile{"EmptyCashIsBlank", [](bytes& f) { setrecord(f, 1, emptyvalue); },
-                              [](const gamestate& s) { EXPECT_FALSE(s.cash.has_value()); }},
-                      oddfile{"IntegerCash", [](bytes& f) { setrecord(f, 1, integervalue(-250)); },
-                              [](const gamestate& s) { EXPECT_EQ(s.cash, -250); }},
-                      oddfile{"IntegerHolding", [](bytes& f) { setrecord(f, 2, integervalue(7)); },
-                              [](const gamestate& s) {
-                                EXPECT_EQ(s.shares[0], 7);
-                                EXPECT_EQ(s.stockvalue, 7 * 42);
-                              }},
-                      oddfile{"NegativePrice", [](bytes& f) { setrecord(f, 32, textvalue("-8")); },
-                              [](const gamestate& s) { EXPECT_EQ(s.prices[0], -8); }},
-                      oddfile{"LeadingZeros", [](bytes& f) { setrecord(f, 62, textvalue("007")); },
-                              [](const gamestate& s) { EXPECT_EQ(s.daysleft, 7); }},
-                      oddfile{"LevelAsRead", [](bytes& f) { setrecord(f, 63, integervalue(9)); },
-                              [](const gamestate& s) { EXPECT_EQ(s.level, 9); }},
-                      oddfile{"OtherLoanFlag", [](bytes& f) { setrecord(f, 64, integervalue(-1)); },
-                              [](const gamestate& s) {
-                                EXPECT_EQ(s.loan, std::optional<std::int16_t>(-1));
-                                EXPECT_FALSE(s.hasloan());
-                              }},
-                      oddfile{"FifteenDigits", [](bytes& f) { setrecord(f, 2, textvalue(std::string(15, '0'))); },
-                              [](const gamestate& s) { EXPECT_EQ(s.shares[0], 0); }},
-                      oddfile{"PriceWithLeadingZeros", [](bytes& f) { setrecord(f, 33, textvalue("0042")); },
-                              [](const gamestate& s) { EXPECT_EQ(s.prices[1], 42); }},
-                      oddfile{"TwentyDigitsMostlyZeros",
-                              [](bytes& f) { setrecord(f, 1, textvalue("-0000000000000001500")); },
-                              [](const gamestate& s) { EXPECT_EQ(s.cash, -1500); }}),
+    testing::Values(oddfile{"EmptyCashIsBlank", [](bytes& f) { setrecord(f, 1, emptyvalue); },
+                            [](const gamestate& s) { EXPECT_FALSE(s.cash.has_value()); }},
+                    oddfile{"IntegerCash", [](bytes& f) { setrecord(f, 1, integervalue(-250)); },
+                            [](const gamestate& s) { EXPECT_EQ(s.cash, -250); }},
+                    oddfile{"IntegerHolding", [](bytes& f) { setrecord(f, 2, integervalue(7)); },
+                            [](const gamestate& s) {
+                              EXPECT_EQ(s.shares[0], 7);
+                              EXPECT_EQ(s.stockvalue, 7 * 42);
+                            }},
+                    oddfile{"NegativePrice", [](bytes& f) { setrecord(f, 32, textvalue("-8")); },
+                            [](const gamestate& s) { EXPECT_EQ(s.prices[0], -8); }},
+                    oddfile{"LeadingZeros", [](bytes& f) { setrecord(f, 62, textvalue("007")); },
+                            [](const gamestate& s) { EXPECT_EQ(s.daysleft, 7); }},
+                    oddfile{"LevelAsRead", [](bytes& f) { setrecord(f, 63, integervalue(9)); },
+                            [](const gamestate& s) { EXPECT_EQ(s.level, 9); }},
+                    oddfile{"OtherLoanFlag", [](bytes& f) { setrecord(f, 64, integervalue(-1)); },
+                            [](const gamestate& s) {
+                              EXPECT_EQ(s.loan, std::optional<std::int16_t>(-1));
+                              EXPECT_FALSE(s.hasloan());
+                            }},
+                    oddfile{"FifteenDigits", [](bytes& f) { setrecord(f, 2, textvalue(std::string(15, '0'))); },
+                            [](const gamestate& s) { EXPECT_EQ(s.shares[0], 0); }},
+                    oddfile{"PriceWithLeadingZeros", [](bytes& f) { setrecord(f, 33, textvalue("0042")); },
+                            [](const gamestate& s) { EXPECT_EQ(s.prices[1], 42); }},
+                    oddfile{"TwentyDigitsMostlyZeros",
+                            [](bytes& f) { setrecord(f, 1, textvalue("-0000000000000001500")); },
+                            [](const gamestate& s) { EXPECT_EQ(s.cash, -1500); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

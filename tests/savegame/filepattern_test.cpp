@@ -12,7 +12,7 @@ struct patterncase {
   bool matches;
 };
 
-class FilePattern : public ::testing::TestWithParam<patterncase> {};
+class FilePattern : public testing::TestWithParam<patterncase> {};
 
 TEST_P(FilePattern, Matches) {
   const patterncase& c = GetParam();
@@ -20,7 +20,7 @@ TEST_P(FilePattern, Matches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FilePattern,
-                         ::testing::Values(
+                         testing::Values(
                              // "*.*" is every name, with or without a dot, a leading dot or several.
                              patterncase{"*.*", "README", true}, patterncase{"*.*", "game.sve", true},
                              patterncase{"*.*", ".sve", true}, patterncase{"*.*", "a.tar.gz", true},

@@ -7,7 +7,7 @@
 #include "savegame/readgame.h"
 #include "savegame/savedgame.h"
 #include "support/freshgame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ void require(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> content(data, size);
   gamestate state;
-  cashvale::testing::recordingnotices out;
-  cashvale::testing::startfreshgame(state, out);
+  cashvale::testkit::loggingmessagesandtunes out;
+  cashvale::testkit::startfreshgame(state, out);
   const savedgame before = savedgameof(state);
 
   if (!readgamefrom(state, content, "fuzz.sve", out)) {

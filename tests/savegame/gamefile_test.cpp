@@ -8,17 +8,19 @@
 #include "savegame/writegame.h"
 #include "support/bytes.h"
 #include "support/freshgame.h"
+#include "support/gamepicture.h"
 #include "support/gametosave.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::contentof;
-using cashvale::testing::recordof;
-using cashvale::testing::textvalue;
-using cashvale::testing::writecontent;
+using cashvale::testkit::contentof;
+using cashvale::testkit::recordof;
+using cashvale::testkit::setfrompicture;
+using cashvale::testkit::textvalue;
+using cashvale::testkit::writecontent;
 
-class GameFile : public ::testing::Test, protected cashvale::testing::gametosave {
+class GameFile : public testing::Test, protected cashvale::testkit::gametosave {
  protected:
   bytes savedbytes() {
     EXPECT_TRUE(writegame(state, file, out));
@@ -63,7 +65,7 @@ TEST_F(GameFile, NewGameReadsBackToTheSameBoard) {
   savedbytes();
   const boardtexts board = state.board;
   gamestate loaded;
-  cashvale::testing::startfreshgame(loaded, out);
+  cashvale::testkit::startfreshgame(loaded, out);
   loaded.prices.fill(1);
   loaded.cash = 55;
   ASSERT_TRUE(readgame(loaded, file, out));
@@ -80,16 +82,13 @@ TEST_F(GameFile, NewGameReadsBackToTheSameBoard) {
 }
 
 TEST_F(GameFile, AGameInPlayRoundTrips) {
-  state.cash = 12345;
-  state.daysleft = 57;
-  state.level = 2;
-  state.loan = 0;
-  state.prices[0] = 301;
-  state.prices[3] = -6;  // prices have no floor
-  state.prices[29] = 0;
-  state.shares[0] = 30;
-  state.shares[29] = 1000000;
-  state.lastprices[0] = 250;
+  // A price below zero, as prices have no floor, and one of 0.
+  setfrompicture(state, R"(
+    cash 12345   days 57   objective 2   loan 0
+    ALD  price 301  last 250  held 30
+    T    price -6
+    WMT  price 0  held 1000000
+  )");
   savedbytes();
 
   gamestate loaded;
@@ -114,7 +113,7 @@ struct loancase {
   bool outstanding;
 };
 
-class LoanFlag : public GameFile, public ::testing::WithParamInterface<loancase> {};
+class LoanFlag : public GameFile, public testing::WithParamInterface<loancase> {};
 
 TEST_P(LoanFlag, ReadsBackAsWritten) {
   state.loan = GetParam().loan;
@@ -127,9 +126,9 @@ TEST_P(LoanFlag, ReadsBackAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoanFlag,
-                         ::testing::Values(loancase{"Repaid", std::int16_t(0), false},
-                                           loancase{"Outstanding", std::int16_t(1), true},
-                                           loancase{"NeverTaken", std::nullopt, false}),
+                         testing::Values(loancase{"Repaid", std::int16_t(0), false},
+                                         loancase{"Outstanding", std::int16_t(1), true},
+                                         loancase{"NeverTaken", std::nullopt, false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(GameFile, SavingOverALongerFileKeepsItsBytes) {

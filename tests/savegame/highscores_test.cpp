@@ -6,7 +6,7 @@
 
 #include "market/dayadvance.h"
 #include "market/newgame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 
 namespace cashvale {
@@ -28,7 +28,7 @@ struct rankcase {
   scoreentry higher, lower;
 };
 
-class Ranking : public ::testing::TestWithParam<rankcase> {};
+class Ranking : public testing::TestWithParam<rankcase> {};
 
 TEST_P(Ranking, HigherAboveLowerAndNotTheOtherWay) {
   EXPECT_TRUE(ranksabove(GetParam().higher, GetParam().lower));
@@ -37,15 +37,15 @@ TEST_P(Ranking, HigherAboveLowerAndNotTheOtherWay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Ranking,
-    ::testing::Values(rankcase{"a win with little cash beats objective 3 with much", win(50000), gameover(3, 900000)},
-                      rankcase{"a win beats a game over at objective 1", win(0), gameover(1, 1999)},
-                      rankcase{"objective 2 beats objective 1 with more cash", gameover(2, 10), gameover(1, 1999)},
-                      rankcase{"objective 3 beats objective 2", gameover(3, 0), gameover(2, 9999)},
-                      rankcase{"more cash at the same objective", gameover(1, 1999), gameover(1, 1998)},
-                      rankcase{"negative cash ranks below none", gameover(1, 0), gameover(1, -5)},
-                      rankcase{"more cash between two wins", win(60001, nextday), win(60000)},
-                      rankcase{"the earlier date with equal cash", gameover(2, 500), gameover(2, 500, nextday)},
-                      rankcase{"the earlier win with equal cash", win(60000), win(60000, nextday)}));
+    testing::Values(rankcase{"a win with little cash beats objective 3 with much", win(50000), gameover(3, 900000)},
+                    rankcase{"a win beats a game over at objective 1", win(0), gameover(1, 1999)},
+                    rankcase{"objective 2 beats objective 1 with more cash", gameover(2, 10), gameover(1, 1999)},
+                    rankcase{"objective 3 beats objective 2", gameover(3, 0), gameover(2, 9999)},
+                    rankcase{"more cash at the same objective", gameover(1, 1999), gameover(1, 1998)},
+                    rankcase{"negative cash ranks below none", gameover(1, 0), gameover(1, -5)},
+                    rankcase{"more cash between two wins", win(60001, nextday), win(60000)},
+                    rankcase{"the earlier date with equal cash", gameover(2, 500), gameover(2, 500, nextday)},
+                    rankcase{"the earlier win with equal cash", win(60000), win(60000, nextday)}));
 
 TEST(Ranking, EqualEntriesRankNeitherWay) { EXPECT_FALSE(ranksabove(gameover(1, 5), gameover(1, 5))); }
 
@@ -70,15 +70,15 @@ struct endcase {
   int level;
   double cash;
   bool won;
-  std::optional<int> objective;  // none: not recorded
+  std::optional<int> objective;  // none: not entered
 };
 
-class EndedGame : public ::testing::TestWithParam<endcase> {};
+class EndedGame : public testing::TestWithParam<endcase> {};
 
-TEST_P(EndedGame, RecordsTheObjectiveReachedAndTheCash) {
+TEST_P(EndedGame, TheEntryHoldsTheObjectiveReachedAndTheCash) {
   const endcase& c = GetParam();
   gamestate state;
-  testing::recordingnotices out;
+  testkit::loggingmessagesandtunes out;
   newgame(state, out, out);
   state.level = std::int16_t(c.level);
   state.cash = c.cash;
@@ -94,18 +94,18 @@ TEST_P(EndedGame, RecordsTheObjectiveReachedAndTheCash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndedGame,
-                         ::testing::Values(endcase{"game over at objective 1", 1, 1999, false, 1},
-                                           endcase{"game over at objective 2", 2, 0, false, 2},
-                                           endcase{"game over at objective 3", 3, 49999, false, 3},
-                                           endcase{"a win", 3, 60000, true, 3},
-                                           endcase{"an objective no game has", 7, 100, false, std::nullopt},
-                                           endcase{"objective 0", 0, 100, false, std::nullopt}));
+                         testing::Values(endcase{"game over at objective 1", 1, 1999, false, 1},
+                                         endcase{"game over at objective 2", 2, 0, false, 2},
+                                         endcase{"game over at objective 3", 3, 49999, false, 3},
+                                         endcase{"a win", 3, 60000, true, 3},
+                                         endcase{"an objective no game has", 7, 100, false, std::nullopt},
+                                         endcase{"objective 0", 0, 100, false, std::nullopt}));
 
 TEST(EndedGame, CountsTheDaysAdvancedSinceTheGameBegan) {
   gamestate state;
-  testing::recordingnotices out;
+  testkit::loggingmessagesandtunes out;
   newgame(state, out, out);
-  testing::scriptedrandom random;
+  testkit::scriptedrandom random;
   for (int day = 0; day < 12; ++day) cashvale::nextday(state, random, out);
   EXPECT_EQ(daysplayed(state), 12);
   EXPECT_EQ(endedgame(state, false, false, "Ann", noon)->days, 12);
@@ -117,17 +117,17 @@ struct namecase {
   std::string given, kept;
 };
 
-class TableName : public ::testing::TestWithParam<namecase> {};
+class TableName : public testing::TestWithParam<namecase> {};
 
 TEST_P(TableName, IsCleanedAndCut) { EXPECT_EQ(tablename(GetParam().given), GetParam().kept); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TableName,
-                         ::testing::Values(namecase{"Ann Other", "Ann Other"}, namecase{"  Ann  ", "Ann"},
-                                           namecase{"Ann\tOther\nX", "Ann Other X"}, namecase{"\x7f\x01", ""},
-                                           namecase{std::string(150, 'a'), std::string(100, 'a')},
-                                           // 99 bytes, then a two-byte letter that would straddle the cut.
-                                           namecase{std::string(99, 'a') + "\xc3\xa9xyz", std::string(99, 'a')},
-                                           namecase{"J\xc3\xa9r\xc3\xb4me", "J\xc3\xa9r\xc3\xb4me"}));
+                         testing::Values(namecase{"Ann Other", "Ann Other"}, namecase{"  Ann  ", "Ann"},
+                                         namecase{"Ann\tOther\nX", "Ann Other X"}, namecase{"\x7f\x01", ""},
+                                         namecase{std::string(150, 'a'), std::string(100, 'a')},
+                                         // 99 bytes, then a two-byte letter that would straddle the cut.
+                                         namecase{std::string(99, 'a') + "\xc3\xa9xyz", std::string(99, 'a')},
+                                         namecase{"J\xc3\xa9r\xc3\xb4me", "J\xc3\xa9r\xc3\xb4me"}));
 
 TEST(ScoreText, ReadsBackEveryEntryAsWritten) {
   const std::vector<scoreentry> entries = {
@@ -171,7 +171,7 @@ struct damagecase {
   std::string line;
 };
 
-class DamagedLine : public ::testing::TestWithParam<damagecase> {};
+class DamagedLine : public testing::TestWithParam<damagecase> {};
 
 // Each bad line is left out and marks the table damaged; the good lines around it still count.
 TEST_P(DamagedLine, IsLeftOutAndTheRestRead) {
@@ -185,26 +185,26 @@ TEST_P(DamagedLine, IsLeftOutAndTheRestRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedLine,
-    ::testing::Values(damagecase{"objective 4", "Objective 4\t500\t250\t2026-12-20 16:00:00\tnew\tAnn"},
-                      damagecase{"objective 0", "Objective 0\t500\t250\t2026-12-20 16:00:00\tnew\tAnn"},
-                      damagecase{"result unknown", "Lost\t500\t250\t2026-12-20 16:00:00\tnew\tAnn"},
-                      damagecase{"cash past 2^53", "Won\t9007199254740993\t250\t2026-12-20 16:00:00\tnew\tAnn"},
-                      damagecase{"cash past 64 bits", "Won\t99999999999999999999\t250\t2026-12-20 16:00:00\tnew\tAnn"},
-                      damagecase{"cash a fraction", "Won\t5.5\t250\t2026-12-20 16:00:00\tnew\tAnn"},
-                      damagecase{"cash with a plus", "Won\t+5\t250\t2026-12-20 16:00:00\tnew\tAnn"},
-                      damagecase{"negative days", "Won\t5\t-1\t2026-12-20 16:00:00\tnew\tAnn"},
-                      damagecase{"month 13", "Won\t5\t1\t2026-13-20 16:00:00\tnew\tAnn"},
-                      damagecase{"February 30", "Won\t5\t1\t2026-02-30 16:00:00\tnew\tAnn"},
-                      damagecase{"hour 24", "Won\t5\t1\t2026-12-20 24:00:00\tnew\tAnn"},
-                      damagecase{"before 1970", "Won\t5\t1\t1969-12-31 23:59:59\tnew\tAnn"},
-                      damagecase{"a date not in form", "Won\t5\t1\t20 Dec 2026\tnew\tAnn"},
-                      damagecase{"neither new nor loaded", "Won\t5\t1\t2026-12-20 16:00:00\tsaved\tAnn"},
-                      damagecase{"no name", "Won\t5\t1\t2026-12-20 16:00:00\tnew\t"},
-                      damagecase{"a name with blanks round it", "Won\t5\t1\t2026-12-20 16:00:00\tnew\t Ann"},
-                      damagecase{"a field too many", "Won\t5\t1\t2026-12-20 16:00:00\tnew\tAnn\tx"},
-                      damagecase{"a field too few", "Won\t5\t1\t2026-12-20 16:00:00\tnew"},
-                      damagecase{"a line too long", "Won\t5\t1\t2026-12-20 16:00:00\tnew\t" + std::string(400, 'a')},
-                      damagecase{"bytes that are no text", std::string("\x00\xff\x13Won\t5", 7)}));
+    testing::Values(damagecase{"objective 4", "Objective 4\t500\t250\t2026-12-20 16:00:00\tnew\tAnn"},
+                    damagecase{"objective 0", "Objective 0\t500\t250\t2026-12-20 16:00:00\tnew\tAnn"},
+                    damagecase{"result unknown", "Lost\t500\t250\t2026-12-20 16:00:00\tnew\tAnn"},
+                    damagecase{"cash past 2^53", "Won\t9007199254740993\t250\t2026-12-20 16:00:00\tnew\tAnn"},
+                    damagecase{"cash past 64 bits", "Won\t99999999999999999999\t250\t2026-12-20 16:00:00\tnew\tAnn"},
+                    damagecase{"cash a fraction", "Won\t5.5\t250\t2026-12-20 16:00:00\tnew\tAnn"},
+                    damagecase{"cash with a plus", "Won\t+5\t250\t2026-12-20 16:00:00\tnew\tAnn"},
+                    damagecase{"negative days", "Won\t5\t-1\t2026-12-20 16:00:00\tnew\tAnn"},
+                    damagecase{"month 13", "Won\t5\t1\t2026-13-20 16:00:00\tnew\tAnn"},
+                    damagecase{"February 30", "Won\t5\t1\t2026-02-30 16:00:00\tnew\tAnn"},
+                    damagecase{"hour 24", "Won\t5\t1\t2026-12-20 24:00:00\tnew\tAnn"},
+                    damagecase{"before 1970", "Won\t5\t1\t1969-12-31 23:59:59\tnew\tAnn"},
+                    damagecase{"a date not in form", "Won\t5\t1\t20 Dec 2026\tnew\tAnn"},
+                    damagecase{"neither new nor loaded", "Won\t5\t1\t2026-12-20 16:00:00\tsaved\tAnn"},
+                    damagecase{"no name", "Won\t5\t1\t2026-12-20 16:00:00\tnew\t"},
+                    damagecase{"a name with blanks round it", "Won\t5\t1\t2026-12-20 16:00:00\tnew\t Ann"},
+                    damagecase{"a field too many", "Won\t5\t1\t2026-12-20 16:00:00\tnew\tAnn\tx"},
+                    damagecase{"a field too few", "Won\t5\t1\t2026-12-20 16:00:00\tnew"},
+                    damagecase{"a line too long", "Won\t5\t1\t2026-12-20 16:00:00\tnew\t" + std::string(400, 'a')},
+                    damagecase{"bytes that are no text", std::string("\x00\xff\x13Won\t5", 7)}));
 
 TEST(DamagedText, ALastLineWithoutItsNewlineIsLeftOut) {
   // Cut inside the cash of the second line: "19" of "1999" must not be taken for the cash.

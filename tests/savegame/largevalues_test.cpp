@@ -10,15 +10,15 @@
 #include "savegame/writegame.h"
 #include "support/freshgame.h"
 #include "support/gametosave.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/oldsave.h"
-#include "support/recordingnotices.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::contentof;
-using cashvale::testing::recordingnotices;
-using cashvale::testing::writecontent;
+using cashvale::testkit::contentof;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::writecontent;
 
 enum class field { cash, shares, price };
 
@@ -40,7 +40,7 @@ int recordof(field where) {
   return 0;
 }
 
-class LargeValueSave : public ::testing::TestWithParam<valuecase>, protected cashvale::testing::gametosave {
+class LargeValueSave : public testing::TestWithParam<valuecase>, protected cashvale::testkit::gametosave {
  protected:
   void SetUp() override {
     state.cash = 500;
@@ -51,7 +51,7 @@ class LargeValueSave : public ::testing::TestWithParam<valuecase>, protected cas
   }
 
   // An earlier save with a tail past record 64.
-  bytes oldsave() { return cashvale::testing::oldsavewithtail(file, 77, 0x5a); }
+  bytes oldsave() { return cashvale::testkit::oldsavewithtail(file, 77, 0x5a); }
 };
 
 TEST_P(LargeValueSave, LoadsBackOrIsRefusedLeavingTheOldFile) {
@@ -61,8 +61,8 @@ TEST_P(LargeValueSave, LoadsBackOrIsRefusedLeavingTheOldFile) {
     ASSERT_TRUE(saved) << (out.notes.empty() ? "" : out.notes[0]);
     EXPECT_TRUE(out.notes.empty());
     gamestate loaded;
-    recordingnotices quiet;
-    cashvale::testing::startfreshgame(loaded, quiet);
+    loggingmessagesandtunes quiet;
+    cashvale::testkit::startfreshgame(loaded, quiet);
     ASSERT_TRUE(readgame(loaded, file, quiet)) << (quiet.notes.empty() ? "" : quiet.notes[0]);
     EXPECT_EQ(savedgameof(loaded), savedgameof(state));
     EXPECT_EQ(contentof(file).size(), before.size()) << "the tail past record 64 stays";
@@ -77,7 +77,7 @@ TEST_P(LargeValueSave, LoadsBackOrIsRefusedLeavingTheOldFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LargeValueSave,
-    ::testing::Values(
+    testing::Values(
         valuecase{field::cash, 1e15, nullptr}, valuecase{field::cash, -1e15, nullptr},
         valuecase{field::shares, 1e15, nullptr}, valuecase{field::price, -1e15, nullptr},
         valuecase{field::cash, 9007199254740992.0, nullptr}, valuecase{field::cash, -9007199254740992.0, nullptr},
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LargeValueSave, NamesTheFirstRecordWrittenAndNothingWhenAllFit) {
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   newgame(state, out, out);
   EXPECT_FALSE(unsavable(savedgameof(state))) << "a new game always saves";
   state.prices[29] = 0.5;  // record 61
@@ -108,7 +108,7 @@ TEST(LargeValueSave, NamesTheFirstRecordWrittenAndNothingWhenAllFit) {
 // A file this game did not write may still hold texts past what it keeps exactly.
 TEST(LargeValueLoad, ReadsWholeNumbersUpTo2To53) {
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   newgame(state, out, out);
   bytes head = layoutgame(savedgameof(state), {});
   const auto withcash = [&](const std::string& text) {

@@ -9,13 +9,13 @@
 #include "savegame/filepattern.h"
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::recordingnotices;
-using cashvale::testing::tempfolder;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::tempfolder;
 
 // The bytes as C escapes, readable in a failure message whatever they hold.
 std::string escaped(const std::string& bytes) {
@@ -40,7 +40,7 @@ struct namecase {
   std::string shown;
 };
 
-class NameText : public ::testing::TestWithParam<namecase> {};
+class NameText : public testing::TestWithParam<namecase> {};
 
 // Each name shows as expected, and its shown text gives back its very bytes.
 TEST_P(NameText, ShowsReadablyAndGivesBackItsBytes) {
@@ -53,7 +53,7 @@ TEST_P(NameText, ShowsReadablyAndGivesBackItsBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NameText,
-    ::testing::Values(
+    testing::Values(
         namecase{"plain", "game.sve", "game.sve"},
         namecase{"UTF-8 accents stay", "M\xC3\xBCller \xC3\xA9t\xC3\xA9.sve", "M\xC3\xBCller \xC3\xA9t\xC3\xA9.sve"},
         namecase{"UTF-8 of three and four bytes", "\xE2\x82\xAC\xF0\x9F\x8E\xB2.sve",
@@ -78,7 +78,7 @@ struct typedcase {
   std::string bytes;
 };
 
-class TypedName : public ::testing::TestWithParam<typedcase> {};
+class TypedName : public testing::TestWithParam<typedcase> {};
 
 TEST_P(TypedName, MeansTheBytesItsMarksShow) {
   EXPECT_EQ(escaped(namebytes(GetParam().typed)), escaped(GetParam().bytes)) << GetParam().what;
@@ -86,15 +86,14 @@ TEST_P(TypedName, MeansTheBytesItsMarksShow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, TypedName,
-    ::testing::Values(typedcase{"no mark", "M\xC3\xBCller.sve", "M\xC3\xBCller.sve"},
-                      typedcase{"a marked letter", "M\xC3\xBC" + mark + "ller2.sve", "M\xFCller2.sve"},
-                      typedcase{"a mark after ASCII is a character of its own", "a" + mark + ".sve",
-                                "a" + mark + ".sve"},
-                      typedcase{"a mark first", mark + "x", mark + "x"},
-                      typedcase{"a mark after a letter past Latin-1", "\xE2\x82\xAC" + mark, "\xE2\x82\xAC" + mark},
-                      typedcase{"hex digits of a byte with a letter are text", "FC" + mark, "FC" + mark},
-                      typedcase{"lower-case hex digits are text", "8a" + mark, "8a" + mark},
-                      typedcase{"a second mark takes nothing", "\xC3\xBF" + mark + mark, "\xFF" + mark}));
+    testing::Values(typedcase{"no mark", "M\xC3\xBCller.sve", "M\xC3\xBCller.sve"},
+                    typedcase{"a marked letter", "M\xC3\xBC" + mark + "ller2.sve", "M\xFCller2.sve"},
+                    typedcase{"a mark after ASCII is a character of its own", "a" + mark + ".sve", "a" + mark + ".sve"},
+                    typedcase{"a mark first", mark + "x", mark + "x"},
+                    typedcase{"a mark after a letter past Latin-1", "\xE2\x82\xAC" + mark, "\xE2\x82\xAC" + mark},
+                    typedcase{"hex digits of a byte with a letter are text", "FC" + mark, "FC" + mark},
+                    typedcase{"lower-case hex digits are text", "8a" + mark, "8a" + mark},
+                    typedcase{"a second mark takes nothing", "\xC3\xBF" + mark + mark, "\xFF" + mark}));
 
 // "?" is one character whatever its bytes; the rest matches byte for byte.
 struct patterncase {
@@ -103,7 +102,7 @@ struct patterncase {
   bool matches;
 };
 
-class BytePattern : public ::testing::TestWithParam<patterncase> {};
+class BytePattern : public testing::TestWithParam<patterncase> {};
 
 TEST_P(BytePattern, Matches) {
   const patterncase& c = GetParam();
@@ -111,21 +110,21 @@ TEST_P(BytePattern, Matches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, BytePattern,
-                         ::testing::Values(patterncase{"M?ller.sve", "M\xC3\xBCller.sve", true},
-                                           patterncase{"M?ller.sve", "M\xFCller.sve", true},
-                                           patterncase{"M??ller.sve", "M\xC3\xBCller.sve", false},
-                                           patterncase{"a?.sve", "a\xF0\x9F\x8E\xB2.sve", true},
-                                           patterncase{"a?.sve", "a\xEF\xBF\xBD.sve", true},
-                                           patterncase{"a??.sve", "a\xC3.sve", false},
-                                           patterncase{"*\xFF*", "a\xFF.sve", true},
-                                           patterncase{"*\xFF*", "a\xEF\xBF\xBD.sve", false},
-                                           patterncase{"*.sve", "M\xFCller.sve", true}));
+                         testing::Values(patterncase{"M?ller.sve", "M\xC3\xBCller.sve", true},
+                                         patterncase{"M?ller.sve", "M\xFCller.sve", true},
+                                         patterncase{"M??ller.sve", "M\xC3\xBCller.sve", false},
+                                         patterncase{"a?.sve", "a\xF0\x9F\x8E\xB2.sve", true},
+                                         patterncase{"a?.sve", "a\xEF\xBF\xBD.sve", true},
+                                         patterncase{"a??.sve", "a\xC3.sve", false},
+                                         patterncase{"*\xFF*", "a\xFF.sve", true},
+                                         patterncase{"*\xFF*", "a\xEF\xBF\xBD.sve", false},
+                                         patterncase{"*.sve", "M\xFCller.sve", true}));
 
 // The notes name a file as the windows show it, so two files that differ in
 // bytes alone are never named alike.
 TEST(NameNotes, ANoteNamesTheFileWithItsMarks) {
   tempfolder folder;
-  recordingnotices quiet, out;
+  loggingmessagesandtunes quiet, out;
   gamestate state;
   newgame(state, quiet, quiet);
   ASSERT_FALSE(readgame(state, folder / "a\xFF.sve", out));

@@ -34,7 +34,7 @@ std::string ownpasswordfile(const std::filesystem::path& file) {
 // The name playername() gives with an entry for this user holding gecos, in a child process
 // whose own mount namespace holds the password file; or why it could not be run.
 std::string namewith(const std::string& login, const std::string& gecos) {
-  const cashvale::testing::tempfolder folder;
+  const cashvale::testkit::tempfolder folder;
   const std::filesystem::path file = folder / "passwd";
   std::ofstream(file) << login << ":x:0:0:" << gecos << ":/nonexistent:/bin/sh\n";
   int pipe[2];
@@ -64,7 +64,7 @@ struct accountcase {
   std::string name;
 };
 
-class PlayerName : public ::testing::TestWithParam<accountcase> {};
+class PlayerName : public testing::TestWithParam<accountcase> {};
 
 TEST_P(PlayerName, ComesFromTheAccountsFullNameElseItsLogin) {
   const std::string name = namewith(GetParam().login, GetParam().gecos);
@@ -74,13 +74,13 @@ TEST_P(PlayerName, ComesFromTheAccountsFullNameElseItsLogin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Accounts, PlayerName,
-    ::testing::Values(accountcase{"a full name", "ann", "Ann Other,Room 5,,", "Ann Other"},
-                      accountcase{"the login name capitalised for &", "ann", "& Other", "Ann Other"},
-                      accountcase{"no full name", "ann", "", "ann"},
-                      // Longer than the buffer the system suggests: the lookup must be tried again with more room.
-                      accountcase{"a full name of 2 KB", "ann", "Ann " + std::string(2048, 'o'),
-                                  "Ann " + std::string(96, 'o')},
-                      accountcase{"a full name of 100 KB", "ann", std::string(100'000, 'b'), std::string(100, 'b')}),
+    testing::Values(accountcase{"a full name", "ann", "Ann Other,Room 5,,", "Ann Other"},
+                    accountcase{"the login name capitalised for &", "ann", "& Other", "Ann Other"},
+                    accountcase{"no full name", "ann", "", "ann"},
+                    // Longer than the buffer the system suggests: the lookup must be tried again with more room.
+                    accountcase{"a full name of 2 KB", "ann", "Ann " + std::string(2048, 'o'),
+                                "Ann " + std::string(96, 'o')},
+                    accountcase{"a full name of 100 KB", "ann", std::string(100'000, 'b'), std::string(100, 'b')}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& c : name)

@@ -8,8 +8,8 @@
 namespace cashvale {
 namespace {
 
-using cashvale::testing::textclaiming;
-using cashvale::testing::textvalue;
+using cashvale::testkit::textclaiming;
+using cashvale::testkit::textvalue;
 
 TEST(RecordMap, CashThenEachRowsHoldingAndPriceThenDaysLevelLoan) {
   constexpr auto order = recordorder();
@@ -32,7 +32,7 @@ struct encodecase {
   bytes encoded;
 };
 
-class TaggedValue : public ::testing::TestWithParam<encodecase> {};
+class TaggedValue : public testing::TestWithParam<encodecase> {};
 
 TEST_P(TaggedValue, EncodesAndDecodesBothWays) {
   const encodecase& c = GetParam();
@@ -45,13 +45,13 @@ TEST_P(TaggedValue, EncodesAndDecodesBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TaggedValue,
-    ::testing::Values(encodecase{"empty", taggedvalue{}, {0x00, 0x00}},
-                      encodecase{"integer 1", std::int16_t(1), {0x02, 0x00, 0x01, 0x00}},
-                      encodecase{"integer -2", std::int16_t(-2), {0x02, 0x00, 0xFE, 0xFF}},
-                      encodecase{"integer 300", std::int16_t(300), {0x02, 0x00, 0x2C, 0x01}},
-                      encodecase{"cash 1000", std::string("1000"), {0x08, 0x00, 0x04, 0x00, 0x31, 0x30, 0x30, 0x30}},
-                      encodecase{"empty text", std::string(), {0x08, 0x00, 0x00, 0x00}},
-                      encodecase{"longest text", std::string(124, '7'), textvalue(std::string(124, '7'))}));
+    testing::Values(encodecase{"empty", taggedvalue{}, {0x00, 0x00}},
+                    encodecase{"integer 1", std::int16_t(1), {0x02, 0x00, 0x01, 0x00}},
+                    encodecase{"integer -2", std::int16_t(-2), {0x02, 0x00, 0xFE, 0xFF}},
+                    encodecase{"integer 300", std::int16_t(300), {0x02, 0x00, 0x2C, 0x01}},
+                    encodecase{"cash 1000", std::string("1000"), {0x08, 0x00, 0x04, 0x00, 0x31, 0x30, 0x30, 0x30}},
+                    encodecase{"empty text", std::string(), {0x08, 0x00, 0x00, 0x00}},
+                    encodecase{"longest text", std::string(124, '7'), textvalue(std::string(124, '7'))}));
 
 struct faultcase {
   const char* what;
@@ -60,7 +60,7 @@ struct faultcase {
   std::uint16_t code = 0;
 };
 
-class BadValue : public ::testing::TestWithParam<faultcase> {};
+class BadValue : public testing::TestWithParam<faultcase> {};
 
 TEST_P(BadValue, IsRecognised) {
   const faultcase& c = GetParam();
@@ -76,16 +76,16 @@ TEST_P(BadValue, IsRecognised) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadValue,
-                         ::testing::Values(faultcase{"nothing at all", {}, false},
-                                           faultcase{"half a code", {0x08}, false},
-                                           faultcase{"integer without data", {0x02, 0x00, 0x01}, false},
-                                           faultcase{"text without length", {0x08, 0x00, 0x01}, false},
-                                           faultcase{"text past the end of the file", textclaiming(5, 8), false},
-                                           faultcase{"text past its record", textclaiming(125, 200), false},
-                                           faultcase{"text longer than any record", textclaiming(0xFFFF, 128), false},
-                                           faultcase{"code 3", {0x03, 0x00, 0x01, 0x00}, true, 3},
-                                           faultcase{"code 0x0800", {0x00, 0x08, 0x01, 0x00}, true, 0x0800},
-                                           faultcase{"code 5 alone", {0x05, 0x00}, true, 5}));
+                         testing::Values(faultcase{"nothing at all", {}, false},
+                                         faultcase{"half a code", {0x08}, false},
+                                         faultcase{"integer without data", {0x02, 0x00, 0x01}, false},
+                                         faultcase{"text without length", {0x08, 0x00, 0x01}, false},
+                                         faultcase{"text past the end of the file", textclaiming(5, 8), false},
+                                         faultcase{"text past its record", textclaiming(125, 200), false},
+                                         faultcase{"text longer than any record", textclaiming(0xFFFF, 128), false},
+                                         faultcase{"code 3", {0x03, 0x00, 0x01, 0x00}, true, 3},
+                                         faultcase{"code 0x0800", {0x00, 0x08, 0x01, 0x00}, true, 0x0800},
+                                         faultcase{"code 5 alone", {0x05, 0x00}, true, 5}));
 
 TEST(TaggedValue, NumberRecordsReadIntegersAsTheirPlainForm) {
   EXPECT_EQ(textof(taggedvalue{std::int16_t(-7)}), "-7");

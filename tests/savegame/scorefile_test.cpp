@@ -1,4 +1,4 @@
-// The high-score file in its folder: recorded and read back, damaged files put aside, two programs at once.
+// The high-score file in its folder: entered into and read back, damaged files put aside, two programs at once.
 #include "savegame/scorefile.h"
 
 #include <algorithm>
@@ -23,9 +23,9 @@
 namespace cashvale {
 namespace {
 
-using cashvale::testing::contentof;
-using cashvale::testing::tempfolder;
-using cashvale::testing::writecontent;
+using cashvale::testkit::contentof;
+using cashvale::testkit::tempfolder;
+using cashvale::testkit::writecontent;
 namespace fs = std::filesystem;
 
 constexpr std::int64_t noon = 1797782400;  // 2026-12-20 16:00:00 UTC
@@ -36,7 +36,7 @@ scoreentry game(double cash, std::int64_t when = noon, bool won = false) {
 
 bytes textbytes(const std::string& text) { return bytes(text.begin(), text.end()); }
 
-class ScoreFile : public ::testing::Test {
+class ScoreFile : public testing::Test {
  protected:
   tempfolder folder;
   fs::path scores = folder / "cashvale";
@@ -44,7 +44,7 @@ class ScoreFile : public ::testing::Test {
 };
 
 TEST_F(ScoreFile, ANewFolderAndFileHoldTheEntry) {
-  const recorded result = recordscore(scores, game(1999));
+  const entryoutcome result = enterscore(scores, game(1999));
   EXPECT_TRUE(result.kept);
   EXPECT_FALSE(result.damagedfile);
   const readtable table = readscorefile(scores);
@@ -53,8 +53,8 @@ TEST_F(ScoreFile, ANewFolderAndFileHoldTheEntry) {
 }
 
 TEST_F(ScoreFile, EntriesMergeInRankOrderAndOnlyTheTenBestStay) {
-  for (int i = 1; i <= 12; ++i) ASSERT_TRUE(recordscore(scores, game(i * 10, noon + i)).kept);
-  ASSERT_TRUE(recordscore(scores, game(60000, noon + 20, true)).kept);
+  for (int i = 1; i <= 12; ++i) ASSERT_TRUE(enterscore(scores, game(i * 10, noon + i)).kept);
+  ASSERT_TRUE(enterscore(scores, game(60000, noon + 20, true)).kept);
   const readtable table = readscorefile(scores);
   ASSERT_EQ(table.entries.size(), tablelength);
   EXPECT_TRUE(table.entries[0].won);
@@ -114,7 +114,7 @@ bytes fieldoutofrange() {
   return textbytes(text);
 }
 
-class DamagedScoreFile : public ScoreFile, public ::testing::WithParamInterface<damagedfile> {};
+class DamagedScoreFile : public ScoreFile, public testing::WithParamInterface<damagedfile> {};
 
 // What can be read is shown and kept; the file itself goes aside untouched, and the new one is whole.
 TEST_P(DamagedScoreFile, IsReadAsFarAsItGoesThenPutAside) {
@@ -126,7 +126,7 @@ TEST_P(DamagedScoreFile, IsReadAsFarAsItGoesThenPutAside) {
   EXPECT_TRUE(shown.damaged);
   EXPECT_EQ(shown.entries.size(), GetParam().readable);
 
-  const recorded result = recordscore(scores, game(7, noon + 60));
+  const entryoutcome result = enterscore(scores, game(7, noon + 60));
   EXPECT_TRUE(result.kept);
   ASSERT_TRUE(result.damagedfile);
   EXPECT_EQ(*result.damagedfile, scores / "highscores.txt.damaged");
@@ -139,18 +139,18 @@ TEST_P(DamagedScoreFile, IsReadAsFarAsItGoesThenPutAside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedScoreFile,
-                         ::testing::Values(damagedfile{"truncated", truncated, 1},
-                                           damagedfile{"random bytes", randombytes, 0},
-                                           damagedfile{"a line too long", withlonglinefirst, 2},
-                                           damagedfile{"10 MB", tenmegabytes, 2},
-                                           damagedfile{"a field out of range", fieldoutofrange, 1}));
+                         testing::Values(damagedfile{"truncated", truncated, 1},
+                                         damagedfile{"random bytes", randombytes, 0},
+                                         damagedfile{"a line too long", withlonglinefirst, 2},
+                                         damagedfile{"10 MB", tenmegabytes, 2},
+                                         damagedfile{"a field out of range", fieldoutofrange, 1}));
 
 TEST_F(ScoreFile, ASecondDamagedFileDoesNotReplaceTheFirstPutAside) {
   fs::create_directories(scores);
   writecontent(file, textbytes("first damage\n"));
-  ASSERT_TRUE(recordscore(scores, game(1)).kept);
+  ASSERT_TRUE(enterscore(scores, game(1)).kept);
   writecontent(file, textbytes("second damage\n"));
-  const recorded result = recordscore(scores, game(2));
+  const entryoutcome result = enterscore(scores, game(2));
   ASSERT_TRUE(result.damagedfile);
   EXPECT_EQ(*result.damagedfile, scores / "highscores.txt.damaged-2");
   EXPECT_EQ(contentof(scores / "highscores.txt.damaged"), textbytes("first damage\n"));
@@ -160,7 +160,7 @@ TEST_F(ScoreFile, ASecondDamagedFileDoesNotReplaceTheFirstPutAside) {
 TEST_F(ScoreFile, AFolderInPlaceOfTheFileIsPutAside) {
   fs::create_directories(file);
   EXPECT_TRUE(readscorefile(scores).damaged);
-  const recorded result = recordscore(scores, game(5));
+  const entryoutcome result = enterscore(scores, game(5));
   EXPECT_TRUE(result.kept);
   EXPECT_TRUE(fs::is_directory(scores / "highscores.txt.damaged"));
   EXPECT_EQ(readscorefile(scores).entries.size(), 1u);
@@ -170,20 +170,20 @@ TEST_F(ScoreFile, APipeInPlaceOfTheFileNeverHoldsTheGameUp) {
   fs::create_directories(scores);
   ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
   EXPECT_TRUE(readscorefile(scores).damaged);
-  EXPECT_TRUE(recordscore(scores, game(5)).kept);
+  EXPECT_TRUE(enterscore(scores, game(5)).kept);
   EXPECT_EQ(readscorefile(scores).entries.size(), 1u);
 }
 
 TEST_F(ScoreFile, NoPlaceToKeepItIsToldAndNothingElseHappens) {
   // A plain file where the folder should be.
   writecontent(folder / "blocked", textbytes("x"));
-  EXPECT_FALSE(recordscore(folder / "blocked", game(5)).kept);
-  EXPECT_FALSE(recordscore(folder / "blocked" / "deeper", game(5)).kept);
+  EXPECT_FALSE(enterscore(folder / "blocked", game(5)).kept);
+  EXPECT_FALSE(enterscore(folder / "blocked" / "deeper", game(5)).kept);
 }
 
 // A write that fails part-way, as on a full disk: here files may not grow past a few bytes.
 TEST_F(ScoreFile, AFailedWriteKeepsNothingAndLeavesTheOldTableWhole) {
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(recordscore(scores, game(i, noon + i)).kept);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(enterscore(scores, game(i, noon + i)).kept);
   const bytes before = contentof(file);
   const auto oldhandler = ::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG
   rlimit saved{};
@@ -191,7 +191,7 @@ TEST_F(ScoreFile, AFailedWriteKeepsNothingAndLeavesTheOldTableWhole) {
   rlimit small = saved;
   small.rlim_cur = 100;
   ::setrlimit(RLIMIT_FSIZE, &small);
-  const bool kept = recordscore(scores, game(99, noon + 99)).kept;
+  const bool kept = enterscore(scores, game(99, noon + 99)).kept;
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, oldhandler);
   EXPECT_FALSE(kept);
@@ -199,11 +199,11 @@ TEST_F(ScoreFile, AFailedWriteKeepsNothingAndLeavesTheOldTableWhole) {
   EXPECT_EQ(readscorefile(scores).entries.size(), 5u);
 }
 
-class ReadOnlyScoreFolder : public ScoreFile, public ::testing::WithParamInterface<bool> {};
+class ReadOnlyScoreFolder : public ScoreFile, public testing::WithParamInterface<bool> {};
 
 // With its lock file left from before, the folder still takes no new file: nothing is written in place.
 TEST_P(ReadOnlyScoreFolder, KeepsNothingAndChangesNothing) {
-  ASSERT_TRUE(recordscore(scores, game(5)).kept);
+  ASSERT_TRUE(enterscore(scores, game(5)).kept);
   const bytes before = contentof(file);
   const bool lockfilethere = GetParam();
   if (lockfilethere)
@@ -214,15 +214,15 @@ TEST_P(ReadOnlyScoreFolder, KeepsNothingAndChangesNothing) {
   fs::permissions(scores, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   fs::permissions(file, fs::perms::all, fs::perm_options::add);  // the file itself could be written
-  cashvale::testing::asunprivileged(folder.path(), [&] {
-    EXPECT_FALSE(recordscore(scores, game(6)).kept);
+  cashvale::testkit::asunprivileged(folder.path(), [&] {
+    EXPECT_FALSE(enterscore(scores, game(6)).kept);
     EXPECT_EQ(readscorefile(scores).entries.size(), 1u);
   });
   fs::permissions(scores, fs::perms::owner_all);
   EXPECT_EQ(contentof(file), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(LockFile, ReadOnlyScoreFolder, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(LockFile, ReadOnlyScoreFolder, testing::Bool());
 
 // The account the tests hand folders to, and the root that owns the rest.
 struct otheruser {
@@ -256,7 +256,7 @@ std::vector<scoreentry> longnamedgames() {
 
 // A case's name for the test's name: its description, with every other character an underscore.
 template <class testcase>
-std::string casename(const ::testing::TestParamInfo<testcase>& info) {
+std::string casename(const testing::TestParamInfo<testcase>& info) {
   std::string name = info.param.what;
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -271,7 +271,7 @@ struct linkedtable {
 
 // The player's table is a link to a file that others may write too, in a folder the player cannot
 // make files in: the file is written over in place, and afterwards holds exactly the new table.
-class LinkedSharedTable : public ScoreFile, public ::testing::WithParamInterface<linkedtable> {};
+class LinkedSharedTable : public ScoreFile, public testing::WithParamInterface<linkedtable> {};
 
 TEST_P(LinkedSharedTable, HoldsExactlyTheNewTableOrStaysAsItWas) {
   if (::geteuid() != 0) GTEST_SKIP() << "a folder the player cannot make files in needs root to own it";
@@ -288,9 +288,9 @@ TEST_P(LinkedSharedTable, HoldsExactlyTheNewTableOrStaysAsItWas) {
   ownedby(file, player);
 
   const scoreentry entry = game(5000, noon + 600);
-  cashvale::testing::asunprivileged(folder.path(), [&] {
-    ASSERT_FALSE(cashvale::testing::canmakefilein(shared));
-    const recorded result = recordscore(scores, entry);
+  cashvale::testkit::asunprivileged(folder.path(), [&] {
+    ASSERT_FALSE(cashvale::testkit::canmakefilein(shared));
+    const entryoutcome result = enterscore(scores, entry);
     EXPECT_EQ(result.kept, GetParam().kept) << result.whynot;
     EXPECT_EQ(result.whynot.empty(), GetParam().kept) << result.whynot;
   });
@@ -311,7 +311,7 @@ TEST_P(LinkedSharedTable, HoldsExactlyTheNewTableOrStaysAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinkedSharedTable,
-    ::testing::Values(
+    testing::Values(
         linkedtable{"a longer table is cut to the new one", [] { return scoretext(longnamedgames()); }, true},
         linkedtable{"a shorter table grows", [] { return scoretext({game(7)}); }, true},
         linkedtable{"an empty file takes the table", [] { return std::string(); }, true},
@@ -326,7 +326,7 @@ struct sharedfolderlink {
 
 // A folder that anyone may write, of another user's: the table there is made by the player,
 // and a link at its name is followed whoever made it, not even to a file of the player's own.
-class SharedFolderLink : public ScoreFile, public ::testing::WithParamInterface<sharedfolderlink> {};
+class SharedFolderLink : public ScoreFile, public testing::WithParamInterface<sharedfolderlink> {};
 
 TEST_P(SharedFolderLink, IsNeverFollowed) {
   if (::geteuid() != 0) GTEST_SKIP() << "a link of another user's needs root to make it";
@@ -340,8 +340,8 @@ TEST_P(SharedFolderLink, IsNeverFollowed) {
     fs::create_symlink(pointedat, file);
     if (GetParam().linkbyplayer) ownedby(file, player);
   }
-  cashvale::testing::asunprivileged(folder.path(), [&] {
-    const recorded result = recordscore(scores, game(5));
+  cashvale::testkit::asunprivileged(folder.path(), [&] {
+    const entryoutcome result = enterscore(scores, game(5));
     EXPECT_EQ(result.kept, !GetParam().link) << result.whynot;
     if (GetParam().link) {
       EXPECT_NE(result.whynot.find("link"), std::string::npos) << result.whynot;
@@ -355,9 +355,9 @@ TEST_P(SharedFolderLink, IsNeverFollowed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SharedFolderLink,
-                         ::testing::Values(sharedfolderlink{"no link: the table is made", false, false},
-                                           sharedfolderlink{"a link of the folder's owner", true, false},
-                                           sharedfolderlink{"a link of the player's own", true, true}),
+                         testing::Values(sharedfolderlink{"no link: the table is made", false, false},
+                                         sharedfolderlink{"a link of the folder's owner", true, false},
+                                         sharedfolderlink{"a link of the player's own", true, true}),
                          casename<sharedfolderlink>);
 
 struct unkeptcase {
@@ -368,11 +368,11 @@ struct unkeptcase {
 };
 
 // Each entry that is not kept says where and why, for the player to put it right.
-class UnkeptEntry : public ScoreFile, public ::testing::WithParamInterface<unkeptcase> {};
+class UnkeptEntry : public ScoreFile, public testing::WithParamInterface<unkeptcase> {};
 
 TEST_P(UnkeptEntry, NamesTheFileAndTheReason) {
   const int held = GetParam().prepare(scores);
-  const recorded result = recordscore(scores, game(5), std::chrono::milliseconds(50));
+  const entryoutcome result = enterscore(scores, game(5), std::chrono::milliseconds(50));
   if (held >= 0) ::close(held);
   EXPECT_FALSE(result.kept);
   EXPECT_EQ(result.file, file);
@@ -397,13 +397,12 @@ int folderatlockname(const fs::path& scores) {
   return -1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnkeptEntry,
-                         ::testing::Values(unkeptcase{"a file where the folder goes", blockedbyafile,
-                                                      "its folder's name is taken by a file"},
-                                           unkeptcase{"a lock held too long", lockheld, "held its lock file"},
-                                           unkeptcase{"a folder at the lock file's name", folderatlockname,
-                                                      "its lock file \""}),
-                         casename<unkeptcase>);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnkeptEntry,
+    testing::Values(unkeptcase{"a file where the folder goes", blockedbyafile, "its folder's name is taken by a file"},
+                    unkeptcase{"a lock held too long", lockheld, "held its lock file"},
+                    unkeptcase{"a folder at the lock file's name", folderatlockname, "its lock file \""}),
+    casename<unkeptcase>);
 
 TEST_F(ScoreFile, ALockHeldTooLongKeepsNothingButReturns) {
   fs::create_directories(scores);
@@ -411,12 +410,12 @@ TEST_F(ScoreFile, ALockHeldTooLongKeepsNothingButReturns) {
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   // The lock is per open file, so this process's own second open waits as another program would.
-  EXPECT_FALSE(recordscore(scores, game(5), std::chrono::milliseconds(50)).kept);
+  EXPECT_FALSE(enterscore(scores, game(5), std::chrono::milliseconds(50)).kept);
   ::close(held);
-  EXPECT_TRUE(recordscore(scores, game(5), std::chrono::milliseconds(50)).kept);
+  EXPECT_TRUE(enterscore(scores, game(5), std::chrono::milliseconds(50)).kept);
 }
 
-TEST_F(ScoreFile, TwoProgramsRecordingAtOnceBothKeepEveryEntry) {
+TEST_F(ScoreFile, TwoProgramsEnteringAtOnceBothKeepEveryEntry) {
   fs::create_directories(scores);
   constexpr int perprogram = 5;
   int go[2];
@@ -433,7 +432,7 @@ TEST_F(ScoreFile, TwoProgramsRecordingAtOnceBothKeepEveryEntry) {
       }
       bool allkept = true;
       for (int i = 0; i < perprogram; ++i)
-        allkept &= recordscore(scores, game(program * 100 + i, noon + i), std::chrono::milliseconds(20000)).kept;
+        allkept &= enterscore(scores, game(program * 100 + i, noon + i), std::chrono::milliseconds(20000)).kept;
       ::_exit(allkept ? 0 : 1);
     }
   }
@@ -484,7 +483,7 @@ TEST_F(ScoreFile, TwoPlayersSharingATableThroughLinksBothKeepEveryEntry) {
       }
       bool allkept = true;
       for (int i = 0; i < perprogram; ++i)
-        allkept &= recordscore(own, game(program * 100 + i, noon + i), std::chrono::milliseconds(20000)).kept;
+        allkept &= enterscore(own, game(program * 100 + i, noon + i), std::chrono::milliseconds(20000)).kept;
       ::_exit(allkept ? 0 : 1);
     }
   }

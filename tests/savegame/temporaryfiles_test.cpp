@@ -1,5 +1,6 @@
 // Saves that are cut short, long names, and old files with a huge tail that is mostly a hole.
 #include <algorithm>
+#include <chrono>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -18,17 +19,17 @@
 #include "savegame/records.h"
 #include "savegame/writegame.h"
 #include "support/gametosave.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::contentof;
-using cashvale::testing::recordingnotices;
-using cashvale::testing::writecontent;
+using cashvale::testkit::contentof;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::writecontent;
 namespace fs = std::filesystem;
 
-class SaveFiles : public ::testing::Test, protected cashvale::testing::gametosave {
+class SaveFiles : public testing::Test, protected cashvale::testkit::gametosave {
  protected:
   void SetUp() override { state.cash = 4321; }
 
@@ -52,7 +53,7 @@ TEST_F(SaveFiles, KilledSavesLeaveAtMostOneTemporaryFileAndTheNextSaveClearsIt) 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      recordingnotices quiet;
+      loggingmessagesandtunes quiet;
       for (;;) writegame(state, name, quiet);
     }
     ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(pick));
@@ -115,6 +116,7 @@ TEST_F(SaveFiles, WhatTheGameDidNotMakeUnderTheTemporaryNameStays) {
 }
 
 // A save in progress holds its temporary file; a second save of the same file waits its turn a while.
+// The wait is cut short here: the refusal at its end is what is checked.
 TEST_F(SaveFiles, ASecondSaveDoesNotTakeALiveTemporaryFile) {
   const fs::path name = folder / "game.sve";
   ASSERT_TRUE(writegame(state, name, out));
@@ -123,7 +125,7 @@ TEST_F(SaveFiles, ASecondSaveDoesNotTakeALiveTemporaryFile) {
   const int held = ::open(temporary.c_str(), O_RDONLY);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  EXPECT_FALSE(writegame(state, name, out));
+  EXPECT_FALSE(writegame(state, name, out, std::chrono::milliseconds(50)));
   ASSERT_EQ(out.notes.size(), 1u);
   EXPECT_EQ(out.notes[0], "Cannot save \"" + name.string() + "\": another copy of the game is saving it.");
   EXPECT_EQ(contentof(temporary), bytes{'t'});
@@ -132,7 +134,8 @@ TEST_F(SaveFiles, ASecondSaveDoesNotTakeALiveTemporaryFile) {
   EXPECT_FALSE(fs::exists(temporary));
 }
 
-// Another copy of the game that ends its save soon: this one waits, then saves.
+// Another copy of the game that ends its save soon: this one waits, then saves. The wait is
+// stretched far beyond the other copy's, so that a slow machine does not give up early.
 TEST_F(SaveFiles, ASaveWaitsForAnotherCopyThatIsSavingTheSameFile) {
   const fs::path name = folder / "game.sve";
   ASSERT_TRUE(writegame(state, name, out));
@@ -153,7 +156,7 @@ TEST_F(SaveFiles, ASaveWaitsForAnotherCopyThatIsSavingTheSameFile) {
   char got = 0;
   ASSERT_EQ(::read(ready[0], &got, 1), 1);
   state.cash = 999;
-  EXPECT_TRUE(writegame(state, name, out));
+  EXPECT_TRUE(writegame(state, name, out, std::chrono::seconds(20)));
   EXPECT_TRUE(out.notes.empty());
   int status = 0;
   ASSERT_EQ(::waitpid(other, &status, 0), other);
@@ -173,7 +176,7 @@ struct strayfile {
   bool removed;
 };
 
-class StrayTemporaries : public SaveFiles, public ::testing::WithParamInterface<strayfile> {};
+class StrayTemporaries : public SaveFiles, public testing::WithParamInterface<strayfile> {};
 
 TEST_P(StrayTemporaries, OnlyTheGamesOwnLeftOversAreRemoved) {
   const strayfile& c = GetParam();
@@ -198,7 +201,7 @@ const auto plainfile = [](const char* name) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StrayTemporaries,
-    ::testing::Values(
+    testing::Values(
         strayfile{"LeftOver", plainfile(".game.sve.cashvale.tmp"), ".game.sve.cashvale.tmp", true},
         strayfile{"LeftOverOfALongName", plainfile(".gamegamegame~0123456789abcdef.cashvale.tmp"),
                   ".gamegamegame~0123456789abcdef.cashvale.tmp", true},
@@ -235,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ".game.sve.cashvale.tmp", ::geteuid() != 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class LongNames : public SaveFiles, public ::testing::WithParamInterface<std::size_t> {};
+class LongNames : public SaveFiles, public testing::WithParamInterface<std::size_t> {};
 
 TEST_P(LongNames, SaveAndLoadBack) {
   const std::string filename = std::string(GetParam() - 4, 'n') + ".sve";
@@ -248,7 +251,7 @@ TEST_P(LongNames, SaveAndLoadBack) {
   EXPECT_EQ(folder.names(), std::vector<std::string>{filename});
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, LongNames, ::testing::Values(200, 238, 240, 241, 242, 250, 254, 255));
+INSTANTIATE_TEST_SUITE_P(Bytes, LongNames, testing::Values(200, 238, 240, 241, 242, 250, 254, 255));
 
 // The old file: a game, then a hole up to nearly a gigabyte, then a little data.
 constexpr off_t hugesize = off_t(1) << 30;
@@ -318,7 +321,7 @@ void onsmallfilesystem(const fs::path& at, body run) {
       ::_exit(77);
     run();
     std::fflush(nullptr);
-    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    ::_exit(testing::Test::HasFailure() ? 1 : 0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -17,14 +17,14 @@
 namespace cashvale {
 namespace {
 
-using cashvale::testing::asunprivileged;
-using cashvale::testing::asuser;
-using cashvale::testing::canmakefilein;
-using cashvale::testing::contentof;
-using cashvale::testing::writecontent;
+using cashvale::testkit::asunprivileged;
+using cashvale::testkit::asuser;
+using cashvale::testkit::canmakefilein;
+using cashvale::testkit::contentof;
+using cashvale::testkit::writecontent;
 namespace fs = std::filesystem;
 
-class SaveRefused : public ::testing::Test, protected cashvale::testing::gametosave {
+class SaveRefused : public testing::Test, protected cashvale::testkit::gametosave {
  protected:
   void SetUp() override { state.cash = 4321; }
 
@@ -34,7 +34,7 @@ class SaveRefused : public ::testing::Test, protected cashvale::testing::gametos
   }
 
   // An old save with a tail past record 64, to see that nothing of it is lost.
-  bytes oldsave(const fs::path& name) { return cashvale::testing::oldsavewithtail(name, 99, 0x77); }
+  bytes oldsave(const fs::path& name) { return cashvale::testkit::oldsavewithtail(name, 99, 0x77); }
 };
 
 TEST_F(SaveRefused, MissingFolder) {
@@ -184,7 +184,7 @@ TEST_F(SaveRefused, DyingInTheMiddleOfASaveLeavesTheOldFileIntact) {
         writegame(state, name, out);
         std::exit(0);
       },
-      ::testing::KilledBySignal(SIGXFSZ), "");
+      testing::KilledBySignal(SIGXFSZ), "");
   EXPECT_EQ(contentof(name), old);
   gamestate loaded;
   EXPECT_TRUE(readgame(loaded, name, out));
@@ -253,7 +253,7 @@ struct sharedlinkcase {
   bool followed;
 };
 
-class SharedFolderLinks : public SaveRefused, public ::testing::WithParamInterface<sharedlinkcase> {
+class SharedFolderLinks : public SaveRefused, public testing::WithParamInterface<sharedlinkcase> {
  protected:
   static uid_t uidof(who user) { return user == who::root ? 0 : user == who::player ? 4201 : 4202; }
 };
@@ -305,7 +305,7 @@ constexpr auto stickyforall = fs::perms::all | fs::perms::sticky_bit;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SharedFolderLinks,
-    ::testing::Values(
+    testing::Values(
         sharedlinkcase{"AnotherUsersLinkInAStickyFolder", who::root, stickyforall, who::other, who::player, false},
         sharedlinkcase{"AnotherUsersLinkSavedByRoot", who::root, stickyforall, who::other, who::root, false},
         sharedlinkcase{"OwnLinkInAStickyFolder", who::root, stickyforall, who::player, who::player, true},

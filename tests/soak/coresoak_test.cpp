@@ -9,7 +9,7 @@
 #include "market/numbers.h"
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/seededrandom.h"
 #include "trading/buying.h"
 #include "trading/loans.h"
@@ -18,12 +18,12 @@
 namespace cashvale {
 namespace {
 
-using cashvale::testing::recordingnotices;
-using cashvale::testing::seededrandom;
-using cashvale::testing::tempfolder;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::seededrandom;
+using cashvale::testkit::tempfolder;
 
 // A player who always agrees: repays when asked and always plays again.
-class agreeingnotices : public recordingnotices {
+class agreeingmessagesandtunes : public loggingmessagesandtunes {
  public:
   bool askyesno(const message&) override { return true; }
   void shownote(const message&) override {}
@@ -31,16 +31,16 @@ class agreeingnotices : public recordingnotices {
 
 bool iswhole(double value) { return std::isfinite(value) && value == std::floor(value); }
 
-::testing::AssertionResult everynumberiswhole(const gamestate& state) {
+testing::AssertionResult everynumberiswhole(const gamestate& state) {
   for (int row = 1; row <= rowcount; ++row) {
     const int i = row - 1;
     if (!iswhole(state.prices[i]) || !iswhole(state.lastprices[i]) || !iswhole(state.shares[i]))
-      return ::testing::AssertionFailure() << "row " << row << " holds a fraction";
-    if (state.shares[i] < 0) return ::testing::AssertionFailure() << "row " << row << " holds " << state.shares[i];
+      return testing::AssertionFailure() << "row " << row << " holds a fraction";
+    if (state.shares[i] < 0) return testing::AssertionFailure() << "row " << row << " holds " << state.shares[i];
   }
   if (!iswhole(state.cashorzero()) || !iswhole(state.stockvalueorzero()) || !iswhole(state.daysleft))
-    return ::testing::AssertionFailure() << "cash, stock value or days hold a fraction";
-  return ::testing::AssertionSuccess();
+    return testing::AssertionFailure() << "cash, stock value or days hold a fraction";
+  return testing::AssertionSuccess();
 }
 
 double sumofholdings(const gamestate& state) {
@@ -49,19 +49,19 @@ double sumofholdings(const gamestate& state) {
   return sum;
 }
 
-::testing::AssertionResult savedfieldsmatch(const gamestate& saved, const gamestate& read) {
+testing::AssertionResult savedfieldsmatch(const gamestate& saved, const gamestate& read) {
   if (saved.prices != read.prices || saved.shares != read.shares || saved.cash != read.cash ||
       saved.daysleft != read.daysleft || saved.level != read.level || saved.loan != read.loan)
-    return ::testing::AssertionFailure() << "the game read back differs from the one saved";
+    return testing::AssertionFailure() << "the game read back differs from the one saved";
   if (read.lastprices != read.prices || read.stockvalueorzero() != sumofholdings(read))
-    return ::testing::AssertionFailure() << "the loaded board is not rebuilt";
-  return ::testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the loaded board is not rebuilt";
+  return testing::AssertionSuccess();
 }
 
 TEST(CoreSoak, HundredThousandDaysKeepEveryRule) {
   std::mt19937 player(20261220);
   seededrandom market(7);
-  agreeingnotices out;
+  agreeingmessagesandtunes out;
   tempfolder folder;
   const auto savename = folder.path() / "soak.sve";
   gamestate state;

@@ -87,13 +87,13 @@ struct damage {
 
 void PrintTo(const damage& d, std::ostream* out) { *out << d.name; }
 
-class DamagedMidiFile : public ::testing::TestWithParam<damage> {};
+class DamagedMidiFile : public testing::TestWithParam<damage> {};
 
 TEST_P(DamagedMidiFile, IsRefused) { EXPECT_FALSE(checkmidi(GetParam().file)); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedMidiFile,
-    ::testing::Values(
+    testing::Values(
         damage{"Empty", {}}, damage{"HeaderCutShort", bytes(onenote.begin(), onenote.begin() + 10)},
         damage{"NotMThd", bytes{'R', 'I', 'F', 'F'} + bytes(onenote.begin() + 4, onenote.end())},
         damage{"HeaderLengthSeven", header(0, 1, 480, 7) + bytes{0} + track(note + end)},
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TuneFile, ReadsAWholeFileAndRefusesWhatCannotBeRead) {
-  const std::filesystem::path folder = ::testing::TempDir();
+  const std::filesystem::path folder = testing::TempDir();
   const std::filesystem::path file = folder / "cashvale-tunefile.mid";
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(onenote.data()), onenote.size());
   EXPECT_EQ(readtunefile(file), onenote);

@@ -26,7 +26,7 @@ struct usecase {
 
 void PrintTo(const usecase& c, std::ostream* out) { *out << c.name; }
 
-class PresetsPlayed : public ::testing::TestWithParam<usecase> {};
+class PresetsPlayed : public testing::TestWithParam<usecase> {};
 
 TEST_P(PresetsPlayed, GivesEachSoundingChannelsPresetsWithItsNotes) {
   const auto uses = presetsplayed(GetParam().tunes);
@@ -38,7 +38,7 @@ TEST_P(PresetsPlayed, GivesEachSoundingChannelsPresetsWithItsNotes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PresetsPlayed,
-    ::testing::Values(
+    testing::Values(
         usecase{"ProgramChangeOnAChannel", {tune({{0, 56}}, {{0, {{60, 100}}}})}, {{0, 56, {{60, 100}}}}},
         usecase{"NoProgramChangeMeansThePiano", {tune({}, {{3, {{60, 100}}}})}, {{0, 0, {{60, 100}}}}},
         usecase{"ChannelTenIsTheDrumKit", {tune({}, {{9, {{36, 90}}}})}, {{128, 0, {{36, 90}}}}},

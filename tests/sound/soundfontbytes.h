@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace cashvale::sound::testing::soundfontbytes {
+namespace cashvale::sound::testkit::soundfontbytes {
 
 using bytes = std::vector<std::uint8_t>;
 
@@ -204,4 +204,4 @@ inline std::optional<font> readback(std::span<const std::uint8_t> list) {
   return f;
 }
 
-}  // namespace cashvale::sound::testing::soundfontbytes
+}  // namespace cashvale::sound::testkit::soundfontbytes

@@ -10,7 +10,7 @@
 namespace cashvale::sound {
 namespace {
 
-using namespace testing::soundfontbytes;
+using namespace testkit::soundfontbytes;
 
 // Three presets over three instruments over four samples:
 //   0:0 piano:   a global zone, then instrument 0 for keys 0-59 and instrument 1 for 60-127
@@ -46,7 +46,7 @@ struct keptcase {
 
 void PrintTo(const keptcase& c, std::ostream* out) { *out << c.name; }
 
-class TrimmedPresets : public ::testing::TestWithParam<keptcase> {};
+class TrimmedPresets : public testing::TestWithParam<keptcase> {};
 
 TEST_P(TrimmedPresets, KeepWhatTheNotesReachRenumbered) {
   const auto cut = trimpresets(pdtabody(smallfont()), GetParam().uses);
@@ -63,7 +63,7 @@ TEST_P(TrimmedPresets, KeepWhatTheNotesReachRenumbered) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrimmedPresets,
-    ::testing::Values(
+    testing::Values(
         keptcase{"LowNoteTakesOneZone", {{0, 0, {{40, 100}}}}, {"piano"}, {"one"}, {"s0"}},
         keptcase{"HighNoteTakesTheOtherZoneAndItsLowerSample", {{0, 0, {{61, 100}}}}, {"piano"}, {"two"}, {"s1"}},
         keptcase{"NotesAcrossEveryZone",
@@ -118,7 +118,7 @@ struct damagecase {
 
 void PrintTo(const damagecase& c, std::ostream* out) { *out << c.name; }
 
-class DamagedPresets : public ::testing::TestWithParam<damagecase> {};
+class DamagedPresets : public testing::TestWithParam<damagecase> {};
 
 TEST_P(DamagedPresets, AreRefused) {
   EXPECT_FALSE(
@@ -155,16 +155,16 @@ bytes truncated(std::size_t length) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedPresets,
-    ::testing::Values(damagecase{"Empty", {}}, damagecase{"MissingSampleHeaders", withoutchunk("shdr")},
-                      damagecase{"ChunkRunsPastTheEnd", withlength("shdr", 1u << 30)},
-                      damagecase{"ChunkNotWholeRecords", withlength("pbag", 6)},
-                      damagecase{"LastBagBeyondTheBags", withfield("phdr", 3 * 38 + 24, 60)},
-                      damagecase{"BagsGoingBackwards", withfield("phdr", 24, 4) /* the piano starts after it ends */},
-                      damagecase{"GeneratorBeyondTheGenerators", withfield("pbag", 4, 500)},
-                      damagecase{"ModulatorBeyondTheModulators", withfield("ibag", 4 + 2, 500)},
-                      damagecase{"InstrumentBeyondTheInstruments", withfield("pgen", 4 * 2 + 2, 3)},
-                      damagecase{"SampleBeyondTheSamples", withfield("igen", 4 + 2, 4)},
-                      damagecase{"Truncated", truncated(200)}),
+    testing::Values(damagecase{"Empty", {}}, damagecase{"MissingSampleHeaders", withoutchunk("shdr")},
+                    damagecase{"ChunkRunsPastTheEnd", withlength("shdr", 1u << 30)},
+                    damagecase{"ChunkNotWholeRecords", withlength("pbag", 6)},
+                    damagecase{"LastBagBeyondTheBags", withfield("phdr", 3 * 38 + 24, 60)},
+                    damagecase{"BagsGoingBackwards", withfield("phdr", 24, 4) /* the piano starts after it ends */},
+                    damagecase{"GeneratorBeyondTheGenerators", withfield("pbag", 4, 500)},
+                    damagecase{"ModulatorBeyondTheModulators", withfield("ibag", 4 + 2, 500)},
+                    damagecase{"InstrumentBeyondTheInstruments", withfield("pgen", 4 * 2 + 2, 3)},
+                    damagecase{"SampleBeyondTheSamples", withfield("igen", 4 + 2, 4)},
+                    damagecase{"Truncated", truncated(200)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

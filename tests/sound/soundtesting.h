@@ -7,7 +7,7 @@
 
 #include "sound/tuneplayer.h"
 
-namespace cashvale::sound::testing {
+namespace cashvale::sound::testkit {
 
 inline const std::filesystem::path tunedir = CASHVALE_TUNE_DIR;
 inline const std::filesystem::path soundfont = CASHVALE_TEST_SOUNDFONT;
@@ -64,4 +64,4 @@ inline loudness renderseconds(tuneplayer& player, double seconds) {
   return renderframes(player, static_cast<long long>(seconds * samplerate), 512, [] {});
 }
 
-}  // namespace cashvale::sound::testing
+}  // namespace cashvale::sound::testkit

@@ -16,9 +16,9 @@
 namespace cashvale::sound {
 namespace {
 
-using namespace testing::soundfontbytes;
-using cashvale::sound::testing::soundfont;
-using cashvale::sound::testing::tunedir;
+using namespace testkit::soundfontbytes;
+using cashvale::sound::testkit::soundfont;
+using cashvale::sound::testkit::tunedir;
 
 bytes filebytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -126,11 +126,11 @@ struct filecase {
 
 void PrintTo(const filecase& c, std::ostream* out) { *out << c.name; }
 
-class SoundFontFile : public ::testing::TestWithParam<filecase> {};
+class SoundFontFile : public testing::TestWithParam<filecase> {};
 
 TEST_P(SoundFontFile, OpensOnlyWhenLaidOutAsFluidSynthReadsIt) {
   const std::filesystem::path path =
-      std::filesystem::path(::testing::TempDir()) / ("cashvale-trim-" + std::string(GetParam().name) + ".sf2");
+      std::filesystem::path(testing::TempDir()) / ("cashvale-trim-" + std::string(GetParam().name) + ".sf2");
   std::filesystem::remove(path);
   if (!GetParam().file.empty())
     std::ofstream(path, std::ios::binary)
@@ -165,16 +165,16 @@ const bytes randombytes = [] {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SoundFontFile,
-    ::testing::Values(filecase{"WellFormed", good, true}, filecase{"Missing", {}, false},
-                      filecase{"Truncated", cut(good, good.size() - 30), false},
-                      filecase{"HeaderOnly", cut(good, 12), false}, filecase{"SizeOneShort", sizeoneshort, false},
-                      filecase{"SizeOneLong", sizeonelong, false}, filecase{"NotASoundFont", notasoundfont, false},
-                      filecase{"ListsOutOfOrder", outoforder, false}, filecase{"NoSampleList", nosamples, false},
-                      filecase{"DamagedPresets", damagedpresets, false}, filecase{"RandomBytes", randombytes, false}),
+    testing::Values(filecase{"WellFormed", good, true}, filecase{"Missing", {}, false},
+                    filecase{"Truncated", cut(good, good.size() - 30), false},
+                    filecase{"HeaderOnly", cut(good, 12), false}, filecase{"SizeOneShort", sizeoneshort, false},
+                    filecase{"SizeOneLong", sizeonelong, false}, filecase{"NotASoundFont", notasoundfont, false},
+                    filecase{"ListsOutOfOrder", outoforder, false}, filecase{"NoSampleList", nosamples, false},
+                    filecase{"DamagedPresets", damagedpresets, false}, filecase{"RandomBytes", randombytes, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrimmedSoundFontFile, ADirectoryIsRefused) {
-  EXPECT_FALSE(trimmedsoundfont::open(::testing::TempDir(), std::vector<presetuse>{{0, 0, {{60, 100}}}}));
+  EXPECT_FALSE(trimmedsoundfont::open(testing::TempDir(), std::vector<presetuse>{{0, 0, {{60, 100}}}}));
 }
 
 // Renders a tune from its start through an engine of its own, as the audio driver would.
@@ -182,14 +182,14 @@ std::vector<float> rendertune(bool whole, tune which, double seconds, bool& cut)
   std::atomic<request> wanted{};
   std::atomic<playback> now{};
   tuneengine engine(wanted, now);
-  playerconfig config = cashvale::sound::testing::offlineconfig();
+  playerconfig config = cashvale::sound::testkit::offlineconfig();
   config.wholesoundfont = whole;
   EXPECT_EQ(engine.load(config), "");
   cut = engine.cut();
   wanted.store(request{which, 1});
   const int block = 512;
   std::vector<float> left(block), right(block), both;
-  for (long done = 0; done < static_cast<long>(seconds * cashvale::sound::testing::samplerate); done += block) {
+  for (long done = 0; done < static_cast<long>(seconds * cashvale::sound::testkit::samplerate); done += block) {
     std::fill(left.begin(), left.end(), 0.0f);
     std::fill(right.begin(), right.end(), 0.0f);
     engine.render(block, left.data(), right.data());
@@ -199,7 +199,7 @@ std::vector<float> rendertune(bool whole, tune which, double seconds, bool& cut)
   return both;
 }
 
-class CutSoundFont : public ::testing::TestWithParam<std::pair<tune, double>> {};
+class CutSoundFont : public testing::TestWithParam<std::pair<tune, double>> {};
 
 TEST_P(CutSoundFont, PlaysTheTuneSampleForSampleAsTheWholeFont) {
   bool wholecut = true, trimmedcut = false;
@@ -219,7 +219,7 @@ TEST_P(CutSoundFont, PlaysTheTuneSampleForSampleAsTheWholeFont) {
 
 // Each tune through its end and a second of its last notes dying away.
 INSTANTIATE_TEST_SUITE_P(Tunes, CutSoundFont,
-                         ::testing::Values(std::pair{tune::main, 72.0}, std::pair{tune::victory, 26.0}),
+                         testing::Values(std::pair{tune::main, 72.0}, std::pair{tune::victory, 26.0}),
                          [](const auto& info) { return info.param.first == tune::main ? "Main" : "Victory"; });
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace cashvale::sound {
 namespace {
 
-using namespace testing;
+using namespace testkit;
 
 struct tunecase {
   const char* file;
@@ -18,7 +18,7 @@ struct tunecase {
 
 void PrintTo(const tunecase& c, std::ostream* out) { *out << c.file; }
 
-class GameTune : public ::testing::TestWithParam<tunecase> {};
+class GameTune : public testing::TestWithParam<tunecase> {};
 
 TEST_P(GameTune, IsAStandardMidiFileWithSeveralInstruments) {
   const auto bytes = readtunefile(tunedir / GetParam().file);
@@ -59,8 +59,8 @@ TEST_P(GameTune, LastsWithinItsBoundsAndIsHeardWithoutClipping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GameTune,
-                         ::testing::Values(tunecase{"main.mid", tune::main, 30, 90},
-                                           tunecase{"victory.mid", tune::victory, 5, 20}));
+                         testing::Values(tunecase{"main.mid", tune::main, 30, 90},
+                                         tunecase{"victory.mid", tune::victory, 5, 20}));
 
 TEST(MainTune, IsAWholeNumberOfBarsSoTheLoopLandsOnTheDownbeat) {
   const auto bytes = readtunefile(tunedir / "main.mid");

@@ -20,14 +20,14 @@
 namespace cashvale::sound {
 namespace {
 
-using namespace testing;
+using namespace testkit;
 
 constexpr int creditstick = samplerate * 16 / 1000;  // the credits roll asks every 16 ms
 
 // Ticks of the main tune (138 a minute) and the victory tune (108) in a tenth of a second, well above.
 constexpr int tickswithinatenth = 120;
 
-class OfflinePlayer : public ::testing::Test {
+class OfflinePlayer : public testing::Test {
  protected:
   tuneplayer player{offlineconfig()};
 };
@@ -84,7 +84,7 @@ struct oncecase {
 
 void PrintTo(const oncecase& c, std::ostream* out) { *out << c.name; }
 
-class EachTune : public ::testing::TestWithParam<oncecase> {
+class EachTune : public testing::TestWithParam<oncecase> {
  protected:
   void ask() { GetParam().which == tune::main ? player.playmain() : player.playvictory(); }
   tuneplayer player{offlineconfig()};
@@ -136,7 +136,7 @@ TEST_P(EachTune, RequestsWhileItPlaysNeitherRestartNorProlongIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunes, EachTune,
-                         ::testing::Values(oncecase{"Main", tune::main, 90}, oncecase{"Victory", tune::victory, 30}),
+                         testing::Values(oncecase{"Main", tune::main, 90}, oncecase{"Victory", tune::victory, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TunePlayerLoading, RequestsMadeWhileTheSoundFontLoadsAreKeptAndTheLastWins) {
@@ -254,9 +254,9 @@ TEST(TunePlayerLoading, AProgramEndsAtOnceWhileItsPlayerWaitsOnASoundServerThatN
 // Stderr of a whole player's life, from creation to destruction.
 template <typename body>
 std::string stderrof(body run) {
-  ::testing::internal::CaptureStderr();
+  testing::internal::CaptureStderr();
   run();
-  return ::testing::internal::GetCapturedStderr();
+  return testing::internal::GetCapturedStderr();
 }
 
 int linesin(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
@@ -268,7 +268,7 @@ struct silentcase {
 
 void PrintTo(const silentcase& c, std::ostream* out) { *out << c.name; }
 
-class WithoutASoundDevice : public ::testing::TestWithParam<silentcase> {
+class WithoutASoundDevice : public testing::TestWithParam<silentcase> {
  protected:
   void SetUp() override {
     // Make sure no real device answers, here or on a desktop.
@@ -298,15 +298,15 @@ TEST_P(WithoutASoundDevice, PlayingReturnsAndStaysSilentWithAtMostOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, WithoutASoundDevice,
-                         ::testing::Values(silentcase{"NoDriver", {}}, silentcase{"UnknownDriver", {"nosuchdriver"}},
-                                           silentcase{"PulseaudioThenAlsa", {"pulseaudio", "alsa"}},
-                                           silentcase{"Alsa", {"alsa"}}),
+                         testing::Values(silentcase{"NoDriver", {}}, silentcase{"UnknownDriver", {"nosuchdriver"}},
+                                         silentcase{"PulseaudioThenAlsa", {"pulseaudio", "alsa"}},
+                                         silentcase{"Alsa", {"alsa"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A real audio driver: ALSA's null device, set up in a private home folder, takes the
 // audio as fast as the driver's thread renders it, so the tunes run there far faster
 // than real time but through the same path as on a desktop.
-class WithTheAlsaNullDevice : public ::testing::Test {
+class WithTheAlsaNullDevice : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(mkdtemp(home), nullptr);
@@ -366,7 +366,7 @@ struct brokencase {
 
 void PrintTo(const brokencase& c, std::ostream* out) { *out << c.name; }
 
-class WithSomethingMissing : public ::testing::TestWithParam<brokencase> {};
+class WithSomethingMissing : public testing::TestWithParam<brokencase> {};
 
 TEST_P(WithSomethingMissing, TheRestPlaysAndAtMostOneLineIsSaid) {
   char folder[] = "/tmp/cashvale-sound-XXXXXX";
@@ -435,14 +435,14 @@ TEST_P(WithSomethingMissing, TheRestPlaysAndAtMostOneLineIsSaid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WithSomethingMissing,
-    ::testing::Values(brokencase{"NoSoundFont", font::missing, "main.mid", "victory.mid", tune::none},
-                      brokencase{"TruncatedSoundFont", font::truncated, "main.mid", "victory.mid", tune::none},
-                      brokencase{"RandomBytesForASoundFont", font::randombytes, "main.mid", "victory.mid", tune::none},
-                      brokencase{"OverlargePresetData", font::overlargepresets, "main.mid", "victory.mid", tune::none},
-                      brokencase{"MainTuneMissing", font::system, "", "victory.mid", tune::victory},
-                      brokencase{"MainTuneNotMidi", font::system, "MThd but no more", "victory.mid", tune::victory},
-                      brokencase{"VictoryTuneNotMidi", font::system, "main.mid", "just words", tune::main},
-                      brokencase{"BothTunesMissing", font::system, "", "", tune::none}),
+    testing::Values(brokencase{"NoSoundFont", font::missing, "main.mid", "victory.mid", tune::none},
+                    brokencase{"TruncatedSoundFont", font::truncated, "main.mid", "victory.mid", tune::none},
+                    brokencase{"RandomBytesForASoundFont", font::randombytes, "main.mid", "victory.mid", tune::none},
+                    brokencase{"OverlargePresetData", font::overlargepresets, "main.mid", "victory.mid", tune::none},
+                    brokencase{"MainTuneMissing", font::system, "", "victory.mid", tune::victory},
+                    brokencase{"MainTuneNotMidi", font::system, "MThd but no more", "victory.mid", tune::victory},
+                    brokencase{"VictoryTuneNotMidi", font::system, "main.mid", "just words", tune::main},
+                    brokencase{"BothTunesMissing", font::system, "", "", tune::none}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

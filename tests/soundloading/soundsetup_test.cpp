@@ -85,9 +85,9 @@ TEST(SoundSetup, ADamagedSoundModuleIsRefusedBeforeItIsLoaded) {
     copy.close();
     EXPECT_EQ(wholemodule(path), c.lookswhole) << c.name;
     EXPECT_FALSE(builtmodule(path)) << c.name;
-    ::testing::internal::CaptureStderr();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(loadtuneplayer(path)) << c.name;
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "cashvale: the sound module cannot be loaded, so the game is silent\n")
         << c.name;
     QFile::remove(path);
@@ -99,6 +99,6 @@ TEST(SoundSetup, ADamagedSoundModuleIsRefusedBeforeItIsLoaded) {
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);  // datafile() looks beside the executable
-  ::testing::InitGoogleTest(&argc, argv);
+  testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

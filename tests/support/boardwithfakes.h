@@ -5,19 +5,19 @@
 #include <QTest>
 #include <memory>
 
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
 #include "ui/mainwindow.h"
 #include "ui/shared/clickablepicture.h"
 
-namespace cashvale::testing {
+namespace cashvale::testkit {
 
-// Notices that record what the game says and answer from a script, and draws of 0.9,
+// Messages and tunes that log what the game says and plays and answer from a script, and draws of 0.9,
 // under which every price rises. The window is made on a new game but not shown, so a
 // test can set up what it needs before it opens it.
 struct boardwithfakes {
-  recordingnotices out;
+  loggingmessagesandtunes out;
   scriptedrandom random{0.9f};
   int ended = 0;  // how often the window said the program ends
   std::unique_ptr<ui::mainwindow> window = std::make_unique<ui::mainwindow>(out, out, random, [this] { ++ended; });
@@ -30,4 +30,4 @@ struct boardwithfakes {
   void clickpicture() const { QTest::mouseClick(child<ui::clickablepicture>("Image1"), Qt::LeftButton); }
 };
 
-}  // namespace cashvale::testing
+}  // namespace cashvale::testkit

@@ -8,7 +8,7 @@
 
 #include "savegame/records.h"
 
-namespace cashvale::testing {
+namespace cashvale::testkit {
 
 // A text: type code 8, the length, then the characters.
 inline bytes textvalue(const std::string& text) {
@@ -45,4 +45,4 @@ inline void setrecord(bytes& file, int record, const bytes& value) {
   std::copy(value.begin(), value.end(), file.begin() + std::ptrdiff_t(at));
 }
 
-}  // namespace cashvale::testing
+}  // namespace cashvale::testkit

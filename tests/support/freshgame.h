@@ -2,14 +2,14 @@
 #pragma once
 
 #include "market/newgame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 
-namespace cashvale::testing {
+namespace cashvale::testkit {
 
 // The new game's tune request is kept: tests that count tunes count it too.
-inline void startfreshgame(gamestate& state, recordingnotices& out) {
+inline void startfreshgame(gamestate& state, loggingmessagesandtunes& out) {
   newgame(state, out, out);
   out.notes.clear();
 }
 
-}  // namespace cashvale::testing
+}  // namespace cashvale::testkit

@@ -6,17 +6,17 @@
 #include "devkit/tempfolder.h"
 #include "market/newgame.h"
 #include "support/freshgame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 
-namespace cashvale::testing {
+namespace cashvale::testkit {
 
 struct gametosave {
-  gametosave() { cashvale::testing::startfreshgame(state, out); }
+  gametosave() { cashvale::testkit::startfreshgame(state, out); }
 
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   tempfolder folder;
   std::filesystem::path file = folder / "game.sve";
 };
 
-}  // namespace cashvale::testing
+}  // namespace cashvale::testkit

@@ -9,14 +9,14 @@
 #include "devkit/tempfolder.h"
 #include "market/newgame.h"
 #include "savegame/writegame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 
-namespace cashvale::testing {
+namespace cashvale::testkit {
 
 // A new game holding this cash, saved under name and padded to 9000 bytes with filler; its bytes.
 inline std::vector<std::uint8_t> oldsavewithtail(const std::filesystem::path& name, double cash, std::uint8_t filler) {
   gamestate old;
-  recordingnotices quiet;
+  loggingmessagesandtunes quiet;
   newgame(old, quiet, quiet);
   old.cash = cash;
   EXPECT_TRUE(writegame(old, name, quiet));
@@ -26,4 +26,4 @@ inline std::vector<std::uint8_t> oldsavewithtail(const std::filesystem::path& na
   return content;
 }
 
-}  // namespace cashvale::testing
+}  // namespace cashvale::testkit

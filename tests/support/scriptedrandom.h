@@ -5,7 +5,7 @@
 
 #include "market/randomsource.h"
 
-namespace cashvale::testing {
+namespace cashvale::testkit {
 
 class scriptedrandom : public randomsource {
  public:
@@ -28,4 +28,4 @@ class scriptedrandom : public randomsource {
   float fallback_;
 };
 
-}  // namespace cashvale::testing
+}  // namespace cashvale::testkit

@@ -6,7 +6,7 @@
 
 #include "market/randomsource.h"
 
-namespace cashvale::testing {
+namespace cashvale::testkit {
 
 class seededrandom : public randomsource {
  public:
@@ -31,4 +31,4 @@ class seededrandom : public randomsource {
   drawing how_;
 };
 
-}  // namespace cashvale::testing
+}  // namespace cashvale::testkit

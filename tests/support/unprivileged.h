@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace cashvale::testing {
+namespace cashvale::testkit {
 
 // Runs the body in a child process as the user and group given, with no other
 // groups; the caller is root. The body's assertions report there, and the
@@ -28,7 +28,7 @@ void asuser(uid_t uid, gid_t gid, body run) {
     }
     run();
     std::fflush(nullptr);
-    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    ::_exit(testing::Test::HasFailure() ? 1 : 0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -62,4 +62,4 @@ inline bool canmakefilein(const std::filesystem::path& folder) {
   return true;
 }
 
-}  // namespace cashvale::testing
+}  // namespace cashvale::testkit

@@ -9,7 +9,7 @@
 #include <QTextBlock>
 #include <QWidget>
 
-namespace cashvale::testing {
+namespace cashvale::testkit {
 
 // The child of that object name. Without it nothing after could run, so the test program stops.
 template <class Child>
@@ -46,4 +46,4 @@ Window* visiblewindow() {
   return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000);
 }
 
-}  // namespace cashvale::testing
+}  // namespace cashvale::testkit

@@ -5,18 +5,20 @@
 
 #include "market/newgame.h"
 #include "support/freshgame.h"
-#include "support/recordingnotices.h"
+#include "support/gamepicture.h"
+#include "support/loggingmessagesandtunes.h"
 #include "trading/selling.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::recordingnotices;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::setfrompicture;
 
-class Buying : public ::testing::Test {
+class Buying : public testing::Test {
  protected:
   Buying() {
-    cashvale::testing::startfreshgame(state, out);
+    cashvale::testkit::startfreshgame(state, out);
     out.mainplays = 0;
   }
   buyoutcome buy(int row, const std::string& quantity) {
@@ -26,7 +28,7 @@ class Buying : public ::testing::Test {
   }
 
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   buyoffer dialog;
 };
 
@@ -66,7 +68,7 @@ struct purchasecase {
   int notes;
 };
 
-class Purchase : public Buying, public ::testing::WithParamInterface<purchasecase> {};
+class Purchase : public Buying, public testing::WithParamInterface<purchasecase> {};
 
 TEST_P(Purchase, MovesCashIntoSharesOrRefuses) {
   const purchasecase& c = GetParam();
@@ -80,22 +82,22 @@ TEST_P(Purchase, MovesCashIntoSharesOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Purchase,
-    ::testing::Values(purchasecase{"AllTheCashAllows", 1000, "23", buyoutcome::bought, "23", "34", 23, 0},
-                      purchasecase{"ExactlyTheCash", 42, "1", buyoutcome::bought, "1", "0", 1, 0},
-                      purchasecase{"OneTooMany", 1000, "24", buyoutcome::refused, "24", "1000", 0, 1},
-                      purchasecase{"FractionRoundsDown", 1000, "2.7", buyoutcome::bought, "2", "916", 2, 0},
-                      purchasecase{"BlankCashRefuses", std::nullopt, "1", buyoutcome::refused, "1", "", 0, 1},
-                      purchasecase{"HalfAShare", std::nullopt, "0.5", buyoutcome::bought, "0", "0", 0, 0},
-                      purchasecase{"Empty", 1000, "", buyoutcome::ignored, "", "1000", 0, 0},
-                      purchasecase{"Letters", 1000, "abc", buyoutcome::ignored, "abc", "1000", 0, 0},
-                      purchasecase{"Zero", 1000, "0", buyoutcome::ignored, "0", "1000", 0, 0},
-                      purchasecase{"Negative", 1000, "-5", buyoutcome::ignored, "-5", "1000", 0, 0},
-                      purchasecase{"HalfANumber", 1000, "5abc", buyoutcome::ignored, "5abc", "1000", 0, 0},
-                      purchasecase{"ThousandsSeparator", 100000, "1,000", buyoutcome::ignored, "1,000", "100000", 0, 0},
-                      purchasecase{"BlanksAround", 1000, " 3 ", buyoutcome::bought, "3", "874", 3, 0},
-                      purchasecase{"Hexadecimal", 10000, "&HA", buyoutcome::bought, "10", "9580", 10, 0},
-                      purchasecase{"Exponent", 100000, "1E2", buyoutcome::bought, "100", "95800", 100, 0}),
-    [](const ::testing::TestParamInfo<purchasecase>& info) { return std::string(info.param.name); });
+    testing::Values(purchasecase{"AllTheCashAllows", 1000, "23", buyoutcome::bought, "23", "34", 23, 0},
+                    purchasecase{"ExactlyTheCash", 42, "1", buyoutcome::bought, "1", "0", 1, 0},
+                    purchasecase{"OneTooMany", 1000, "24", buyoutcome::refused, "24", "1000", 0, 1},
+                    purchasecase{"FractionRoundsDown", 1000, "2.7", buyoutcome::bought, "2", "916", 2, 0},
+                    purchasecase{"BlankCashRefuses", std::nullopt, "1", buyoutcome::refused, "1", "", 0, 1},
+                    purchasecase{"HalfAShare", std::nullopt, "0.5", buyoutcome::bought, "0", "0", 0, 0},
+                    purchasecase{"Empty", 1000, "", buyoutcome::ignored, "", "1000", 0, 0},
+                    purchasecase{"Letters", 1000, "abc", buyoutcome::ignored, "abc", "1000", 0, 0},
+                    purchasecase{"Zero", 1000, "0", buyoutcome::ignored, "0", "1000", 0, 0},
+                    purchasecase{"Negative", 1000, "-5", buyoutcome::ignored, "-5", "1000", 0, 0},
+                    purchasecase{"HalfANumber", 1000, "5abc", buyoutcome::ignored, "5abc", "1000", 0, 0},
+                    purchasecase{"ThousandsSeparator", 100000, "1,000", buyoutcome::ignored, "1,000", "100000", 0, 0},
+                    purchasecase{"BlanksAround", 1000, " 3 ", buyoutcome::bought, "3", "874", 3, 0},
+                    purchasecase{"Hexadecimal", 10000, "&HA", buyoutcome::bought, "10", "9580", 10, 0},
+                    purchasecase{"Exponent", 100000, "1E2", buyoutcome::bought, "100", "95800", 100, 0}),
+    [](const testing::TestParamInfo<purchasecase>& info) { return std::string(info.param.name); });
 
 TEST_F(Buying, APurchaseClosesTheDialogSoASecondEnterBuysNothing) {
   state.cash = 1000;
@@ -144,9 +146,10 @@ TEST_F(Buying, PurchaseRebuildsTheSharesColumnOnly) {
 }
 
 TEST_F(Buying, CostUsesTheCurrentPriceAndTheStockValueThePriceShown) {
-  state.cash = 1000;
-  state.shares[0] = 5;
-  state.stockvalue = 210;
+  setfrompicture(state, R"(
+    cash 1000   stock 210
+    ALD  price 42  held 5
+  )");
   openbuy(state, 1, dialog);  // shows 42
   state.prices[0] = 50;       // a day passes while the dialog is open
   dialog.quantity = "10";

@@ -5,18 +5,18 @@
 
 #include "market/newgame.h"
 #include "support/freshgame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::recordingnotices;
+using cashvale::testkit::loggingmessagesandtunes;
 
-class Loans : public ::testing::Test {
+class Loans : public testing::Test {
  protected:
-  Loans() { cashvale::testing::startfreshgame(state, out); }
+  Loans() { cashvale::testkit::startfreshgame(state, out); }
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
 };
 
 struct grantcase {
@@ -25,7 +25,7 @@ struct grantcase {
   const char* note;
 };
 
-class LoanGrant : public Loans, public ::testing::WithParamInterface<grantcase> {};
+class LoanGrant : public Loans, public testing::WithParamInterface<grantcase> {};
 
 TEST_P(LoanGrant, LendsTheLevelsSumOnABlankCash) {
   state.level = GetParam().level;
@@ -38,9 +38,9 @@ TEST_P(LoanGrant, LendsTheLevelsSumOnABlankCash) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoanGrant,
-    ::testing::Values(grantcase{1, "1000", "Because of your poor credit you can only be authorised for a $1000 loan."},
-                      grantcase{2, "2000", "The largest loan you qualify for is $2000"},
-                      grantcase{3, "7500", "The largest loan you qualify for is $7500"}));
+    testing::Values(grantcase{1, "1000", "Because of your poor credit you can only be authorised for a $1000 loan."},
+                    grantcase{2, "2000", "The largest loan you qualify for is $2000"},
+                    grantcase{3, "7500", "The largest loan you qualify for is $7500"}));
 
 TEST_F(Loans, ASecondLoanIsRefused) {
   getloan(state, out);
@@ -78,7 +78,7 @@ struct repaycase {
   const char* question;  // first line of the question, or empty
 };
 
-class Repayment : public Loans, public ::testing::WithParamInterface<repaycase> {};
+class Repayment : public Loans, public testing::WithParamInterface<repaycase> {};
 
 TEST_P(Repayment, NeedsMoreThanTheRepaymentAndAYes) {
   const repaycase& c = GetParam();
@@ -105,21 +105,21 @@ TEST_P(Repayment, NeedsMoreThanTheRepaymentAndAYes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Repayment,
-    ::testing::Values(repaycase{1, 1150, true, "1150", true,
-                                "You don't have enouph money to pay back you loan with intrest ($1150).", ""},
-                      repaycase{1, 1151, true, "1", false, "", "After intrest you owe the bank $1150"},
-                      repaycase{1, 1151, false, "1151", true, "", "After intrest you owe the bank $1150"},
-                      repaycase{2, 2300, true, "2300", true,
-                                "You don't have enouph money to pay back you loan with intrest ($2300).", ""},
-                      repaycase{2, 5000, true, "2700", false, "", "After intrest you owe the bank $2300"},
-                      repaycase{3, 8000, true, "8000", true,
-                                "You don't have enouph money to pay back you loan with intrest ($8000).", ""},
-                      repaycase{3, 8001, true, "1", false, "", "After intrest you owe the bank $8000"},
-                      repaycase{5, 9999, true, "9999", true, "", ""}));
+    testing::Values(repaycase{1, 1150, true, "1150", true,
+                              "You don't have enouph money to pay back you loan with intrest ($1150).", ""},
+                    repaycase{1, 1151, true, "1", false, "", "After intrest you owe the bank $1150"},
+                    repaycase{1, 1151, false, "1151", true, "", "After intrest you owe the bank $1150"},
+                    repaycase{2, 2300, true, "2300", true,
+                              "You don't have enouph money to pay back you loan with intrest ($2300).", ""},
+                    repaycase{2, 5000, true, "2700", false, "", "After intrest you owe the bank $2300"},
+                    repaycase{3, 8000, true, "8000", true,
+                              "You don't have enouph money to pay back you loan with intrest ($8000).", ""},
+                    repaycase{3, 8001, true, "1", false, "", "After intrest you owe the bank $8000"},
+                    repaycase{5, 9999, true, "9999", true, "", ""}));
 
 TEST_F(Loans, NewGameAfterAnUnpaidLoanAllowsANewLoan) {
   getloan(state, out);
-  cashvale::testing::startfreshgame(state, out);
+  cashvale::testkit::startfreshgame(state, out);
   getloan(state, out);
   EXPECT_EQ(cashdisplay(state), "1000");
   EXPECT_EQ(out.notes.size(), 1u);

@@ -5,28 +5,31 @@
 
 #include "market/newgame.h"
 #include "support/freshgame.h"
-#include "support/recordingnotices.h"
+#include "support/gamepicture.h"
+#include "support/loggingmessagesandtunes.h"
 
 namespace cashvale {
 namespace {
 
-using cashvale::testing::recordingnotices;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::setfrompicture;
 
-class Selling : public ::testing::Test {
+class Selling : public testing::Test {
  protected:
   Selling() {
-    cashvale::testing::startfreshgame(state, out);
+    cashvale::testkit::startfreshgame(state, out);
     out.mainplays = 0;
   }
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
 };
 
 TEST_F(Selling, SellsTheWholeHoldingAtTheCurrentPrice) {
-  state.cash = 10;
-  state.shares[0] = 30;  // tripled by a split
-  state.prices[0] = 100;
-  state.stockvalue = 3000;
+  // Thirty shares: ten, tripled by a split.
+  setfrompicture(state, R"(
+    cash 10   stock 3000
+    ALD  price 100  held 30
+  )");
   sellall(state, 1, out);
   EXPECT_EQ(cashdisplay(state), "3010");
   EXPECT_EQ(stockvaluedisplay(state), "0");

@@ -17,7 +17,7 @@ struct varlencase {
   bytes written;
 };
 
-class VariableLength : public ::testing::TestWithParam<varlencase> {};
+class VariableLength : public testing::TestWithParam<varlencase> {};
 
 TEST_P(VariableLength, UsesSevenBitsAByte) {
   bytes out;
@@ -26,10 +26,10 @@ TEST_P(VariableLength, UsesSevenBitsAByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, VariableLength,
-                         ::testing::Values(varlencase{0, {0x00}}, varlencase{0x40, {0x40}}, varlencase{0x7F, {0x7F}},
-                                           varlencase{0x80, {0x81, 0x00}}, varlencase{0x2000, {0xC0, 0x00}},
-                                           varlencase{0x3FFF, {0xFF, 0x7F}}, varlencase{0x4000, {0x81, 0x80, 0x00}},
-                                           varlencase{0x0FFFFFFF, {0xFF, 0xFF, 0xFF, 0x7F}}));
+                         testing::Values(varlencase{0, {0x00}}, varlencase{0x40, {0x40}}, varlencase{0x7F, {0x7F}},
+                                         varlencase{0x80, {0x81, 0x00}}, varlencase{0x2000, {0xC0, 0x00}},
+                                         varlencase{0x3FFF, {0xFF, 0x7F}}, varlencase{0x4000, {0x81, 0x80, 0x00}},
+                                         varlencase{0x0FFFFFFF, {0xFF, 0xFF, 0xFF, 0x7F}}));
 
 TEST(VariableLength, RefusesMoreThanTwentyEightBits) {
   bytes out;

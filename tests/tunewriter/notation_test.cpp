@@ -13,15 +13,15 @@ struct keycase {
   int key;
 };
 
-class KeyNumber : public ::testing::TestWithParam<keycase> {};
+class KeyNumber : public testing::TestWithParam<keycase> {};
 
 TEST_P(KeyNumber, NamesTheRightKey) { EXPECT_EQ(keynumber(GetParam().name), GetParam().key) << GetParam().name; }
 
 INSTANTIATE_TEST_SUITE_P(Names, KeyNumber,
-                         ::testing::Values(keycase{"C4", 60}, keycase{"C#4", 61}, keycase{"Db4", 61},
-                                           keycase{"Bb3", 58}, keycase{"B#3", 60}, keycase{"A0", 21}, keycase{"C-1", 0},
-                                           keycase{"G9", 127}, keycase{"kick", 36}, keycase{"snare", 38},
-                                           keycase{"hat", 42}, keycase{"crash", 49}, keycase{"n42", 42}));
+                         testing::Values(keycase{"C4", 60}, keycase{"C#4", 61}, keycase{"Db4", 61}, keycase{"Bb3", 58},
+                                         keycase{"B#3", 60}, keycase{"A0", 21}, keycase{"C-1", 0}, keycase{"G9", 127},
+                                         keycase{"kick", 36}, keycase{"snare", 38}, keycase{"hat", 42},
+                                         keycase{"crash", 49}, keycase{"n42", 42}));
 
 TEST(KeyNumber, RefusesWhatIsNoKey) {
   for (const char* name : {"H4", "C", "Cx4", "c4", "G#9", "n128", "drum", ""})
@@ -33,14 +33,14 @@ struct lengthcase {
   int ticks;
 };
 
-class Length : public ::testing::TestWithParam<lengthcase> {};
+class Length : public testing::TestWithParam<lengthcase> {};
 
 TEST_P(Length, IsAWholeNumberOfTicks) { EXPECT_EQ(lengthinticks(GetParam().beats), GetParam().ticks); }
 
 INSTANTIATE_TEST_SUITE_P(Beats, Length,
-                         ::testing::Values(lengthcase{"1", 480}, lengthcase{".5", 240}, lengthcase{"1.5", 720},
-                                           lengthcase{"0.25", 120}, lengthcase{"1/3", 160}, lengthcase{"2/3", 320},
-                                           lengthcase{"3/2", 720}, lengthcase{"4", 1920}));
+                         testing::Values(lengthcase{"1", 480}, lengthcase{".5", 240}, lengthcase{"1.5", 720},
+                                         lengthcase{"0.25", 120}, lengthcase{"1/3", 160}, lengthcase{"2/3", 320},
+                                         lengthcase{"3/2", 720}, lengthcase{"4", 1920}));
 
 TEST(Length, RefusesWhatIsNoLengthOrNoWholeNumberOfTicks) {
   for (const char* beats : {"0", "1/7", "abc", "1/0", "", ".", "-1", "1.0000001", "65"})

@@ -19,12 +19,12 @@
 #include "ui/history/pricehistorywindow.h"
 #include "ui/mainwindow.h"
 
-using cashvale::testing::clickrow;
+using cashvale::testkit::clickrow;
 using cashvale::ui::buywindow;
 
 namespace {
 
-class BoardChoice : public ::testing::Test, protected cashvale::testing::boardwithfakes {
+class BoardChoice : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
   void SetUp() override {
     window->open();
@@ -98,7 +98,7 @@ struct tradecase {
   bool cancelled;  // in Buy: the dialog cancelled rather than buying
 };
 
-class AfterATrade : public BoardChoice, public ::testing::WithParamInterface<tradecase> {};
+class AfterATrade : public BoardChoice, public testing::WithParamInterface<tradecase> {};
 
 // The row used stays current for the arrow keys but is not left highlighted as if still chosen.
 TEST_P(AfterATrade, TheRowIsNoLongerHighlighted) {
@@ -124,13 +124,13 @@ TEST_P(AfterATrade, TheRowIsNoLongerHighlighted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trades, AfterATrade,
-                         ::testing::Values(tradecase{"SellByClick", "List1", false, false},
-                                           tradecase{"SellByKey", "List1", true, false},
-                                           tradecase{"BuyByClick", "List2", false, false},
-                                           tradecase{"BuyByKeyCancelled", "List2", true, true}),
+                         testing::Values(tradecase{"SellByClick", "List1", false, false},
+                                         tradecase{"SellByKey", "List1", true, false},
+                                         tradecase{"BuyByClick", "List2", false, false},
+                                         tradecase{"BuyByKeyCancelled", "List2", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class NextDayKey : public BoardChoice, public ::testing::WithParamInterface<const char*> {};
+class NextDayKey : public BoardChoice, public testing::WithParamInterface<const char*> {};
 
 // Ctrl+D advances a day wherever on the board the keys are, as the picture does.
 TEST_P(NextDayKey, AdvancesADayFromAnyWhereOnTheBoard) {
@@ -144,7 +144,7 @@ TEST_P(NextDayKey, AdvancesADayFromAnyWhereOnTheBoard) {
   for (double held : window->state().shares) EXPECT_EQ(held, 10) << "the key sold";
 }
 
-INSTANTIATE_TEST_SUITE_P(Focus, NextDayKey, ::testing::Values("List1", "List2", "stock", "newprice", "mon", "Image1"));
+INSTANTIATE_TEST_SUITE_P(Focus, NextDayKey, testing::Values("List1", "List2", "stock", "newprice", "mon", "Image1"));
 
 TEST_F(BoardChoice, NextDayEntryComesLastInTheFileMenuWithItsKey) {
   QAction* entry = child<QAction>("nextday");

@@ -177,7 +177,7 @@ int expectreadable(QWidget* window, const char* what) {
   return checked;
 }
 
-class DarkPalette : public ::testing::Test, protected cashvale::testing::boardwithfakes {
+class DarkPalette : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
   static void SetUpTestSuite() {
     saved = new QPalette(QApplication::palette());
@@ -198,7 +198,7 @@ class DarkPalette : public ::testing::Test, protected cashvale::testing::boardwi
     window->state().shares[0] = 10;
     window->state().stockvalue = 420;
     window->showstate();
-    ASSERT_TRUE(cashvale::testing::activate(window.get()));
+    ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   }
   void TearDown() override {
     window.reset();
@@ -215,22 +215,22 @@ QPalette* DarkPalette::saved = nullptr;
 TEST_F(DarkPalette, TheBoardKeepsItsColours) { EXPECT_GT(expectreadable(window.get(), "board"), 20); }
 
 TEST_F(DarkPalette, TheBuyDialogIsReadable) {
-  cashvale::testing::clickrow(cashvale::testing::namedchild<QListWidget>(*window, "List2"), 0);
+  cashvale::testkit::clickrow(cashvale::testkit::namedchild<QListWidget>(*window, "List2"), 0);
   buywindow* dialog = window->currentbuywindow();
   ASSERT_NE(dialog, nullptr);
-  QTest::keyClicks(cashvale::testing::namedchild<QLineEdit>(*dialog, "howmany"), "5");
+  QTest::keyClicks(cashvale::testkit::namedchild<QLineEdit>(*dialog, "howmany"), "5");
   EXPECT_GE(expectreadable(dialog, "buy dialog"), 9);
 }
 
 TEST_F(DarkPalette, TheFileWindowsAreReadable) {
   trigger("save");
   trigger("load");
-  for (QWidget* filewindow : std::initializer_list<QWidget*>{cashvale::testing::visiblewindow<savewindow>(),
-                                                             cashvale::testing::visiblewindow<loadwindow>()}) {
+  for (QWidget* filewindow : std::initializer_list<QWidget*>{cashvale::testkit::visiblewindow<savewindow>(),
+                                                             cashvale::testkit::visiblewindow<loadwindow>()}) {
     ASSERT_NE(filewindow, nullptr);
     // Both lists fill in a thread: wait for the folder tree and the saved game.
     for (const char* list : {"Dir1", "File1"}) {
-      auto* view = cashvale::testing::namedchild<QAbstractItemView>(*filewindow, list);
+      auto* view = cashvale::testkit::namedchild<QAbstractItemView>(*filewindow, list);
       ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; }, 10000)) << list;
     }
     EXPECT_GE(expectreadable(filewindow, filewindow->windowTitle().toLatin1().constData()), 5);
@@ -239,7 +239,7 @@ TEST_F(DarkPalette, TheFileWindowsAreReadable) {
 
 TEST_F(DarkPalette, TheAboutWindowIsReadable) {
   trigger("menuabout");
-  QWidget* shown = cashvale::testing::visiblewindow<aboutwindow>();
+  QWidget* shown = cashvale::testkit::visiblewindow<aboutwindow>();
   ASSERT_NE(shown, nullptr);
   EXPECT_GE(expectreadable(shown, "about"), 8);
 }
@@ -252,7 +252,7 @@ TEST_F(DarkPalette, TheCreditsRollIsReadableToTheEnd) {
 }
 
 TEST_F(DarkPalette, ThePriceHistoryIsReadableAsChartAndAsTable) {
-  QPlainTextEdit* companies = cashvale::testing::namedchild<QPlainTextEdit>(*window, "stock");
+  QPlainTextEdit* companies = cashvale::testkit::namedchild<QPlainTextEdit>(*window, "stock");
   const QPoint first(20, companies->cursorRect(QTextCursor(companies->document()->firstBlock())).center().y());
   QTest::mouseDClick(companies->viewport(), Qt::LeftButton, {}, first);
   pricehistorywindow* history = window->historywindow();

@@ -19,7 +19,7 @@
 
 namespace {
 
-class KeyboardPlay : public ::testing::Test, protected cashvale::testing::boardwithfakes {
+class KeyboardPlay : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
   void SetUp() override {
     window->open();
@@ -30,7 +30,7 @@ class KeyboardPlay : public ::testing::Test, protected cashvale::testing::boardw
 
   QListWidget* list(const char* name) { return child<QListWidget>(name); }
 
-  static void activate(QWidget* shown) { ASSERT_TRUE(cashvale::testing::activate(shown)); }
+  static void activate(QWidget* shown) { ASSERT_TRUE(cashvale::testkit::activate(shown)); }
 
   // Nothing was sold and no buy dialog opened since the game began.
   void expectnotrade() {
@@ -46,7 +46,7 @@ struct listcase {
   int tabs;  // from the "Shares" column
 };
 
-class FocusArriving : public KeyboardPlay, public ::testing::WithParamInterface<listcase> {};
+class FocusArriving : public KeyboardPlay, public testing::WithParamInterface<listcase> {};
 
 TEST_P(FocusArriving, TabIntoAListTradesNothing) {
   child<QPlainTextEdit>("numberofshares")->setFocus(Qt::OtherFocusReason);
@@ -79,7 +79,7 @@ TEST_P(FocusArriving, PlayAgainWithTheListFocusedTradesNothing) {
   EXPECT_EQ(focused->selectedItems().size(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SellAndBuy, FocusArriving, ::testing::Values(listcase{"List1", 1}, listcase{"List2", 2}),
+INSTANTIATE_TEST_SUITE_P(SellAndBuy, FocusArriving, testing::Values(listcase{"List1", 1}, listcase{"List2", 2}),
                          [](const auto& info) { return std::string(info.param.list); });
 
 // Once the focus is in the sell list, each key that moves the selection sells the row it lands on.
@@ -118,7 +118,7 @@ TEST_F(KeyboardPlay, ClickOnTheRowTheFocusMadeCurrentSellsItOnce) {
   QListWidget* sell = list("List1");
   sell->setFocus(Qt::TabFocusReason);
   window->state().cash = 0;
-  cashvale::testing::clickrow(sell, 0);
+  cashvale::testkit::clickrow(sell, 0);
   EXPECT_EQ(window->state().shares[0], 0);
   EXPECT_EQ(out.mainplays, 2);  // the new game, then one sale
 }
@@ -175,7 +175,7 @@ TEST_F(KeyboardPlay, StatusValuesAreAnnouncedWithTheirCaptionAndFollowTheGame) {
 // (a selection is read apart from the caption). The focus shows as a frame.
 TEST_F(KeyboardPlay, ValueReachedByTabReadsWholeAndShowsTheFocus) {
   window->findChild<QAction*>("getloan")->trigger();
-  ASSERT_TRUE(cashvale::testing::activate(window.get()));
+  ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   child<QWidget>("Image1")->setFocus(Qt::TabFocusReason);
   for (const char* name : {"mon", "svalue", "daysleft"}) {
     SCOPED_TRACE(name);

@@ -26,14 +26,14 @@
 #include "ui/files/savewindow.h"
 #include "ui/shared/clickablepicture.h"
 
-using cashvale::testing::clickrow;
-using cashvale::testing::lineof;
+using cashvale::testkit::clickrow;
+using cashvale::testkit::lineof;
 using cashvale::ui::buywindow;
 using cashvale::ui::mainwindow;
 
 namespace {
 
-class MainWindow : public ::testing::Test, protected cashvale::testing::boardwithfakes {
+class MainWindow : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
   QString text(const char* shown) { return child<QWidget>(shown)->property("text").toString(); }
 
@@ -123,7 +123,7 @@ TEST_F(MainWindow, BuyDialogRefusesWithTheNoteAndStaysOpen) {
 TEST_F(MainWindow, ExitGameAsksAndNoKeepsTheGame) {
   clickpicture();
   out.answers = {false};
-  ASSERT_TRUE(cashvale::testing::activate(window.get()));
+  ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(out.questions.size(), std::size_t(1));
   EXPECT_EQ(out.questions[0], std::string("Are you sure you want to quit?"));
@@ -150,7 +150,7 @@ TEST_F(MainWindow, ColumnClickPlaysTheTuneAndChangesNothing) {
 // Only the columns play it: a click on a side window or on the buy dialog does not.
 TEST_F(MainWindow, ClickOnASideWindowOrTheBuyDialogPlaysNoTune) {
   trigger("menuabout");
-  auto* about = cashvale::testing::visiblewindow<cashvale::ui::aboutwindow>();
+  auto* about = cashvale::testkit::visiblewindow<cashvale::ui::aboutwindow>();
   ASSERT_NE(about, nullptr);
   window->state().cash = 1000;
   clickrow(child<QListWidget>("List2"), 0);
@@ -282,7 +282,7 @@ TEST_F(MainWindow, VictoryOpensTheCreditsThenTellsThenCloses) {
   window->state().level = 3;
   window->state().cash = 50000;
   clickpicture();
-  auto* roll = cashvale::testing::visiblewindow<cashvale::ui::creditswindow>();
+  auto* roll = cashvale::testkit::visiblewindow<cashvale::ui::creditswindow>();
   ASSERT_TRUE(roll);
   EXPECT_EQ(roll->windowTitle(), QString("Ca$hvale"));
   EXPECT_TRUE(!roll->isModal());
@@ -292,19 +292,19 @@ TEST_F(MainWindow, VictoryOpensTheCreditsThenTellsThenCloses) {
   EXPECT_TRUE(!window->isVisible());
   EXPECT_EQ(ended, 0);  // the roll stays until the player closes it
   roll->close();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !cashvale::testing::visiblewindow<cashvale::ui::creditswindow>(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !cashvale::testkit::visiblewindow<cashvale::ui::creditswindow>(); }, 5000));
 }
 
 TEST_F(MainWindow, AboutShowsAndComesBackUnchanged) {
   trigger("menuabout");
-  auto* shown = cashvale::testing::visiblewindow<cashvale::ui::aboutwindow>();
+  auto* shown = cashvale::testkit::visiblewindow<cashvale::ui::aboutwindow>();
   ASSERT_TRUE(shown);
   EXPECT_TRUE(!shown->isModal());
   EXPECT_TRUE(window->isVisible());
   shown->closebutton()->click();
   EXPECT_TRUE(!shown->isVisible());
   trigger("menuabout");
-  EXPECT_EQ(cashvale::testing::visiblewindow<cashvale::ui::aboutwindow>(), shown);
+  EXPECT_EQ(cashvale::testkit::visiblewindow<cashvale::ui::aboutwindow>(), shown);
 }
 
 TEST_F(MainWindow, SaveThenLoadThroughTheFileMenuShowsTheSavedGame) {
@@ -313,7 +313,7 @@ TEST_F(MainWindow, SaveThenLoadThroughTheFileMenuShowsTheSavedGame) {
   window->state().cash = 1234;
   window->state().shares[0] = 5;
   trigger("save");
-  auto* save = cashvale::testing::visiblewindow<cashvale::ui::savewindow>();
+  auto* save = cashvale::testkit::visiblewindow<cashvale::ui::savewindow>();
   ASSERT_TRUE(save);
   EXPECT_TRUE(window->isVisible());
   save->findChild<QLineEdit*>()->setText(name);
@@ -324,9 +324,9 @@ TEST_F(MainWindow, SaveThenLoadThroughTheFileMenuShowsTheSavedGame) {
   clickpicture();  // the game moves on: cash spent, prices moved
   window->state().cash = 1;
   window->showstate();
-  ASSERT_TRUE(cashvale::testing::activate(window.get()));
+  ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
-  auto* load = cashvale::testing::visiblewindow<cashvale::ui::loadwindow>();
+  auto* load = cashvale::testkit::visiblewindow<cashvale::ui::loadwindow>();
   ASSERT_TRUE(load);
   load->findChild<QLineEdit*>()->setText(name);
   QTest::mouseClick(load->findChild<QPushButton*>("actionbutton"), Qt::LeftButton);
@@ -378,14 +378,14 @@ const mousegesture gestures[] = {
 };
 
 class StatusValueMouse : public MainWindow,
-                         public ::testing::WithParamInterface<std::tuple<const char*, mousegesture>> {};
+                         public testing::WithParamInterface<std::tuple<const char*, mousegesture>> {};
 
 TEST_P(StatusValueMouse, ChangesNoPixel) {
   const auto& [name, gesture] = GetParam();
   window->state().cash = 123456;
   window->state().stockvalue = 7890;
   window->showstate();
-  ASSERT_TRUE(cashvale::testing::activate(window.get()));
+  ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   QWidget* board = window->centralWidget();
   const QImage before = board->grab().toImage();
   gesture.perform(child<QWidget>(name));
@@ -397,8 +397,7 @@ TEST_P(StatusValueMouse, ChangesNoPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, StatusValueMouse,
-                         ::testing::Combine(::testing::Values("mon", "svalue", "daysleft"),
-                                            ::testing::ValuesIn(gestures)),
+                         testing::Combine(testing::Values("mon", "svalue", "daysleft"), testing::ValuesIn(gestures)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
@@ -410,13 +409,13 @@ TEST_F(MainWindow, ANameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder.path()));
   window->state().cash = 1234;
-  ASSERT_TRUE(cashvale::testing::activate(window.get()));
+  ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   for (const char* name : {"first", "second"}) {  // the second time on the window shown again
     SCOPED_TRACE(name);
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-    auto* save = cashvale::testing::visiblewindow<cashvale::ui::savewindow>();
+    auto* save = cashvale::testkit::visiblewindow<cashvale::ui::savewindow>();
     ASSERT_TRUE(save);
-    ASSERT_TRUE(cashvale::testing::activate(save));
+    ASSERT_TRUE(cashvale::testkit::activate(save));
     auto* namebox = save->findChild<QLineEdit*>("savefile");
     ASSERT_EQ(QApplication::focusWidget(), namebox);
     EXPECT_EQ(namebox->selectedText(), namebox->text());
@@ -426,15 +425,15 @@ TEST_F(MainWindow, ANameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
     EXPECT_FALSE(save->isVisible());
     namebox->setText("*.sve");
     QCoreApplication::processEvents();  // the board takes the keys back once the window has gone
-    ASSERT_TRUE(cashvale::testing::activate(window.get()));
+    ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   }
   // The load window alike: a name typed at once, then Enter, loads that game.
   window->state().cash = 1;
   window->showstate();
   QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
-  auto* load = cashvale::testing::visiblewindow<cashvale::ui::loadwindow>();
+  auto* load = cashvale::testkit::visiblewindow<cashvale::ui::loadwindow>();
   ASSERT_TRUE(load);
-  ASSERT_TRUE(cashvale::testing::activate(load));
+  ASSERT_TRUE(cashvale::testkit::activate(load));
   ASSERT_EQ(QApplication::focusWidget(), load->findChild<QLineEdit*>("loadfile"));
   QTest::keyClicks(QApplication::focusWidget(), "first");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -446,7 +445,7 @@ TEST_F(MainWindow, ANameTypedAtOnceAfterCtrlSOrCtrlLSavesOrLoadsThatName) {
 
 // Escape hides each side window as its Cancel or Close does; Enter hides the about window.
 TEST_F(MainWindow, EscapeHidesEachSideWindowAndEnterTheAboutWindow) {
-  using cashvale::testing::visiblewindow;
+  using cashvale::testkit::visiblewindow;
   using cashvale::ui::aboutwindow;
   using cashvale::ui::loadwindow;
   using cashvale::ui::savewindow;
@@ -467,8 +466,8 @@ TEST_F(MainWindow, EscapeHidesEachSideWindowAndEnterTheAboutWindow) {
     trigger(c.action);
     QWidget* shown = c.shown();
     ASSERT_TRUE(shown);
-    ASSERT_TRUE(cashvale::testing::activate(shown));
-    if (c.focused) cashvale::testing::namedchild<QWidget>(*shown, c.focused)->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(cashvale::testkit::activate(shown));
+    if (c.focused) cashvale::testkit::namedchild<QWidget>(*shown, c.focused)->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shown, c.key);
     EXPECT_FALSE(shown->isVisible());
     QCoreApplication::processEvents();  // the board takes the keys back once the window has gone
@@ -479,7 +478,7 @@ TEST_F(MainWindow, EscapeHidesEachSideWindowAndEnterTheAboutWindow) {
 }
 
 TEST_F(MainWindow, CtrlQAsksLikeExitGame) {
-  ASSERT_TRUE(cashvale::testing::activate(window.get()));
+  ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   for (const bool yes : {false, true}) {
     out.answers = {yes};
     QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
@@ -516,7 +515,7 @@ TEST_F(MainWindow, NewGameAsksThenStartsAFreshGame) {
   child<QListWidget>("List1")->setCurrentRow(4);
   window->showstate();
   const int plays = out.mainplays;
-  ASSERT_TRUE(cashvale::testing::activate(window.get()));
+  ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   out.answers = {false};
   QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
   ASSERT_EQ(out.questions.size(), std::size_t(1));
@@ -545,7 +544,7 @@ TEST_F(MainWindow, NewGameAsksThenStartsAFreshGame) {
   out.answers = {true};
   clickpicture();
   EXPECT_EQ(text("daysleft"), QString("100"));
-  // Recorded while the next game goes on.
+  // Entered while the next game goes on.
   EXPECT_TRUE(QTest::qWaitFor([&] { return scorefiles() > 0; }, 20000)) << "the ended game made no high score";
 }
 

@@ -23,9 +23,9 @@
 namespace cashvale::ui {
 namespace {
 
-using cashvale::testing::namedchild;
+using cashvale::testkit::namedchild;
 
-class SmallScreen : public ::testing::Test, protected cashvale::testing::boardwithfakes {
+class SmallScreen : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
   void SetUp() override {
     window->open();
@@ -151,7 +151,7 @@ TEST_F(SmallScreen, TheWheelScrollsTheBoardAndNoColumnOnItsOwn) {
 
 // The keys bring what they reach into view: the picture by Tab, the last company by End.
 TEST_F(SmallScreen, TheKeysScrollTheBoardToWhereTheyAre) {
-  ASSERT_TRUE(cashvale::testing::activate(window.get()));
+  ASSERT_TRUE(cashvale::testkit::activate(window.get()));
   const auto inview = [&](QWidget* widget, const QRect& part) {
     return scroller->viewport()->rect().contains(
         QRect(widget->mapTo(scroller->viewport(), part.topLeft()), part.size()));
@@ -183,6 +183,6 @@ int main(int argc, char* argv[]) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   QApplication app(argc, argv);
   cashvale::ui::installfontsubstitutions();
-  ::testing::InitGoogleTest(&argc, argv);
+  testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

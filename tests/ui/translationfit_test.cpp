@@ -17,7 +17,7 @@
 
 #include "market/newgame.h"
 #include "savegame/scorefile.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
 #include "ui/board/boardlayout.h"
@@ -86,7 +86,7 @@ QStringList overflowing(QWidget& window) {
   return wrong;
 }
 
-class TextFit : public ::testing::TestWithParam<const char*> {
+class TextFit : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     const QString asked(GetParam());
@@ -99,8 +99,8 @@ class TextFit : public ::testing::TestWithParam<const char*> {
   }
 
   translations language{{GetParam()}};
-  cashvale::testing::recordingnotices out;
-  cashvale::testing::scriptedrandom random{0.9f};
+  cashvale::testkit::loggingmessagesandtunes out;
+  cashvale::testkit::scriptedrandom random{0.9f};
   gamestate state;
 };
 
@@ -118,7 +118,7 @@ TEST_P(TextFit, MainWindowAndBuyDialog) {
   // The menu bar stays one row over the board's width.
   const int width = boardplaces.normalplace.width.pixels();
   EXPECT_EQ(window.menuBar()->heightForWidth(width), window.menuBar()->heightForWidth(10 * width));
-  cashvale::testing::clickrow(cashvale::testing::namedchild<QListWidget>(window, "List2"), 0);
+  cashvale::testkit::clickrow(cashvale::testkit::namedchild<QListWidget>(window, "List2"), 0);
   ASSERT_TRUE(window.currentbuywindow());
   expectfits(*window.currentbuywindow());
 }
@@ -163,7 +163,7 @@ TEST_P(TextFit, PriceHistoryWindow) {
 }
 
 // English too: the boxes were made for it.
-INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::Values("en", "de", "fr", "es"),
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, testing::Values("en", "de", "fr", "es"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 #include "market/messages.h"
 #include "market/newgame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
 #include "ui/board/buywindow.h"
@@ -46,16 +46,16 @@ std::vector<std::string> samplearguments(messageid id) {
 }
 
 // Notes and questions as the boxes would show them.
-class shownnotices : public cashvale::testing::recordingnotices {
+class shownmessagesandtunes : public cashvale::testkit::loggingmessagesandtunes {
  public:
   QStringList shown;
   void shownote(const message& note) override {
-    recordingnotices::shownote(note);
+    loggingmessagesandtunes::shownote(note);
     shown << messagetext(note);
   }
   bool askyesno(const message& question) override {
     shown << messagetext(question);
-    return recordingnotices::askyesno(question);
+    return loggingmessagesandtunes::askyesno(question);
   }
 };
 
@@ -151,14 +151,14 @@ struct languagecase {
 
 void PrintTo(const languagecase& c, std::ostream* os) { *os << c.language; }
 
-class InLanguage : public ::testing::TestWithParam<languagecase> {};
+class InLanguage : public testing::TestWithParam<languagecase> {};
 
 TEST_P(InLanguage, WelcomeLoanMenusAndBuyDialogAreTranslated) {
   const languagecase& c = GetParam();
   const translations chosen({c.language});
   ASSERT_EQ(chosen.language(), c.language);
-  shownnotices out;
-  cashvale::testing::scriptedrandom random(0.9f);
+  shownmessagesandtunes out;
+  cashvale::testkit::scriptedrandom random(0.9f);
   mainwindow window(out, out, random, [] {});
   window.open();
   ASSERT_FALSE(out.shown.isEmpty());
@@ -166,12 +166,12 @@ TEST_P(InLanguage, WelcomeLoanMenusAndBuyDialogAreTranslated) {
       << out.shown.first().toStdString();
   EXPECT_EQ(menutexts(window), c.menus);
 
-  cashvale::testing::namedchild<QAction>(window, "getloan")->trigger();
+  cashvale::testkit::namedchild<QAction>(window, "getloan")->trigger();
   EXPECT_EQ(out.shown.last(), QString::fromUtf8(c.loannote));
   // The board keeps the game's plain numbers.
-  EXPECT_EQ(cashvale::testing::namedchild<QLineEdit>(window, "mon")->text(), QString("1000"));
+  EXPECT_EQ(cashvale::testkit::namedchild<QLineEdit>(window, "mon")->text(), QString("1000"));
 
-  cashvale::testing::clickrow(cashvale::testing::namedchild<QListWidget>(window, "List2"), 0);
+  cashvale::testkit::clickrow(cashvale::testkit::namedchild<QListWidget>(window, "List2"), 0);
   buywindow* dialog = window.currentbuywindow();
   ASSERT_TRUE(dialog);
   EXPECT_EQ(buytexts(*dialog), c.buy);
@@ -182,7 +182,7 @@ TEST_P(InLanguage, WelcomeLoanMenusAndBuyDialogAreTranslated) {
     return static_cast<QLabel*>(nullptr);
   };
   const QLabel* before = labelwith(c.buy[2]);
-  const QLabel* price = cashvale::testing::namedchild<QLabel>(*dialog, "a");
+  const QLabel* price = cashvale::testkit::namedchild<QLabel>(*dialog, "a");
   const QLabel* after = labelwith(c.buy[3]);
   ASSERT_TRUE(before && after);
   EXPECT_LT(before->geometry().right(), price->geometry().left());
@@ -204,7 +204,7 @@ TEST_P(InLanguage, WelcomeLoanMenusAndBuyDialogAreTranslated) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, InLanguage,
-    ::testing::Values(
+    testing::Values(
         languagecase{
             "de",
             "Willkommen bei Ca$hvale",
@@ -255,13 +255,13 @@ QStringList clashes(const QList<QAction*>& actions) {
   return wrong;
 }
 
-class MenuKeys : public ::testing::TestWithParam<const char*> {};
+class MenuKeys : public testing::TestWithParam<const char*> {};
 
 // Every menu title has its own Alt key, and every entry its own key inside its menu, in each language.
 TEST_P(MenuKeys, AreUniqueInTheMenuBarAndInEveryMenu) {
   const translations chosen({GetParam()});
-  shownnotices out;
-  cashvale::testing::scriptedrandom random(0.9f);
+  shownmessagesandtunes out;
+  cashvale::testkit::scriptedrandom random(0.9f);
   mainwindow window(out, out, random, [] {});
   window.open();
   const QList<QAction*> titles = window.menuBar()->actions();
@@ -273,24 +273,24 @@ TEST_P(MenuKeys, AreUniqueInTheMenuBarAndInEveryMenu) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenuKeys, ::testing::Values("en", "de", "fr", "es"),
+INSTANTIATE_TEST_SUITE_P(Languages, MenuKeys, testing::Values("en", "de", "fr", "es"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(InEnglish, WindowsAndNotesAreTheGamesOwnWords) {
   for (const QStringList& asked : {QStringList{"en"}, QStringList{"C"}}) {
     const translations chosen(asked);
-    shownnotices out;
-    cashvale::testing::scriptedrandom random(0.9f);
+    shownmessagesandtunes out;
+    cashvale::testkit::scriptedrandom random(0.9f);
     mainwindow window(out, out, random, [] {});
     window.open();
     EXPECT_EQ(out.shown.first(), displaytext(welcomenote()));
     EXPECT_EQ(menutexts(window),
               QStringList({"&File", "&Save Game", "&Load Game", "E&xit Game", "&New Game", "Next &Day", "&View ",
                            "&Objective", "&High Scores", "&Sound", "&Bank", "&Get Loan", "&Pay Loan", "&About..."}));
-    cashvale::testing::namedchild<QAction>(window, "getloan")->trigger();
+    cashvale::testkit::namedchild<QAction>(window, "getloan")->trigger();
     EXPECT_EQ(out.shown.last(), QString("Because of your poor credit you can only be authorised for a $1000 loan.\n"
                                         "Remember to pay it back before your days run out."));
-    cashvale::testing::clickrow(cashvale::testing::namedchild<QListWidget>(window, "List2"), 0);
+    cashvale::testkit::clickrow(cashvale::testkit::namedchild<QListWidget>(window, "List2"), 0);
     ASSERT_TRUE(window.currentbuywindow());
     EXPECT_EQ(buytexts(*window.currentbuywindow()),
               QStringList({"How Many Shares?", "How many shares of ", "at $", "each", "do you wish to buy?   max.",
@@ -301,21 +301,21 @@ TEST(InEnglish, WindowsAndNotesAreTheGamesOwnWords) {
 // Plays a few days of one game through the windows and saves it; the file's bytes.
 QByteArray savedgameplayedin(const QString& language, const QString& folder) {
   const translations chosen({language});
-  cashvale::testing::recordingnotices out;
-  cashvale::testing::scriptedrandom random(0.7f);
+  cashvale::testkit::loggingmessagesandtunes out;
+  cashvale::testkit::scriptedrandom random(0.7f);
   mainwindow window(out, out, random, [] {});
   window.open();
-  cashvale::testing::namedchild<QAction>(window, "getloan")->trigger();
-  cashvale::testing::clickrow(cashvale::testing::namedchild<QListWidget>(window, "List2"), 2);
+  cashvale::testkit::namedchild<QAction>(window, "getloan")->trigger();
+  cashvale::testkit::clickrow(cashvale::testkit::namedchild<QListWidget>(window, "List2"), 2);
   if (buywindow* dialog = window.currentbuywindow()) {
     QTest::keyClicks(dialog->findChild<QLineEdit*>("howmany"), "7");
     QTest::keyClick(dialog->findChild<QLineEdit*>("howmany"), Qt::Key_Return);
   }
   for (int day = 0; day < 12; ++day)
-    QTest::mouseClick(cashvale::testing::namedchild<QWidget>(window, "Image1"), Qt::LeftButton);
-  cashvale::testing::clickrow(cashvale::testing::namedchild<QListWidget>(window, "List1"), 2);
-  cashvale::testing::namedchild<QAction>(window, "save")->trigger();
-  auto* save = cashvale::testing::visiblewindow<savewindow>();
+    QTest::mouseClick(cashvale::testkit::namedchild<QWidget>(window, "Image1"), Qt::LeftButton);
+  cashvale::testkit::clickrow(cashvale::testkit::namedchild<QListWidget>(window, "List1"), 2);
+  cashvale::testkit::namedchild<QAction>(window, "save")->trigger();
+  auto* save = cashvale::testkit::visiblewindow<savewindow>();
   if (!save) return {};
   const QString name = QDir(folder).filePath(language + ".sve");
   save->findChild<QLineEdit*>()->setText(name);

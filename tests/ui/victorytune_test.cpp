@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "devkit/silentnotices.h"
+#include "devkit/silentmessagesandtunes.h"
 #include "sound/tuneplayer.h"
 #include "soundloading/soundsetup.h"
 #include "ui/credits/credits.h"
@@ -18,7 +18,7 @@ using soundloading::gameplayerconfig;
 // The victory tune is neither cut off nor restarted halfway while the credits roll.
 TEST(SoundSetup, TheVictoryTuneLastsAsLongAsTheCreditsRoll) {
   creditsroll roll;
-  cashvale::testing::silentnotices out;  // the roll's tick asks for the victory tune, which is heard below
+  cashvale::testkit::silentmessagesandtunes out;  // the roll's tick asks for the victory tune, which is heard below
   int ticks = 0;
   for (; roll.ticking && ticks < 100000; ++ticks) tick(roll, out);
   ASSERT_FALSE(roll.ticking);
@@ -50,6 +50,6 @@ TEST(SoundSetup, TheVictoryTuneLastsAsLongAsTheCreditsRoll) {
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);  // datafile() looks beside the executable
-  ::testing::InitGoogleTest(&argc, argv);
+  testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-// Listing by readdir in time slices: no thread, and no record kept of files the patterns leave out.
+// Listing by readdir in time slices: no thread, and nothing kept of files the patterns leave out.
 #include "ui/files/folderfiles.h"
 
 #include <QFileIconProvider>

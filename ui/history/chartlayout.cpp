@@ -1,4 +1,4 @@
-// The chart's ranges and steps from the record and the room there is.
+// The chart's ranges and steps from the price history and the room there is.
 #include "ui/history/chartlayout.h"
 
 #include <QCoreApplication>

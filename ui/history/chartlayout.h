@@ -37,7 +37,7 @@ struct chartlayout {
   qreal left = 0, top = 0, right = 0, bottom = 0;
   // The price axis runs from lowprice to highprice in steps of pricestep, one tick each.
   double lowprice = 0, highprice = 0, pricestep = 1;
-  // The record's first and last days, the day axis's ends and the step of its ticks.
+  // The history's first and last days, the day axis's ends and the step of its ticks.
   double firstday = 0, lastday = 0, lowday = 0, highday = 0, daystep = 1;
   qreal daylabelwidth = 0;
   double latest = 0;  // the latest price, labelled at the line's end
@@ -49,11 +49,11 @@ struct chartlayout {
 
   qreal x(double day) const { return left + (day - lowday) / (highday - lowday) * (right - left); }
   qreal y(double price) const { return bottom - (price - lowprice) / (highprice - lowprice) * (bottom - top); }
-  // The first day tick: the first multiple of the step on the record.
+  // The first day tick: the first multiple of the step in the history.
   double firstdaytick() const;
 };
 
-// The layout of a row's record; none for an empty record or a plot too small to draw.
+// The layout of a row's history; none for an empty history or a plot too small to draw.
 std::optional<chartlayout> laychart(const pricehistory& history, int row, const chartmeasures& measures);
 
 }  // namespace cashvale::ui

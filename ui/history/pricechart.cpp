@@ -1,4 +1,4 @@
-// The chart paints what its layout worked out, straight from the record: one pass over the kept days per paint.
+// The chart paints what its layout worked out, straight from the history: one pass over the kept days per paint.
 #include "ui/history/pricechart.h"
 
 #include <QCoreApplication>
@@ -137,7 +137,7 @@ void pricechart::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(mark.x - flagwidth / 2, 2, flagwidth, lineheight), Qt::AlignCenter, splittext);
   }
 
-  // Separate segments with flat ends: a joined stroke of a long record costs
+  // Separate segments with flat ends: a joined stroke of a long history costs
   // the painter many times as much, and at this width the joins look the same.
   painter.setRenderHint(QPainter::Antialiasing);
   std::vector<QLineF> segments;

@@ -9,12 +9,12 @@
 
 namespace cashvale::ui {
 
-// The record of a row in words for a screen reader: every price of a short
-// record, the first three of a longer one, and the latest.
+// The price history of a row in words for a screen reader: every price of a short
+// history, the first three of a longer one, and the latest.
 QString historydescription(const pricehistory& history, int row);
 
-// Draws the row's record with a day axis, a price axis, a mark on each split
-// and the latest price at the line's end. It reads the record when it paints.
+// Draws the row's history with a day axis, a price axis, a mark on each split
+// and the latest price at the line's end. It reads the history when it paints.
 class pricechart : public QWidget {
   Q_OBJECT
  public:

@@ -1,4 +1,4 @@
-// The window reads the game's price record each time it is told the game moved on.
+// The window reads the game's price history each time it is told the game moved on.
 #include "ui/history/pricehistorywindow.h"
 
 #include <QAbstractTableModel>

@@ -1,4 +1,4 @@
-// The "Price History" window: one stock's record as a chart, or as a table.
+// The "Price History" window: one stock's history as a chart, or as a table.
 #pragma once
 
 #include <QWidget>

@@ -14,7 +14,7 @@ class QTableWidget;
 namespace cashvale::ui {
 
 // Not modal; a dialog, so that a screen reader announces it as a window with its title. It reads the folder's table
-// each time it is shown, so a game that another copy of the program recorded meanwhile is there too. Escape or Close
+// each time it is shown, so a game that another copy of the program entered meanwhile is there too. Escape or Close
 // hides it.
 class highscoreswindow : public QDialog {
   Q_OBJECT
@@ -27,7 +27,7 @@ class highscoreswindow : public QDialog {
   void refresh();
   // The game that ended last in this program, if one has: its row is the one
   // highlighted, and a line says when it did not rank or could not be kept.
-  void setlastgame(std::optional<endedgamerecord> last) { last_ = std::move(last); }
+  void setlastgame(std::optional<enteredgame> last) { last_ = std::move(last); }
 
   QTableWidget* table() const { return table_; }
   QLabel* damagenote() const { return damaged_; }
@@ -50,7 +50,7 @@ class highscoreswindow : public QDialog {
   QLabel* empty_ = nullptr;
   QLabel* damaged_ = nullptr;
   QLabel* lastgamenote_ = nullptr;
-  std::optional<endedgamerecord> last_;
+  std::optional<enteredgame> last_;
   QPushButton* close_ = nullptr;
   int newest_ = -1;
 };

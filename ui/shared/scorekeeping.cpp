@@ -12,7 +12,7 @@ namespace cashvale::ui {
 
 std::filesystem::path scorefolder() { return gamefolder(gamefolderkind::data); }
 
-std::string notkeptline(const recorded& result) {
+std::string notkeptline(const entryoutcome& result) {
   return "cashvale: your score could not be kept in the high-score table \"" + result.file.string() +
          "\": " + result.whynot + "\n";
 }
@@ -26,22 +26,22 @@ scorekeeping::scorekeeping(std::function<void(const std::string&)> tell, QObject
 
 scorekeeping::~scorekeeping() { finish(); }
 
-void scorekeeping::recordend(const gamestate& state, bool won) {
+void scorekeeping::enterendedgame(const gamestate& state, bool won) {
   if (!folder_ || folder_->empty()) return;
-  // The name is looked up with the record: the account database may be slow to answer too.
+  // The name is looked up with the entry: the account database may be slow to answer too.
   auto entry = endedgame(state, won, loaded_, {}, QDateTime::currentSecsSinceEpoch());
   if (!entry) return;
   ++pending_;
   worker_.start([this, folder = *folder_, entry = *entry]() mutable {
     entry.name = playername();
-    endedgamerecord record{entry, recordscore(folder, entry)};
-    if (!record.result.kept) tell_(notkeptline(record.result));
+    enteredgame entered{entry, enterscore(folder, entry)};
+    if (!entered.result.kept) tell_(notkeptline(entered.result));
     QMetaObject::invokeMethod(
         this,
-        [this, record = std::move(record)] {
+        [this, entered = std::move(entered)] {
           --pending_;
-          last_ = record;
-          emit recordedgame();
+          last_ = entered;
+          emit gameentered();
         },
         Qt::QueuedConnection);
   });

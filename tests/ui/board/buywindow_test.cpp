@@ -14,7 +14,7 @@
 
 #include "market/newgame.h"
 #include "support/boardwithfakes.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
 #include "ui/board/buylayout.h"
@@ -27,13 +27,13 @@ void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdSt
 namespace cashvale::ui {
 namespace {
 
-using cashvale::testing::recordingnotices;
+using cashvale::testkit::loggingmessagesandtunes;
 
-class BuyDialog : public ::testing::Test {
+class BuyDialog : public testing::Test {
  protected:
   void SetUp() override {
     newgame(state, out, out);
-    out = recordingnotices();
+    out = loggingmessagesandtunes();
     owner.show();
     dialog = new buywindow(game, &owner);
   }
@@ -48,8 +48,8 @@ class BuyDialog : public ::testing::Test {
     return QTest::qWaitFor([this] { return dialog.isNull(); }, 5000);
   }
 
-  recordingnotices out;
-  cashvale::testing::scriptedrandom random;
+  loggingmessagesandtunes out;
+  cashvale::testkit::scriptedrandom random;
   gamesession game{out, out, random};
   gamestate& state = game.state();
   QPointer<buywindow> dialog;
@@ -172,9 +172,9 @@ TEST_F(BuyDialog, WideMaximumIsNotCutOff) {
 
 TEST_F(BuyDialog, LosingTheFocusToTheMainWindowPlaysTheMainTune) {
   dialog->openbuy(1);
-  ASSERT_TRUE(cashvale::testing::activate(dialog));
+  ASSERT_TRUE(cashvale::testkit::activate(dialog));
   const int before = out.mainplays;
-  ASSERT_TRUE(cashvale::testing::activate(&owner));
+  ASSERT_TRUE(cashvale::testkit::activate(&owner));
   EXPECT_EQ(out.mainplays, before + 1);
 }
 
@@ -204,7 +204,7 @@ struct queuedcase {
   double sharesafter;  // of a quantity of 2 at $42, from $1000
 };
 
-class QueuedInput : public BuyDialog, public ::testing::WithParamInterface<queuedcase> {};
+class QueuedInput : public BuyDialog, public testing::WithParamInterface<queuedcase> {};
 
 TEST_P(QueuedInput, OneOpeningBuysAtMostOnce) {
   state.cash = 1000;
@@ -219,13 +219,13 @@ TEST_P(QueuedInput, OneOpeningBuysAtMostOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QueuedInput,
-    ::testing::Values(queuedcase{"TwoEnters", {input::enter, input::enter}, 2},
-                      queuedcase{"DoubleClickOnOk", {input::ok, input::ok}, 2},
-                      queuedcase{"EnterThenOk", {input::enter, input::ok}, 2},
-                      queuedcase{"OkThenThreeEnters", {input::ok, input::enter, input::enter, input::enter}, 2},
-                      queuedcase{"CancelThenEnter", {input::cancel, input::enter}, 0},
-                      queuedcase{"CancelThenOk", {input::cancel, input::ok}, 0}),
-    [](const ::testing::TestParamInfo<queuedcase>& info) { return std::string(info.param.name); });
+    testing::Values(queuedcase{"TwoEnters", {input::enter, input::enter}, 2},
+                    queuedcase{"DoubleClickOnOk", {input::ok, input::ok}, 2},
+                    queuedcase{"EnterThenOk", {input::enter, input::ok}, 2},
+                    queuedcase{"OkThenThreeEnters", {input::ok, input::enter, input::enter, input::enter}, 2},
+                    queuedcase{"CancelThenEnter", {input::cancel, input::enter}, 0},
+                    queuedcase{"CancelThenOk", {input::cancel, input::ok}, 0}),
+    [](const testing::TestParamInfo<queuedcase>& info) { return std::string(info.param.name); });
 
 TEST_F(BuyDialog, ReopeningWhileOpenStillBuysOnce) {
   state.cash = 1000;
@@ -240,12 +240,12 @@ TEST_F(BuyDialog, ReopeningWhileOpenStillBuysOnce) {
 }
 
 // The main window with the buy list, to open the dialog again as the player would.
-class BuyFromTheBoard : public ::testing::Test, protected cashvale::testing::boardwithfakes {
+class BuyFromTheBoard : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
   void SetUp() override { window->open(); }
 
   buywindow* openrow(int position) {
-    cashvale::testing::clickrow(child<QListWidget>("List2"), position);
+    cashvale::testkit::clickrow(child<QListWidget>("List2"), position);
     return window->currentbuywindow();
   }
   static void buy(buywindow* dialog, const char* quantity) {

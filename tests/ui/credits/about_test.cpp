@@ -20,7 +20,7 @@ QLabel* labelwith(const QWidget& window, const QString& text) {
   return nullptr;
 }
 
-class AboutWindow : public ::testing::Test {
+class AboutWindow : public testing::Test {
  protected:
   void SetUp() override { window.show(); }
   aboutwindow window;

@@ -8,14 +8,14 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/programend.h"
 
 namespace cashvale::ui {
 namespace {
 
-using cashvale::testing::recordingnotices;
+using cashvale::testkit::loggingmessagesandtunes;
 
 constexpr int ticksofroll = 5 * 207 + 94;
 
@@ -25,7 +25,7 @@ QRect expectedrect(const twipsbox& box) {
   return QRect(down(box.left), down(box.top), down(box.width), down(box.height));
 }
 
-class CreditsWindow : public ::testing::Test {
+class CreditsWindow : public testing::Test {
  protected:
   void SetUp() override { window.showMaximized(); }
 
@@ -40,7 +40,7 @@ class CreditsWindow : public ::testing::Test {
     for (int n = 0; n < ticks; ++n) window.tick();
   }
 
-  recordingnotices out;
+  loggingmessagesandtunes out;
   creditswindow window{out};
 };
 
@@ -152,7 +152,7 @@ TEST_F(CreditsWindow, ClosingHidesItAndStopsTheRoll) {
 }
 
 TEST(ShowCredits, OpensMaximisedAndIsFreedWhenClosed) {
-  recordingnotices out;
+  loggingmessagesandtunes out;
   QPointer<creditswindow> window = showcredits(out);
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->isVisible());
@@ -165,7 +165,7 @@ TEST(ShowCredits, OpensMaximisedAndIsFreedWhenClosed) {
 
 TEST(ShowCredits, ClosingTheLastWindowEndsTheProgram) {
   ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
-  recordingnotices out;
+  loggingmessagesandtunes out;
   QPointer<creditswindow> window = showcredits(out);
   QTimer::singleShot(0, window, [&] { window->close(); });
   QTimer safety;  // ends the loop with a failure if closing did not
@@ -183,7 +183,7 @@ TEST(ShowCredits, EscapeOrEnterClosesTheRollAndTheProgramEnds) {
     SCOPED_TRACE(key);
     int ends = 0;
     programend end([&] { ++ends; });
-    recordingnotices out;
+    loggingmessagesandtunes out;
     QPointer<creditswindow> window = showcredits(out);
     window->tick();
     QTest::keyClick(window, key);

@@ -3,18 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 
 namespace cashvale::ui {
 namespace {
 
-using cashvale::testing::recordingnotices;
+using cashvale::testkit::loggingmessagesandtunes;
 
 constexpr int ticksperline = 207;
 constexpr int ticksofend = 94;
 constexpr int ticksofroll = 5 * ticksperline + ticksofend;
 
-creditsroll afterticks(int ticks, recordingnotices& out) {
+creditsroll afterticks(int ticks, loggingmessagesandtunes& out) {
   creditsroll roll;
   for (int n = 0; n < ticks; ++n) tick(roll, out);
   return roll;
@@ -33,11 +33,11 @@ struct checkpoint {
   bool ended;   // the thank-you line shown and the timer off
 };
 
-class CreditsRollAfterTicks : public ::testing::TestWithParam<checkpoint> {};
+class CreditsRollAfterTicks : public testing::TestWithParam<checkpoint> {};
 
 TEST_P(CreditsRollAfterTicks, OneLineShowsWhereItsTicksHaveBroughtIt) {
   const checkpoint& expected = GetParam();
-  recordingnotices out;
+  loggingmessagesandtunes out;
   const creditsroll roll = afterticks(expected.ticks, out);
   EXPECT_EQ(visiblecount(roll), 1);
   EXPECT_TRUE(roll.lines[expected.showing].visible);
@@ -49,19 +49,19 @@ TEST_P(CreditsRollAfterTicks, OneLineShowsWhereItsTicksHaveBroughtIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checkpoints, CreditsRollAfterTicks,
-    ::testing::Values(checkpoint{0, 0, -720, false},                  // opens with line 0 above the top edge
-                      checkpoint{1, 0, -685, false},                  // one drop of 35 twips
-                      checkpoint{ticksperline - 1, 0, 6490, false},   // just short of the hand-over
-                      checkpoint{ticksperline, 1, -720, false},       // line 0 has reached 6525 and gone
-                      checkpoint{ticksperline + 1, 1, -685, false},   // line 1 falls from its own start
-                      checkpoint{2 * ticksperline, 2, -720, false},   //
-                      checkpoint{4 * ticksperline, 4, -720, false},   //
-                      checkpoint{5 * ticksperline, 5, -1080, false},  // "THE END" starts higher
-                      checkpoint{ticksofroll - 1, 5, 2175, false},    // just short of the end mark
-                      checkpoint{ticksofroll, 5, 2210, true}));       // stands still with the thank-you line
+    testing::Values(checkpoint{0, 0, -720, false},                  // opens with line 0 above the top edge
+                    checkpoint{1, 0, -685, false},                  // one drop of 35 twips
+                    checkpoint{ticksperline - 1, 0, 6490, false},   // just short of the hand-over
+                    checkpoint{ticksperline, 1, -720, false},       // line 0 has reached 6525 and gone
+                    checkpoint{ticksperline + 1, 1, -685, false},   // line 1 falls from its own start
+                    checkpoint{2 * ticksperline, 2, -720, false},   //
+                    checkpoint{4 * ticksperline, 4, -720, false},   //
+                    checkpoint{5 * ticksperline, 5, -1080, false},  // "THE END" starts higher
+                    checkpoint{ticksofroll - 1, 5, 2175, false},    // just short of the end mark
+                    checkpoint{ticksofroll, 5, 2210, true}));       // stands still with the thank-you line
 
 TEST(CreditsRoll, EachLineLeavesAtTheHandOverAndStaysWhereItLeft) {
-  recordingnotices out;
+  loggingmessagesandtunes out;
   const creditsroll roll = afterticks(5 * ticksperline, out);
   for (int k = 0; k < 5; ++k) {
     EXPECT_FALSE(roll.lines[k].visible) << "line " << k;
@@ -70,7 +70,7 @@ TEST(CreditsRoll, EachLineLeavesAtTheHandOverAndStaysWhereItLeft) {
 }
 
 TEST(CreditsRoll, TicksAfterTheEndChangeNothingAndPlayNothing) {
-  recordingnotices out;
+  loggingmessagesandtunes out;
   const creditsroll ended = afterticks(ticksofroll, out);
   creditsroll roll = ended;
   for (int n = 0; n < 50; ++n) tick(roll, out);
@@ -80,7 +80,7 @@ TEST(CreditsRoll, TicksAfterTheEndChangeNothingAndPlayNothing) {
 }
 
 TEST(CreditsRoll, OnlyTopsMoveAndTheThankYouLineNeverDoes) {
-  recordingnotices out;
+  loggingmessagesandtunes out;
   const creditsroll start;
   const creditsroll roll = afterticks(ticksofroll, out);
   for (std::size_t k = 0; k < roll.lines.size(); ++k) {
@@ -93,7 +93,7 @@ TEST(CreditsRoll, OnlyTopsMoveAndTheThankYouLineNeverDoes) {
 }
 
 TEST(CreditsRoll, TheHighestVisibleLineFallsWhenSeveralShow) {
-  recordingnotices out;
+  loggingmessagesandtunes out;
   creditsroll roll;
   roll.lines[3].visible = true;
   tick(roll, out);
@@ -102,7 +102,7 @@ TEST(CreditsRoll, TheHighestVisibleLineFallsWhenSeveralShow) {
 }
 
 TEST(CreditsRoll, LineZeroFallsWhenNoOtherLineShows) {
-  recordingnotices out;
+  loggingmessagesandtunes out;
   creditsroll roll;
   roll.lines[0].visible = false;  // label 0 is not looked at: it falls even when hidden
   tick(roll, out);

@@ -16,7 +16,7 @@ struct minimisecase {
   bool staysminimised;
 };
 
-class Minimising : public ::testing::TestWithParam<minimisecase> {};
+class Minimising : public testing::TestWithParam<minimisecase> {};
 
 TEST_P(Minimising, ComesBackUnlessTheBoardWentWithIt) {
   const minimisecase& c = GetParam();
@@ -45,10 +45,10 @@ TEST_P(Minimising, ComesBackUnlessTheBoardWentWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Minimising,
-                         ::testing::Values(minimisecase{"Alone", false, true, false},
-                                           minimisecase{"WithTheBoard", true, true, true},
-                                           minimisecase{"WithoutAnOwner", false, false, true}),
-                         [](const ::testing::TestParamInfo<minimisecase>& info) { return info.param.name; });
+                         testing::Values(minimisecase{"Alone", false, true, false},
+                                         minimisecase{"WithTheBoard", true, true, true},
+                                         minimisecase{"WithoutAnOwner", false, false, true}),
+                         [](const testing::TestParamInfo<minimisecase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace cashvale::ui

@@ -22,7 +22,7 @@ struct placecase {
   QPoint expected;
 };
 
-class PlaceInside : public ::testing::TestWithParam<placecase> {};
+class PlaceInside : public testing::TestWithParam<placecase> {};
 
 TEST_P(PlaceInside, PutsTheFrameInTheArea) {
   const placecase& c = GetParam();
@@ -39,12 +39,12 @@ TEST_P(PlaceInside, PutsTheFrameInTheArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlaceInside,
-    ::testing::Values(placecase{"AlreadyInside", {100, 100}, {200, 100}, {0, 0, 683, 384}, {100, 100}},
-                      placecase{"BelowTheBottom", {122, 300}, {391, 200}, {0, 0, 683, 384}, {122, 180}},
-                      placecase{"PastTheRight", {600, 50}, {200, 100}, {0, 0, 683, 384}, {479, 50}},
-                      placecase{"AboveAndLeftOfAPanel", {0, 0}, {200, 100}, {0, 30, 683, 354}, {4, 50}},
-                      placecase{"TallerThanTheArea", {122, 36}, {391, 500}, {0, 0, 683, 384}, {122, 20}},
-                      placecase{"WiderThanTheArea", {122, 36}, {900, 100}, {0, 0, 683, 384}, {4, 36}}),
+    testing::Values(placecase{"AlreadyInside", {100, 100}, {200, 100}, {0, 0, 683, 384}, {100, 100}},
+                    placecase{"BelowTheBottom", {122, 300}, {391, 200}, {0, 0, 683, 384}, {122, 180}},
+                    placecase{"PastTheRight", {600, 50}, {200, 100}, {0, 0, 683, 384}, {479, 50}},
+                    placecase{"AboveAndLeftOfAPanel", {0, 0}, {200, 100}, {0, 30, 683, 354}, {4, 50}},
+                    placecase{"TallerThanTheArea", {122, 36}, {391, 500}, {0, 0, 683, 384}, {122, 20}},
+                    placecase{"WiderThanTheArea", {122, 36}, {900, 100}, {0, 0, 683, 384}, {4, 36}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoomInside, IsTheAreaLessTheFrame) {

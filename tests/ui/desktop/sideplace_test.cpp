@@ -19,7 +19,7 @@ struct placecase {
   bool clearofcolumns;
 };
 
-class SidePlace : public ::testing::TestWithParam<placecase> {};
+class SidePlace : public testing::TestWithParam<placecase> {};
 
 const QSize frame(622, 465);
 
@@ -34,7 +34,7 @@ TEST_P(SidePlace, OpensWhereExpectedAndOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SidePlace,
-    ::testing::Values(
+    testing::Values(
         // Maximised on a large screen: right of the status panel, at the board's top.
         placecase{"RightOfTheStatusPanel", {0, 38}, {0, 0, 1280, 1024}, {649, 38}, true},
         // At its normal place the window does not fit right of the panel: over the panel, at the screen's edge.
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         placecase{"OnASecondScreen", {1280, 60}, {1280, 30, 1280, 994}, {1929, 60}, true},
         // Too small a screen for any place beside: on the screen all the same.
         placecase{"SmallScreen", {0, 19}, {0, 0, 800, 600}, {178, 19}, false}),
-    [](const ::testing::TestParamInfo<placecase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<placecase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace cashvale::ui

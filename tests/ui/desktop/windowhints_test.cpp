@@ -15,7 +15,7 @@ QStringList messages;
 void keepmessage(QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; }
 
 // Whether the window is on screen when the hint is asked for.
-class SkippedWithoutX : public ::testing::TestWithParam<bool> {};
+class SkippedWithoutX : public testing::TestWithParam<bool> {};
 
 TEST_P(SkippedWithoutX, AsksNothingAndSaysNothing) {
   ASSERT_NE(QGuiApplication::platformName(), "xcb");
@@ -34,8 +34,8 @@ TEST_P(SkippedWithoutX, AsksNothingAndSaysNothing) {
   EXPECT_EQ(messages, QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SkippedWithoutX, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
+INSTANTIATE_TEST_SUITE_P(Cases, SkippedWithoutX, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "WhileOnScreen" : "BeforeShown";
                          });
 

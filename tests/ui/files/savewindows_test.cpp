@@ -24,7 +24,7 @@
 #include "savegame/readgame.h"
 #include "savegame/writegame.h"
 #include "support/freshgame.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "ui/files/folderfiles.h"
 #include "ui/files/foldertree.h"
@@ -39,8 +39,8 @@ void PrintTo(const QStringList& list, std::ostream* os) { *os << '{' << list.joi
 namespace cashvale::ui {
 namespace {
 
-using cashvale::testing::recordingnotices;
-using cashvale::testing::tempfolder;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::tempfolder;
 namespace fs = std::filesystem;
 
 QString qpath(const fs::path& path) { return QString::fromStdString(path.string()); }
@@ -90,12 +90,12 @@ struct parts {
   QPushButton* cancel;
 };
 
-class FileWindows : public ::testing::Test {
+class FileWindows : public testing::Test {
  protected:
   void SetUp() override {
     previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(qpath(folder.path())));
-    cashvale::testing::startfreshgame(state, out);
+    cashvale::testkit::startfreshgame(state, out);
   }
   void TearDown() override { QDir::setCurrent(previous); }
 
@@ -107,7 +107,7 @@ class FileWindows : public ::testing::Test {
   // A saved game with the given cash, written beside the test.
   void savegamewith(double cash, const fs::path& name) {
     gamestate other;
-    recordingnotices quiet;
+    loggingmessagesandtunes quiet;
     newgame(other, quiet, quiet);
     other.cash = cash;
     other.level = 2;
@@ -116,8 +116,8 @@ class FileWindows : public ::testing::Test {
 
   QString previous;
   tempfolder folder;
-  recordingnotices out;
-  cashvale::testing::scriptedrandom random;
+  loggingmessagesandtunes out;
+  cashvale::testkit::scriptedrandom random;
   cashvale::ui::gamesession game{out, out, random};
   gamestate& state = game.state();
 };
@@ -186,7 +186,7 @@ TEST_F(FileWindows, LoadWindowIsASizableWindowLaidOutInTwips) {
 
 TEST_F(FileWindows, BothStartInTheCurrentFolderShowingSavedGamesOnly) {
   savegamewith(1, folder / "one.sve");
-  cashvale::testing::writecontent(folder / "notes.txt", {'x'});
+  cashvale::testkit::writecontent(folder / "notes.txt", {'x'});
   savewindow save(state, out);
   loadwindow load(game);
   for (QWidget* window : {static_cast<QWidget*>(&save), static_cast<QWidget*>(&load)}) {
@@ -241,7 +241,7 @@ TEST_F(FileWindows, NameWithItsOwnFolderIsUsedAsTyped) {
 
 TEST_F(FileWindows, StarSetsTheFilterAndSavesNothing) {
   savegamewith(1, folder / "one.sve");
-  cashvale::testing::writecontent(folder / "notes.txt", {'x'});
+  cashvale::testkit::writecontent(folder / "notes.txt", {'x'});
   savewindow save(state, out);
   show(save);
   const parts p(&save);
@@ -265,11 +265,11 @@ struct filtercase {
   QStringList shown;
 };
 
-class FileFilter : public FileWindows, public ::testing::WithParamInterface<filtercase> {};
+class FileFilter : public FileWindows, public testing::WithParamInterface<filtercase> {};
 
 TEST_P(FileFilter, ShowsTheMatchingFiles) {
   for (const char* name : {"one.sve", "TWO.SVE", "notes.txt", "README", ".sve", ".hidden", "a.tar.gz"})
-    cashvale::testing::writecontent(folder / name, {'x'});
+    cashvale::testkit::writecontent(folder / name, {'x'});
   fs::create_directory(folder / "sub.sve");
   savewindow save(state, out);
   show(save);
@@ -283,14 +283,14 @@ TEST_P(FileFilter, ShowsTheMatchingFiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, FileFilter,
-    ::testing::Values(filtercase{"*.*", {".hidden", ".sve", "README", "TWO.SVE", "a.tar.gz", "notes.txt", "one.sve"}},
-                      filtercase{"*.", {"README"}}, filtercase{"*.SVE", {".sve", "TWO.SVE", "one.sve"}},
-                      filtercase{"*.txt;*.gz", {"a.tar.gz", "notes.txt"}},
-                      filtercase{"*.sve; *.TXT", {".sve", "TWO.SVE", "notes.txt", "one.sve"}},
-                      filtercase{"*o*", {"TWO.SVE", "notes.txt", "one.sve"}}, filtercase{"*.bak", {}}));
+    testing::Values(filtercase{"*.*", {".hidden", ".sve", "README", "TWO.SVE", "a.tar.gz", "notes.txt", "one.sve"}},
+                    filtercase{"*.", {"README"}}, filtercase{"*.SVE", {".sve", "TWO.SVE", "one.sve"}},
+                    filtercase{"*.txt;*.gz", {"a.tar.gz", "notes.txt"}},
+                    filtercase{"*.sve; *.TXT", {".sve", "TWO.SVE", "notes.txt", "one.sve"}},
+                    filtercase{"*o*", {"TWO.SVE", "notes.txt", "one.sve"}}, filtercase{"*.bak", {}}));
 
 TEST_F(FileWindows, APickedFileUnderAFilterGoesIntoTheNameBox) {
-  for (const char* name : {"a.txt", "b.sve", "c.txt"}) cashvale::testing::writecontent(folder / name, {'x'});
+  for (const char* name : {"a.txt", "b.sve", "c.txt"}) cashvale::testkit::writecontent(folder / name, {'x'});
   loadwindow load(game);
   show(load);
   const parts p(&load);
@@ -369,7 +369,7 @@ QStringList rowsshown(QListView* list) {
 TEST_F(FileWindows, ScreenReaderReachesEveryListedFileInOrderAndTheOpenFolder) {
   fs::create_directory(folder / "inner");
   for (const char* name : {"b.sve", "a.sve", "c.sve"}) savegamewith(1, folder / name);
-  cashvale::testing::writecontent(folder / "notes.txt", {'x'});
+  cashvale::testkit::writecontent(folder / "notes.txt", {'x'});
   loadwindow load(game);
   show(load);
   const parts p(&load);
@@ -396,8 +396,8 @@ TEST_F(FileWindows, OpeningOnAFolderRemovesTheLeftOversOfSavesCutShort) {
   fs::create_directory(folder / "other");
   for (const fs::path& where : {folder.path(), folder / "other"}) {
     savegamewith(1, where / "game.sve");
-    cashvale::testing::writecontent(where / ".game.sve.cashvale.tmp", {'t'});
-    cashvale::testing::writecontent(where / ".kept.sve.cashvale.tmp", {'k'});
+    cashvale::testkit::writecontent(where / ".game.sve.cashvale.tmp", {'t'});
+    cashvale::testkit::writecontent(where / ".kept.sve.cashvale.tmp", {'k'});
     fs::create_hard_link(where / ".kept.sve.cashvale.tmp", where / "kept");
   }
   loadwindow load(game);
@@ -410,7 +410,7 @@ TEST_F(FileWindows, OpeningOnAFolderRemovesTheLeftOversOfSavesCutShort) {
 
   // Another folder picked, and the first one again after a new left-over.
   load.hide();
-  cashvale::testing::writecontent(folder / ".game.sve.cashvale.tmp", {'t'});
+  cashvale::testkit::writecontent(folder / ".game.sve.cashvale.tmp", {'t'});
   show(load);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !fs::exists(folder / ".game.sve.cashvale.tmp"); }, 10000))
       << "shown again, the window opens on its folder again";
@@ -587,7 +587,7 @@ struct encodingcase {
   std::string twin;    // the other file in the folder
 };
 
-class NameEncodings : public FileWindows, public ::testing::WithParamInterface<encodingcase> {
+class NameEncodings : public FileWindows, public testing::WithParamInterface<encodingcase> {
  protected:
   // The row of the file list that shows the name, clicked as the player does.
   void pick(const parts& p, const std::string& name) {
@@ -607,7 +607,7 @@ TEST_P(NameEncodings, ThePickedFileIsTheOneLoadedAndSavedAndTheTwinStaysByteForB
   const encodingcase& c = GetParam();
   savegamewith(1111, folder / c.picked);
   savegamewith(2222, folder / c.twin);
-  const std::vector<std::uint8_t> twinbefore = cashvale::testing::contentof(folder / c.twin);
+  const std::vector<std::uint8_t> twinbefore = cashvale::testkit::contentof(folder / c.twin);
   const QStringList both = QStringList({shown(c.picked), shown(c.twin)});
   ASSERT_NE(shown(c.picked), shown(c.twin)) << c.what << ": the two look alike";
 
@@ -637,7 +637,7 @@ TEST_P(NameEncodings, ThePickedFileIsTheOneLoadedAndSavedAndTheTwinStaysByteForB
   gamestate saved;
   ASSERT_TRUE(readgame(saved, folder / c.picked, out)) << c.what;
   EXPECT_EQ(saved.cash, 3333) << c.what << ": the picked file is written";
-  EXPECT_EQ(cashvale::testing::contentof(folder / c.twin), twinbefore) << c.what << ": the twin is untouched";
+  EXPECT_EQ(cashvale::testkit::contentof(folder / c.twin), twinbefore) << c.what << ": the twin is untouched";
   std::vector<std::string> names = {c.picked, c.twin};
   std::vector<std::string> present = folder.names();
   std::sort(names.begin(), names.end());
@@ -647,13 +647,13 @@ TEST_P(NameEncodings, ThePickedFileIsTheOneLoadedAndSavedAndTheTwinStaysByteForB
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NameEncodings,
-    ::testing::Values(
-        encodingcase{"invalid UTF-8 beside a real replacement character", "a\xFF.sve", "a\xEF\xBF\xBD.sve"},
-        encodingcase{"a real replacement character beside invalid UTF-8", "a\xEF\xBF\xBD.sve", "a\xFF.sve"},
-        encodingcase{"Latin-1 beside the same letter in UTF-8", "M\xFCller.sve", "M\xC3\xBCller.sve"},
-        encodingcase{"UTF-8 accents beside the same letter in Latin-1", "M\xC3\xBCller.sve", "M\xFCller.sve"},
-        encodingcase{"a sequence cut short beside the letter it shows", "\xC3.sve", "\xC3\x83.sve"},
-        encodingcase{"a control byte beside its hex digits", "b\x85.sve", "b85.sve"}));
+    testing::Values(encodingcase{"invalid UTF-8 beside a real replacement character", "a\xFF.sve", "a\xEF\xBF\xBD.sve"},
+                    encodingcase{"a real replacement character beside invalid UTF-8", "a\xEF\xBF\xBD.sve", "a\xFF.sve"},
+                    encodingcase{"Latin-1 beside the same letter in UTF-8", "M\xFCller.sve", "M\xC3\xBCller.sve"},
+                    encodingcase{"UTF-8 accents beside the same letter in Latin-1", "M\xC3\xBCller.sve",
+                                 "M\xFCller.sve"},
+                    encodingcase{"a sequence cut short beside the letter it shows", "\xC3.sve", "\xC3\x83.sve"},
+                    encodingcase{"a control byte beside its hex digits", "b\x85.sve", "b85.sve"}));
 
 // A picked name the player edits keeps the bytes its marks stand for.
 TEST_F(NameEncodings, AnEditedPickedNameKeepsItsMarkedBytes) {

@@ -7,7 +7,7 @@ namespace cashvale::ui {
 namespace {
 
 // Row 1's prices, one a day, and the days its advance split it on.
-pricehistory recordof(const std::vector<double>& prices, const std::vector<int>& splitdays = {}) {
+pricehistory historyof(const std::vector<double>& prices, const std::vector<int>& splitdays = {}) {
   pricehistory history;
   std::array<double, rowcount> day{};
   day[0] = prices.at(0);
@@ -33,11 +33,11 @@ struct axescase {
   double lowday, highday, daystep;
 };
 
-class ChartAxes : public ::testing::TestWithParam<axescase> {};
+class ChartAxes : public testing::TestWithParam<axescase> {};
 
-TEST_P(ChartAxes, RangesAndStepsFitTheRecord) {
+TEST_P(ChartAxes, RangesAndStepsFitTheHistory) {
   const axescase& c = GetParam();
-  const std::optional<chartlayout> chart = laychart(recordof(c.prices), 1, roomof(400, 200));
+  const std::optional<chartlayout> chart = laychart(historyof(c.prices), 1, roomof(400, 200));
   ASSERT_TRUE(chart);
   EXPECT_EQ(chart->lowprice, c.lowprice);
   EXPECT_EQ(chart->highprice, c.highprice);
@@ -52,18 +52,17 @@ TEST_P(ChartAxes, RangesAndStepsFitTheRecord) {
   EXPECT_EQ(chart->bottom, 168);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, ChartAxes,
-                         ::testing::Values(axescase{"Rising", {40, 45, 50}, 40, 50, 2, 1, 3, 1},
-                                           axescase{"OneDaySitsInTheMiddle", {42}, 42, 43, 1, 0, 2, 1},
-                                           axescase{
-                                               "FlatGetsOneStepOfRoom", {100, 100, 100, 100}, 100, 101, 1, 1, 4, 1},
-                                           axescase{"RangeRoundsOutToWholeSteps", {37, 120, 61}, 20, 120, 20, 1, 3, 1},
-                                           axescase{"BelowZero", {3, -4, -9}, -10, 4, 2, 1, 3, 1}),
+INSTANTIATE_TEST_SUITE_P(Histories, ChartAxes,
+                         testing::Values(axescase{"Rising", {40, 45, 50}, 40, 50, 2, 1, 3, 1},
+                                         axescase{"OneDaySitsInTheMiddle", {42}, 42, 43, 1, 0, 2, 1},
+                                         axescase{"FlatGetsOneStepOfRoom", {100, 100, 100, 100}, 100, 101, 1, 1, 4, 1},
+                                         axescase{"RangeRoundsOutToWholeSteps", {37, 120, 61}, 20, 120, 20, 1, 3, 1},
+                                         axescase{"BelowZero", {3, -4, -9}, -10, 4, 2, 1, 3, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartSplits, EverySplitIsMarkedAndFlagsTooCloseToTheLastAreLeftOut) {
   const std::vector<double> flat(100, 100.0);
-  const std::optional<chartlayout> chart = laychart(recordof(flat, {50, 51, 80}), 1, roomof(400, 200));
+  const std::optional<chartlayout> chart = laychart(historyof(flat, {50, 51, 80}), 1, roomof(400, 200));
   ASSERT_TRUE(chart);
   EXPECT_EQ(chart->daystep, 20);
   ASSERT_EQ(chart->splits.size(), 3u);
@@ -75,11 +74,11 @@ TEST(ChartSplits, EverySplitIsMarkedAndFlagsTooCloseToTheLastAreLeftOut) {
   }
 }
 
-TEST(ChartRoom, NothingIsLaidOutForAnEmptyRecordOrTooLittleRoom) {
+TEST(ChartRoom, NothingIsLaidOutForAnEmptyHistoryOrTooLittleRoom) {
   EXPECT_FALSE(laychart(pricehistory(), 1, roomof(400, 200)));
-  EXPECT_FALSE(laychart(recordof({40, 45}), 1, roomof(60, 200)));
-  EXPECT_FALSE(laychart(recordof({40, 45}), 1, roomof(400, 50)));
-  EXPECT_TRUE(laychart(recordof({40, 45}), 1, roomof(100, 100)));
+  EXPECT_FALSE(laychart(historyof({40, 45}), 1, roomof(60, 200)));
+  EXPECT_FALSE(laychart(historyof({40, 45}), 1, roomof(400, 50)));
+  EXPECT_TRUE(laychart(historyof({40, 45}), 1, roomof(100, 100)));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "market/newgame.h"
 #include "market/numbers.h"
 #include "support/boardwithfakes.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
 #include "ui/history/pricechart.h"
@@ -27,13 +27,13 @@
 namespace cashvale::ui {
 namespace {
 
-using cashvale::testing::paintcounter;
-using cashvale::testing::recordingnotices;
-using cashvale::testing::scriptedrandom;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::paintcounter;
+using cashvale::testkit::scriptedrandom;
 
 QString company(int row) { return QString::fromLatin1(stock(row).company); }
 
-class PriceHistoryWindow : public ::testing::Test, protected cashvale::testing::boardwithfakes {
+class PriceHistoryWindow : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
   PriceHistoryWindow() { board.open(); }
 
@@ -147,7 +147,7 @@ TEST_F(PriceHistoryWindow, TheHoldingShowsUnderTheTitleWhileSharesAreHeld) {
   EXPECT_FALSE(holding->isVisible());
 }
 
-TEST_F(PriceHistoryWindow, TheTableBehindTheToggleMatchesTheRecord) {
+TEST_F(PriceHistoryWindow, TheTableBehindTheToggleMatchesTheHistory) {
   pricehistorywindow* window = doubleclick(5);
   for (int day = 0; day < 40; ++day) advance();  // Boeing splits on the 37th advance
   QPushButton* toggle = window->tabletoggle();
@@ -206,7 +206,7 @@ TEST_F(PriceHistoryWindow, TheLineRunsAcrossTheChart) {
 
 TEST(PriceHistoryWords, TheDescriptionGivesThePricesInWords) {
   gamestate state;
-  recordingnotices out;
+  loggingmessagesandtunes out;
   newgame(state, out, out);
   scriptedrandom random(0.9f);
   struct expectation {
@@ -261,7 +261,7 @@ TEST_F(PriceHistoryWindow, EnterOrSpaceOnTheCompanyColumnOpensTheRowTheKeysAreOn
       {{Qt::Key_PageDown, Qt::Key_Home}, Qt::Key_Space, 1},
       {{Qt::Key_Up}, Qt::Key_Return, 1},
   };
-  ASSERT_TRUE(cashvale::testing::activate(&board));
+  ASSERT_TRUE(cashvale::testkit::activate(&board));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     board.findChild<QWidget*>("text1")->setFocus(Qt::OtherFocusReason);
@@ -276,7 +276,7 @@ TEST_F(PriceHistoryWindow, EnterOrSpaceOnTheCompanyColumnOpensTheRowTheKeysAreOn
     EXPECT_EQ(window->row(), c.row);
     EXPECT_EQ(window->windowTitle(), "Price History: " + company(c.row));
     window->close();
-    ASSERT_TRUE(cashvale::testing::activate(&board));
+    ASSERT_TRUE(cashvale::testkit::activate(&board));
   }
   // The other columns open nothing.
   board.findChild<QWidget*>("lastprice")->setFocus(Qt::TabFocusReason);

@@ -35,7 +35,7 @@ namespace {
 using cashvale::readscorefile;
 using cashvale::readtable;
 using cashvale::scoreentry;
-using cashvale::testing::tempfolder;
+using cashvale::testkit::tempfolder;
 using cashvale::ui::highscoreswindow;
 namespace fs = std::filesystem;
 
@@ -44,7 +44,7 @@ constexpr std::int64_t noon = 1797782400;  // 2026-12-20 16:00:00 UTC
 void writetable(const fs::path& folder, const std::vector<scoreentry>& entries, const std::string& extra = {}) {
   fs::create_directories(folder);
   const std::string text = cashvale::scoretext(entries) + extra;
-  cashvale::testing::writecontent(folder / cashvale::scorefilename, cashvale::bytes(text.begin(), text.end()));
+  cashvale::testkit::writecontent(folder / cashvale::scorefilename, cashvale::bytes(text.begin(), text.end()));
 }
 
 QStringList rowtexts(const QTableWidget* table, int row) {
@@ -53,7 +53,7 @@ QStringList rowtexts(const QTableWidget* table, int row) {
   return texts;
 }
 
-class HighScoresWindow : public ::testing::Test {
+class HighScoresWindow : public testing::Test {
  protected:
   tempfolder folder;
   fs::path scores = folder / "cashvale";
@@ -161,7 +161,7 @@ TEST_F(HighScoresWindow, EscapeAndCloseHideItAndShowingAgainReadsTheFileAfresh) 
   writetable(scores, entries);
   window.showtable();
   EXPECT_EQ(window.table()->rowCount(), 3);
-  cashvale::testing::namedchild<QPushButton>(window, "closescores")->click();
+  cashvale::testkit::namedchild<QPushButton>(window, "closescores")->click();
   EXPECT_TRUE(!window.isVisible());
 }
 
@@ -198,7 +198,7 @@ TEST_F(HighScoresWindow, TheAccessibleTableReadsTheRowsInRankOrder) {
 }
 
 // The main window records each game that ends, and opens the table from View.
-class ScoreRecording : public ::testing::Test, protected cashvale::testing::boardwithfakes {
+class ScoreEntering : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
   tempfolder folder;
   fs::path scores = folder / "cashvale";
@@ -212,10 +212,10 @@ class ScoreRecording : public ::testing::Test, protected cashvale::testing::boar
     window->state().daysleft = 1;
     clickpicture();
   }
-  // The game's end is recorded off the window's thread.
+  // The game's end is entered off the window's thread.
   void waitforrecords() {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->scores().recording(); }, 20000))
-        << "the game's end was not recorded";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->scores().entering(); }, 20000))
+        << "the game's end was not entered";
   }
   highscoreswindow* openscores() {
     trigger("highscores");
@@ -224,7 +224,7 @@ class ScoreRecording : public ::testing::Test, protected cashvale::testing::boar
   }
 };
 
-TEST_F(ScoreRecording, TheViewMenuHasHighScoresAfterTheObjective) {
+TEST_F(ScoreEntering, TheViewMenuHasHighScoresAfterTheObjective) {
   QMenu* view = nullptr;
   for (QAction* entry : window->menuBar()->actions())
     if (entry->text() == "&View ") view = entry->menu();
@@ -234,7 +234,7 @@ TEST_F(ScoreRecording, TheViewMenuHasHighScoresAfterTheObjective) {
   EXPECT_EQ(entries.indexOf("&High Scores"), entries.indexOf("&Objective") + 1);
 }
 
-TEST_F(ScoreRecording, AGameOverIsRecordedWhateverTheAnswerAndShownHighlighted) {
+TEST_F(ScoreEntering, AGameOverIsEnteredWhateverTheAnswerAndShownHighlighted) {
   window->state().cash = 1999;
   out.answers = {true};  // play again
   endperiod();
@@ -264,7 +264,7 @@ TEST_F(ScoreRecording, AGameOverIsRecordedWhateverTheAnswerAndShownHighlighted) 
   EXPECT_EQ(shown->newestrow(), 0);
 }
 
-TEST_F(ScoreRecording, AnOpenTableShowsTheGameThatJustEnded) {
+TEST_F(ScoreEntering, AnOpenTableShowsTheGameThatJustEnded) {
   trigger("highscores");
   highscoreswindow* shown = window->scoreswindow();
   ASSERT_TRUE(shown && shown->isVisible());
@@ -276,7 +276,7 @@ TEST_F(ScoreRecording, AnOpenTableShowsTheGameThatJustEnded) {
   EXPECT_EQ(shown->table()->item(0, 3)->text(), QString("1999"));
 }
 
-TEST_F(ScoreRecording, AWinFromALoadedGameIsRecordedAsLoaded) {
+TEST_F(ScoreEntering, AWinFromALoadedGameIsEnteredAsLoaded) {
   cashvale::gamestate saved = window->state();
   saved.level = 3;
   saved.cash = 60000;
@@ -284,7 +284,7 @@ TEST_F(ScoreRecording, AWinFromALoadedGameIsRecordedAsLoaded) {
   const fs::path file = folder / "win.sve";
   ASSERT_TRUE(cashvale::writegame(saved, file, out));
   trigger("load");
-  auto* load = cashvale::testing::visiblewindow<cashvale::ui::loadwindow>();
+  auto* load = cashvale::testkit::visiblewindow<cashvale::ui::loadwindow>();
   ASSERT_TRUE(load);
   load->findChild<QLineEdit*>()->setText(QString::fromStdString(file.string()));
   QTest::mouseClick(load->findChild<QPushButton*>("actionbutton"), Qt::LeftButton);
@@ -304,8 +304,8 @@ TEST_F(ScoreRecording, AWinFromALoadedGameIsRecordedAsLoaded) {
 
 // The game's own boxes stay exactly as they are: no box is added for the table, after No
 // (the program ends at once) nor before the welcome of a game played again.
-TEST_F(ScoreRecording, AScoreThatCannotBeKeptAddsNoBoxAndIsSaidInTheTableWindow) {
-  cashvale::testing::writecontent(folder / "file", {'x'});
+TEST_F(ScoreEntering, AScoreThatCannotBeKeptAddsNoBoxAndIsSaidInTheTableWindow) {
+  cashvale::testkit::writecontent(folder / "file", {'x'});
   const fs::path unfit = folder / "file" / "cashvale";  // no folder can be made there
   window->keepscoresin(unfit);
   window->state().cash = 1999;
@@ -334,7 +334,7 @@ TEST_F(ScoreRecording, AScoreThatCannotBeKeptAddsNoBoxAndIsSaidInTheTableWindow)
   EXPECT_LE(shown->lastgamenote()->width(), shown->table()->width());
 }
 
-TEST_F(ScoreRecording, AGameThatDidNotRankIsSaidSoAndNoOldRowIsHighlighted) {
+TEST_F(ScoreEntering, AGameThatDidNotRankIsSaidSoAndNoOldRowIsHighlighted) {
   std::vector<scoreentry> better;
   for (int i = 0; i < 10; ++i) better.push_back({"Ann", false, 2, 60000.0 + i, 400, noon + i, false});
   writetable(scores, better);  // ten games over at objective 2
@@ -362,7 +362,7 @@ TEST_F(ScoreRecording, AGameThatDidNotRankIsSaidSoAndNoOldRowIsHighlighted) {
 }
 
 // Another copy of the program holding the table's lock holds up neither the board nor the next game.
-TEST_F(ScoreRecording, AHeldLockDoesNotHoldUpTheNextGame) {
+TEST_F(ScoreEntering, AHeldLockDoesNotHoldUpTheNextGame) {
   fs::create_directories(scores);
   const int held = ::open((scores / ".highscores.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_GE(held, 0);
@@ -370,8 +370,8 @@ TEST_F(ScoreRecording, AHeldLockDoesNotHoldUpTheNextGame) {
   window->state().cash = 1999;
   out.answers = {true};
   endperiod();
-  // The new game's welcome was said while the record still waits for the lock.
-  EXPECT_TRUE(window->scores().recording());
+  // The new game's welcome was said while the entry still waits for the lock.
+  EXPECT_TRUE(window->scores().entering());
   ASSERT_EQ(out.notes.size(), 1u);
   EXPECT_NE(out.notes[0].find("Welcome to Ca$hvale"), std::string::npos);
   EXPECT_TRUE(readscorefile(scores).entries.empty());
@@ -383,7 +383,7 @@ TEST_F(ScoreRecording, AHeldLockDoesNotHoldUpTheNextGame) {
 // Each game that cannot be kept is one line on standard error, in the order the games ended.
 TEST(ScoreKeeping, SaysEachGameNotKeptInOneLineWithTheFileAndTheReason) {
   tempfolder folder;
-  cashvale::testing::writecontent(folder / "file", {'x'});
+  cashvale::testkit::writecontent(folder / "file", {'x'});
   std::mutex guard;
   std::vector<std::string> lines;
   cashvale::ui::scorekeeping keeper([&](const std::string& line) {
@@ -392,11 +392,11 @@ TEST(ScoreKeeping, SaysEachGameNotKeptInOneLineWithTheFileAndTheReason) {
   });
   keeper.keepin(folder / "file");
   cashvale::gamestate state;
-  cashvale::testing::recordingnotices said;
-  cashvale::testing::startfreshgame(state, said);
-  keeper.recordend(state, false);
-  keeper.recordend(state, true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.recording(); }, 20000)) << "the games were not recorded";
+  cashvale::testkit::loggingmessagesandtunes said;
+  cashvale::testkit::startfreshgame(state, said);
+  keeper.enterendedgame(state, false);
+  keeper.enterendedgame(state, true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !keeper.entering(); }, 20000)) << "the games were not entered";
   const std::string line = "cashvale: your score could not be kept in the high-score table \"" +
                            (folder / "file" / cashvale::scorefilename).string() +
                            "\": its folder's name is taken by a file\n";

@@ -12,20 +12,20 @@
 #include <vector>
 
 #include "devkit/paintcounter.h"
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "ui/mainwindow.h"
 #include "ui/shared/soundsetting.h"
 
-using cashvale::testing::paintcounter;
+using cashvale::testkit::paintcounter;
 using cashvale::ui::deferredtunes;
 
 namespace {
 
 // Records the requests that reach it; loaded at once and heard.
-class recordingtunes : public cashvale::loadingtunes {
+class loggingtunes : public cashvale::loadingtunes {
  public:
-  explicit recordingtunes(std::vector<const char*>& heard) : heard_(heard) {}
+  explicit loggingtunes(std::vector<const char*>& heard) : heard_(heard) {}
   void playmain() override { heard_.push_back("main"); }
   void playvictory() override { heard_.push_back("victory"); }
   bool loading() const override { return false; }
@@ -56,7 +56,7 @@ TEST(DeferredTunes, StartsOnlyAfterTheFirstPaintAndPlaysTheLastRequest) {
   std::vector<const char*> heard;
   deferredtunes tunes([&] {
     ++made;
-    return std::make_unique<recordingtunes>(heard);
+    return std::make_unique<loggingtunes>(heard);
   });
   QWidget window;
   tunes.startafterfirstpaint(&window);
@@ -80,7 +80,7 @@ TEST(DeferredTunes, StartsOnlyAfterTheFirstPaintAndPlaysTheLastRequest) {
 // Through the tunes interface the rules see, as the message boxes pass requests on.
 TEST(DeferredTunes, PassesRequestsOnThroughTheTunesInterface) {
   std::vector<const char*> heard;
-  deferredtunes deferred([&] { return std::make_unique<recordingtunes>(heard); });
+  deferredtunes deferred([&] { return std::make_unique<loggingtunes>(heard); });
   QWidget window;
   deferred.startafterfirstpaint(&window);
   window.show();
@@ -119,9 +119,9 @@ TEST(DeferredTunes, WithoutAPlayerTheGameIsSilentUntilSoundIsTurnedOnAgain) {
 }
 
 // A player that says when it is let go: letting it go stops what it plays.
-class stoppingtunes : public recordingtunes {
+class stoppingtunes : public loggingtunes {
  public:
-  stoppingtunes(std::vector<const char*>& heard, int& stopped) : recordingtunes(heard), stopped_(stopped) {}
+  stoppingtunes(std::vector<const char*>& heard, int& stopped) : loggingtunes(heard), stopped_(stopped) {}
   ~stoppingtunes() override { ++stopped_; }
 
  private:
@@ -133,7 +133,7 @@ TEST(DeferredTunes, SoundOffBeforeTheStartMakesNoPlayerUntilItIsOn) {
   std::vector<const char*> heard;
   deferredtunes tunes([&] {
     ++made;
-    return std::make_unique<recordingtunes>(heard);
+    return std::make_unique<loggingtunes>(heard);
   });
   tunes.setsound(false);
   QWidget window;
@@ -307,8 +307,8 @@ TEST(SoundSwitching, APlayerThatCameOutSilentIsTriedAgainWhenSoundIsOnAgain) {
 TEST(SoundMenu, OffSilencesAPlayingTuneAndStaysOffAfterARestart) {
   using cashvale::ui::mainwindow;
   ASSERT_TRUE(cashvale::ui::soundwanted());  // a fresh settings folder: on by default
-  cashvale::testing::recordingnotices out;
-  cashvale::testing::scriptedrandom random(0.9f);
+  cashvale::testkit::loggingmessagesandtunes out;
+  cashvale::testkit::scriptedrandom random(0.9f);
   int made = 0, stopped = 0;
   std::vector<const char*> heard;
   const auto start = [&](std::unique_ptr<deferredtunes>& tunes, std::unique_ptr<mainwindow>& window) {

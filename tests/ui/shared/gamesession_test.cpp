@@ -5,32 +5,32 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "support/recordingnotices.h"
+#include "support/loggingmessagesandtunes.h"
 #include "support/scriptedrandom.h"
 #include "ui/shared/boardwidgets.h"
 
 namespace cashvale::ui {
 namespace {
 
-using cashvale::testing::recordingnotices;
-using cashvale::testing::scriptedrandom;
+using cashvale::testkit::loggingmessagesandtunes;
+using cashvale::testkit::scriptedrandom;
 
-// Notes and questions that record how many changes had been told when they opened.
-class countingboxes : public recordingnotices {
+// Notes and questions that keep how many changes had been told when they opened.
+class countingboxes : public loggingmessagesandtunes {
  public:
   const QSignalSpy* told = nullptr;
   std::vector<qsizetype> toldbeforebox;
   void shownote(const message& note) override {
     toldbeforebox.push_back(told->count());
-    recordingnotices::shownote(note);
+    loggingmessagesandtunes::shownote(note);
   }
   bool askyesno(const message& question) override {
     toldbeforebox.push_back(told->count());
-    return recordingnotices::askyesno(question);
+    return loggingmessagesandtunes::askyesno(question);
   }
 };
 
-class GameSession : public ::testing::Test {
+class GameSession : public testing::Test {
  protected:
   countingboxes out;
   scriptedrandom random;
@@ -90,7 +90,7 @@ struct columncase {
   std::string after;
 };
 
-class ShowColumn : public ::testing::TestWithParam<columncase> {};
+class ShowColumn : public testing::TestWithParam<columncase> {};
 
 TEST_P(ShowColumn, ShowsWhatTheWholeTextWouldWithTheCaretAtTheStart) {
   QPlainTextEdit shown, expected;
@@ -106,16 +106,16 @@ TEST_P(ShowColumn, ShowsWhatTheWholeTextWouldWithTheCaretAtTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ShowColumn,
-                         ::testing::Values(columncase{"FromEmpty", "", " 42\r\n 79\r\n"},
-                                           columncase{"SomeLinesChange", " 42\r\n 79\r\n 82\r\n",
-                                                      " 42\r\n-3\r\n 1082\r\n"},
-                                           columncase{"NothingChanges", " 42\r\n 79\r\n", " 42\r\n 79\r\n"},
-                                           columncase{"LineToEmpty", " 42\r\n 79\r\n", "\r\n 79\r\n"},
-                                           columncase{"MoreLines", " 42\r\n", " 42\r\n 79\r\n 82\r\n"},
-                                           columncase{"FewerLines", " 42\r\n 79\r\n 82\r\n", " 1\r\n"},
-                                           columncase{"NoFinalBreak", " 42\r\n 79\r\n", " 42\r\n 7"},
-                                           columncase{"LoneCarriageReturn", " 42\r\n 79\r\n", " 4\r2\r\n 79\r\n"},
-                                           columncase{"LineFeedsOnly", " 42\r\n 79\r\n", " 43\n 78\n"}),
+                         testing::Values(columncase{"FromEmpty", "", " 42\r\n 79\r\n"},
+                                         columncase{"SomeLinesChange", " 42\r\n 79\r\n 82\r\n",
+                                                    " 42\r\n-3\r\n 1082\r\n"},
+                                         columncase{"NothingChanges", " 42\r\n 79\r\n", " 42\r\n 79\r\n"},
+                                         columncase{"LineToEmpty", " 42\r\n 79\r\n", "\r\n 79\r\n"},
+                                         columncase{"MoreLines", " 42\r\n", " 42\r\n 79\r\n 82\r\n"},
+                                         columncase{"FewerLines", " 42\r\n 79\r\n 82\r\n", " 1\r\n"},
+                                         columncase{"NoFinalBreak", " 42\r\n 79\r\n", " 42\r\n 7"},
+                                         columncase{"LoneCarriageReturn", " 42\r\n 79\r\n", " 4\r2\r\n 79\r\n"},
+                                         columncase{"LineFeedsOnly", " 42\r\n 79\r\n", " 43\n 78\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

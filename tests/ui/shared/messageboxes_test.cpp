@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "devkit/silentnotices.h"
+#include "devkit/silentmessagesandtunes.h"
 #include "support/windowtesting.h"
 #include "ui/credits/credits.h"
 #include "ui/desktop/gamestyle.h"
@@ -157,7 +157,7 @@ namespace {
 TEST(WindowMessages, ANoteWhileTheCreditsRollStandsOverTheRoll) {
   QWidget board;
   board.show();
-  ASSERT_TRUE(cashvale::testing::activate(&board));
+  ASSERT_TRUE(cashvale::testkit::activate(&board));
   windowmessages out;
   out.setmainwindow(&board);
   QWidget* parent = nullptr;
@@ -167,7 +167,7 @@ TEST(WindowMessages, ANoteWhileTheCreditsRollStandsOverTheRoll) {
   out.shownote({cashvale::messageid::lastday, {}});
   EXPECT_EQ(parent, &board);
 
-  cashvale::testing::silentnotices music;  // the roll asks for its tune
+  cashvale::testkit::silentmessagesandtunes music;  // the roll asks for its tune
   creditswindow roll(music);
   roll.show();
   whenboxopens(keepparent, QMessageBox::Ok);
@@ -193,7 +193,7 @@ struct keyrun {
   bool answer;    // what it said then
 };
 
-class HeldKeys : public ::testing::TestWithParam<keyrun> {};
+class HeldKeys : public testing::TestWithParam<keyrun> {};
 
 TEST_P(HeldKeys, AnswerOnlyAFreshPress) {
   const keyrun& run = GetParam();
@@ -242,7 +242,7 @@ std::vector<keyevent> then(std::vector<keyevent> first, const std::vector<keyeve
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, HeldKeys,
-    ::testing::Values(
+    testing::Values(
         keyrun{"HeldEnter", held(enter, 100, 5), false, false},
         keyrun{"HeldEscape", held(escape, 100, 3), false, false},
         // A repeat the toolkit took for a real release and press: the two are stamped alike.
@@ -266,7 +266,7 @@ struct centringcase {
   const char* centred;  // the lines the rich text centres, joined by "|"
 };
 
-class CentredByLayout : public ::testing::TestWithParam<centringcase> {};
+class CentredByLayout : public testing::TestWithParam<centringcase> {};
 
 TEST_P(CentredByLayout, CentresTheLinesLedByBlanks) {
   const centringcase& c = GetParam();
@@ -287,16 +287,16 @@ TEST_P(CentredByLayout, CentresTheLinesLedByBlanks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CentredByLayout,
-                         ::testing::Values(centringcase{"Welcome",
-                                                        "                                Bienvenue dans Ca$hvale\n"
-                                                        "                                                 Version 1.1\n"
-                                                        "\n"
-                                                        "Vous êtes un investisseur <ca$hvale> & fier.",
-                                                        true, "Bienvenue dans Ca$hvale|Version 1.1"},
-                                           centringcase{"NoLineLedByBlanks",
-                                                        "Vous avez déjà un emprunt.\nRemboursez-le.", false, ""},
-                                           centringcase{"AFewBlanksAreNotCentring", "   un peu\nde retrait", false, ""},
-                                           centringcase{"BlanksAlone", "Ligne\n                    \nFin", false, ""}),
+                         testing::Values(centringcase{"Welcome",
+                                                      "                                Bienvenue dans Ca$hvale\n"
+                                                      "                                                 Version 1.1\n"
+                                                      "\n"
+                                                      "Vous êtes un investisseur <ca$hvale> & fier.",
+                                                      true, "Bienvenue dans Ca$hvale|Version 1.1"},
+                                         centringcase{"NoLineLedByBlanks", "Vous avez déjà un emprunt.\nRemboursez-le.",
+                                                      false, ""},
+                                         centringcase{"AFewBlanksAreNotCentring", "   un peu\nde retrait", false, ""},
+                                         centringcase{"BlanksAlone", "Ligne\n                    \nFin", false, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace cashvale::ui {
 namespace {
 
-class NextDayPictureAtRatio : public ::testing::TestWithParam<qreal> {};
+class NextDayPictureAtRatio : public testing::TestWithParam<qreal> {};
 
 TEST_P(NextDayPictureAtRatio, KeepsItsLogicalSizeWithAPixelForEveryDevicePixel) {
   const qreal ratio = GetParam();
@@ -21,7 +21,7 @@ TEST_P(NextDayPictureAtRatio, KeepsItsLogicalSizeWithAPixelForEveryDevicePixel) 
   EXPECT_NEAR(picture.deviceIndependentSize().height(), 59, 0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, NextDayPictureAtRatio, ::testing::Values(1.0, 1.25, 1.5, 2.0, 4.0));
+INSTANTIATE_TEST_SUITE_P(Ratios, NextDayPictureAtRatio, testing::Values(1.0, 1.25, 1.5, 2.0, 4.0));
 
 struct sample {
   const char* what;

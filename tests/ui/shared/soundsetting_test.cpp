@@ -17,7 +17,7 @@
 #include "ui/desktop/gamefolders.h"
 #include "ui/shared/scorekeeping.h"
 
-using cashvale::testing::tempfolder;
+using cashvale::testkit::tempfolder;
 using cashvale::ui::gamefolder;
 using cashvale::ui::gamefolderkind;
 namespace fs = std::filesystem;
@@ -60,12 +60,12 @@ std::optional<result> returnssoon(std::function<result()> call) {
 }
 
 std::string textof(const fs::path& file) {
-  const auto bytes = cashvale::testing::contentof(file);
+  const auto bytes = cashvale::testkit::contentof(file);
   return std::string(bytes.begin(), bytes.end());
 }
 
 void writetext(const fs::path& file, const std::string& text) {
-  cashvale::testing::writecontent(file, std::vector<std::uint8_t>(text.begin(), text.end()));
+  cashvale::testkit::writecontent(file, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 TEST(GameFolders, TakeOnlyAbsoluteXdgValuesAndFallBackToTheHomeFolder) {

@@ -24,7 +24,7 @@ struct fitcase {
   bool fits, narrowed, shrunk;
 };
 
-class FittedFont : public ::testing::TestWithParam<fitcase> {};
+class FittedFont : public testing::TestWithParam<fitcase> {};
 
 TEST_P(FittedFont, NarrowsThenShrinksOnlyAsFarAsNeeded) {
   const fitcase& c = GetParam();
@@ -41,10 +41,10 @@ TEST_P(FittedFont, NarrowsThenShrinksOnlyAsFarAsNeeded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, FittedFont,
-                         ::testing::Values(fitcase{"Room", 1.0, true, true, false, false},
-                                           fitcase{"Tenth", 0.9, true, true, true, false},
-                                           fitcase{"Half", 0.5, true, true, true, true},
-                                           fitcase{"HalfNarrowOnly", 0.5, false, false, true, false}),
+                         testing::Values(fitcase{"Room", 1.0, true, true, false, false},
+                                         fitcase{"Tenth", 0.9, true, true, true, false},
+                                         fitcase{"Half", 0.5, true, true, true, true},
+                                         fitcase{"HalfNarrowOnly", 0.5, false, false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitLabel, KeepsEachWordWholeAndTheWrappedLinesWithinTheBox) {

@@ -1,12 +1,12 @@
-// Notices that show nothing, play nothing and answer No, for measuring the rules alone.
+// Messages and tunes that show nothing, play nothing and answer No, for measuring the rules alone.
 #pragma once
 
 #include "market/messages.h"
 #include "market/tunes.h"
 
-namespace cashvale::testing {
+namespace cashvale::testkit {
 
-class silentnotices : public messages, public tunes {
+class silentmessagesandtunes : public messages, public tunes {
  public:
   void shownote(const message&) override {}
   bool askyesno(const message&) override { return false; }
@@ -14,4 +14,4 @@ class silentnotices : public messages, public tunes {
   void playvictory() override {}
 };
 
-}  // namespace cashvale::testing
+}  // namespace cashvale::testkit

@@ -1,4 +1,4 @@
-// A fake for the messages and the tunes that records what the rules said and answers questions from a script.
+// Messages and tunes that log what the rules said and played, and answer questions from a script.
 #pragma once
 
 #include <deque>
@@ -8,14 +8,15 @@
 #include "market/messages.h"
 #include "market/tunes.h"
 
-namespace cashvale::testing {
+namespace cashvale::testkit {
 
-class recordingnotices : public messages, public tunes {
+class loggingmessagesandtunes : public messages, public tunes {
  public:
   std::vector<std::string> notes;      // every note's English text, in order
   std::vector<std::string> questions;  // every yes/no question's English text, in order
   std::vector<message> said;           // every note and question as the rules passed it
   std::deque<bool> answers;            // answers to give; No once they run out
+  std::vector<std::string> heard;      // "main" or "victory" for every tune asked for, in order
   int mainplays = 0;
   int victoryplays = 0;
 
@@ -31,8 +32,14 @@ class recordingnotices : public messages, public tunes {
     answers.pop_front();
     return answer;
   }
-  void playmain() override { ++mainplays; }
-  void playvictory() override { ++victoryplays; }
+  void playmain() override {
+    heard.push_back("main");
+    ++mainplays;
+  }
+  void playvictory() override {
+    heard.push_back("victory");
+    ++victoryplays;
+  }
 };
 
-}  // namespace cashvale::testing
+}  // namespace cashvale::testkit
