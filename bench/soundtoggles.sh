@@ -39,19 +39,13 @@ settled() {
   figures
 }
 # As wait_window, for up to ten minutes: each switch may keep the game busy for a second.
-wait_window_long() {
-  local id
-  for _ in $(seq 30); do
-    id=$(wait_window "$1") && { echo "$id"; return 0; }
-  done
-  return 1
-}
+wait_window_long() { wait_until 600 "a window titled '$1'" visible_window "$1"; }
 describe() { awk -v what="$1" '{ printf "%s: %d threads, %d descriptors, %.1f MB\n", what, $1, $2, $3 / 1024 }'; }
 
 "$program" 2>"${CASHVALE_BENCH_LOG:-$private/game.log}" &
 app=$!
 wait_welcome >/dev/null || { echo "no welcome note"; exit 1; }
-xdotool windowfocus --sync "$NOTE_WINDOW" key Return
+press_in "$NOTE_WINDOW" "the welcome note" Return || exit 1
 wait_gone 'ca$hvale' || { echo "the note did not close"; exit 1; }
 before=$(settled)
 
@@ -64,14 +58,15 @@ before=$(settled)
 sampler=$!
 keys=()
 for _ in $(seq "$toggles"); do keys+=(alt+v s); done
+wait_on_top_with_keys "$MAIN_WINDOW" "the board before the toggles" || exit 1
 start=$(date +%s.%N)
 # Then Esc twice, closing a menu a key may have left open, and Ctrl+X: the quit question shows
 # once the game has taken every key before it; No closes it.
-xdotool windowfocus --sync "$MAIN_WINDOW" key --delay 1 "${keys[@]}" Escape Escape ctrl+x
+xdotool key --delay 1 "${keys[@]}" Escape Escape ctrl+x
 finish=$(date +%s.%N)
 question=$(wait_window_long 'ca$hvale') || { echo "the game did not take the keys"; exit 1; }
 taken=$(date +%s.%N)
-xdotool windowfocus --sync "$question" key Escape
+press_in "$question" "the quit question" Escape || exit 1
 wait_gone 'ca$hvale' || { echo "the quit question did not close"; exit 1; }
 after=$(settled)
 touch "$private/stop"

@@ -12,23 +12,17 @@ tree=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/roots.sh
 . "$tree/scripts/roots.sh"
 
-if [ "$(id -u)" -ne 0 ]; then
-  if sudo -n true 2>/dev/null; then exec sudo -n "$0" "$@"; fi
-  echo "making a root file system needs root or password-less sudo"
-  exit 1
-fi
-own=$(this_release)
-suite=$(other_release "$own")
-[ -n "$suite" ] || { echo "otherrelease.sh knows Debian 12 (bookworm) and Debian 13 (trixie), not $own"; exit 1; }
-mapfile -t sources < <(root_sources "$suite")
-[ ${#sources[@]} -gt 0 ] || { echo "apt on this machine lists no $own sources to take the mirrors from"; exit 1; }
+become_root "$@" || exit 1
+known_releases otherrelease.sh || exit 1
+suite=$OTHER_RELEASE
+read_root_sources "$suite" || exit 1
 
 work=$(mktemp -d)
 root=$work/root
 cleanup() { remove_unmounted "$work" || true; }
 trap cleanup EXIT
 
-tarball=$(root_tarball "$suite" "${sources[@]}")
+tarball=$(root_tarball "$suite" "${ROOT_SOURCES[@]}")
 unpack_root "$tarball" "$root" "$suite"
 # The copy is a git repository of its own: the format and script checks list its files.
 copy_tree "$tree" "$root/root/cashvale"

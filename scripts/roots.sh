@@ -1,7 +1,16 @@
 # shellcheck shell=bash
 # Clean Debian roots for the package test and scripts/otherrelease.sh, sourced by both:
-# which releases are known, the mirrors a root is made from, the cached tarball of a
-# root, running a command inside one and removing it again.
+# going on as root, which releases are known, the mirrors a root is made from, the cached
+# tarball of a root, running a command inside one and removing it again.
+
+# Goes on as root: a caller that is not root runs its own script again, with the arguments
+# given, under password-less sudo. Where there is neither, says why and fails.
+become_root() {  # arguments...
+  [ "$(id -u)" -ne 0 ] || return 0
+  if sudo -n true 2>/dev/null; then exec sudo -n "$0" "$@"; fi
+  echo "making a root file system needs root or password-less sudo"
+  return 1
+}
 
 # This machine's Debian release by its code name, as /etc/os-release gives it.
 this_release() {
@@ -17,6 +26,16 @@ other_release() {
   esac
 }
 
+# Sets OWN_RELEASE to this machine's release and OTHER_RELEASE to the other one; on a release
+# the project does not know, says that WHO knows only the two and fails.
+known_releases() {  # who
+  OWN_RELEASE=$(this_release)
+  OTHER_RELEASE=$(other_release "$OWN_RELEASE")
+  [ -z "$OTHER_RELEASE" ] || return 0
+  echo "$1 knows Debian 12 (bookworm) and Debian 13 (trixie), not $OWN_RELEASE"
+  return 1
+}
+
 # The apt sources of a root of SUITE: the mirrors this machine's apt uses for its own
 # release, with its updates and security suites, renamed to SUITE. One "deb URI SUITE
 # COMPONENT" line each.
@@ -26,6 +45,15 @@ root_sources() {
   # shellcheck disable=SC2016 # apt fills in the $(...) fields itself
   apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
     awk -v own="$own" -v suite="$suite" '$2 ~ "^" own "(-|$)" { sub("^" own, suite, $2); print "deb " $0 }' | sort -u
+}
+
+# Sets ROOT_SOURCES to the apt sources of a SUITE root, as root_sources gives them; says so
+# and fails when this machine's apt lists none to take the mirrors from.
+read_root_sources() {  # suite
+  mapfile -t ROOT_SOURCES < <(root_sources "$1")
+  [ ${#ROOT_SOURCES[@]} -eq 0 ] || return 0
+  echo "apt on this machine lists no $(this_release) sources to take the mirrors from"
+  return 1
 }
 
 # The folder where roots and the packages fetched into them are kept between runs.

@@ -38,11 +38,11 @@ play=(
 )
 
 # Testing, on top: git (the checks list the tracked files), the test libraries, the sanitizer builds (llvm brings the symbolizer the
-# suppressions need), the format and script checks, the end-to-end kit (X and Wayland
+# suppressions need), the format and script checks (shell and Python), the end-to-end kit (X and Wayland
 # servers, window manager, accessibility, screen reader, sound server, screenshots),
 # the package tools and the clean root the package is tried in.
 test=(
-  git clang libclang-rt-dev llvm clang-format shellcheck
+  git clang libclang-rt-dev llvm clang-format shellcheck pyflakes3
   libgtest-dev libgmock-dev libbenchmark-dev fluidsynth fonts-dejavu-core
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox
   desktop-file-utils appstream

@@ -8,11 +8,13 @@ cd "$(dirname "$0")/.."
 status=0
 
 # The checks that need no build: every C++ file in the committed format, and
-# no shell script with a warning.
+# no shell or Python script with a warning.
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${sources[@]}" || status=1
 mapfile -t scripts < <(git ls-files '*.sh')
 shellcheck -x -S warning "${scripts[@]}" .ci/run || status=1
+mapfile -t pythonscripts < <(git ls-files '*.py')
+pyflakes3 "${pythonscripts[@]}" || status=1
 
 cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DCASHVALE_BENCHMARKS=ON -DCASHVALE_WERROR=ON
 cmake --build build

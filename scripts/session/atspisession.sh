@@ -5,6 +5,7 @@
 # enter_private_home FOLDER makes FOLDER, removed when the shell exits, the home of everything
 # started from here, with a runtime folder of its own, and goes there.
 . "$(dirname "${BASH_SOURCE[0]}")/exits.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 
 enter_private_home() {
   # shellcheck disable=SC2034 # read by the exit handler below
@@ -18,16 +19,10 @@ enter_private_home() {
 start_atspi() {
   local socket=$1/session-bus
   dbus-daemon --session --nofork --nopidfile --address="unix:path=$socket" >/dev/null 2>&1 &
-  # shellcheck disable=SC2034 # read by the exit handler below
   SESSION_BUS_PID=$!
   on_exit 'kill "$SESSION_BUS_PID" 2>/dev/null || true'
   export DBUS_SESSION_BUS_ADDRESS=unix:path=$socket
-  for _ in $(seq 200); do
-    [ -S "$socket" ] && break
-    kill -0 "$SESSION_BUS_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  [ -S "$socket" ] || { echo "the session bus did not start" >&2; return 1; }
+  wait_until --while "$SESSION_BUS_PID" 10 "the session bus's socket" test -S "$socket" || return 1
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   # shellcheck disable=SC2034 # read by the exit handler below
   ATSPI_LAUNCHER_PID=$!

@@ -4,6 +4,7 @@
 # clients at it, sets PULSE_PID, and waits until it answers; the server is stopped
 # by stop_pulse or when the shell exits.
 . "$(dirname "${BASH_SOURCE[0]}")/exits.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 
 start_pulse() {
   local sink=$1 private=$2
@@ -20,16 +21,13 @@ PA
     -F "$private/server.pa" >"$private/pulseaudio.log" 2>&1 &
   PULSE_PID=$!
   on_exit stop_pulse
-  for _ in $(seq 200); do
-    pactl info >/dev/null 2>&1 && return 0
-    kill -0 "$PULSE_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  pactl info >/dev/null 2>&1 && return 0
-  echo "pulseaudio did not start" >&2
+  wait_until --while "$PULSE_PID" 20 "pulseaudio to answer" pulse_answers && return 0
   cat "$private/pulseaudio.log" >&2
   return 1
 }
+
+# Whether the server answers its clients.
+pulse_answers() { pactl info >/dev/null 2>&1; }
 
 # Stops the server and waits until it is gone.
 stop_pulse() {

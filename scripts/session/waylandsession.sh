@@ -3,6 +3,7 @@
 # Sets WAYLAND_DISPLAY and XDG_RUNTIME_DIR and stops the compositor when the test's shell exits.
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/exits.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 
 start_wayland() {
   XDG_RUNTIME_DIR=$(mktemp -d)
@@ -15,12 +16,7 @@ start_wayland() {
     --width=1280 --height=1024 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
   WESTON_PID=$!
   on_exit 'kill "$WESTON_PID" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"'
-  for _ in $(seq 200); do
-    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return 0
-    kill -0 "$WESTON_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  echo "weston did not start"
+  wait_until --while "$WESTON_PID" 20 "weston's socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" && return 0
   cat "$XDG_RUNTIME_DIR/weston.log"
   return 1
 }

@@ -6,22 +6,19 @@
 # such as 1366x768).
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/exits.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 
 start_x() {
   local fdfile
   fdfile=$(mktemp)
   Xvfb -displayfd 3 -noreset -screen 0 "${CASHVALE_TEST_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
-  # shellcheck disable=SC2034 # read by the exit handler below
   XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$fdfile" ] && break
-    sleep 0.05
-  done
+  on_exit 'kill "$XVFB_PID" 2>/dev/null || true'
+  wait_until --while "$XVFB_PID" 5 "Xvfb's display number" test -s "$fdfile" || return 1
   DISPLAY=":$(head -n1 "$fdfile")"
   export DISPLAY
   rm -f "$fdfile"
   unset QT_QPA_PLATFORM  # the real X platform, not offscreen
-  on_exit 'kill "$XVFB_PID" 2>/dev/null || true'
   start_wm "${CASHVALE_TEST_WM:-none}"
 }
 
@@ -34,42 +31,38 @@ start_wm() {
     *) echo "no such window manager: $1" >&2; return 1 ;;
   esac
   # A window manager owns the screen's supporting-window property once it runs.
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
+  wait_until 10 "$1 to manage the screen" wm_running
+}
+
+# Whether a window manager runs on the screen.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# The visible window with exactly this title, or with OTHER the one of them that is not OTHER;
+# prints its id, or fails when there is none.
+visible_window() {  # title [other]
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [ "$id" != "${2:-}" ] || continue
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
   done
-  echo "$1 did not start" >&2
   return 1
 }
 
-# Waits up to 20 seconds for a visible window with exactly this title; prints its id.
-wait_window() {
-  local id
-  for _ in $(seq 200); do
-    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-      if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  return 1
+# Waits up to 20 seconds for a visible window with exactly this title (other than OTHER); prints its id.
+wait_window() {  # title [other]
+  wait_until 20 "a window titled '$1'" visible_window "$@"
 }
 
 # Waits up to 20 seconds for a window with this title to go away.
 wait_gone() {
-  local id
-  for _ in $(seq 200); do
-    local found=0
-    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && found=1
-    done
-    [ "$found" -eq 0 ] && return 0
-    sleep 0.1
-  done
-  return 1
+  wait_until 20 "the window titled '$1' to go" not visible_window "$1"
 }
+
+# Succeeds where the command given fails.
+not() { ! "$@"; }
 
 # Whether the window given is in front and holds the keys, as the player sees it: the X input focus is on
 # it and, where a window manager runs, it is the active window and the top of the window manager's
@@ -104,13 +97,7 @@ on_top_with_keys() {  # window
 
 # Waits up to 20 seconds for the window given to be in front with the keys; else says what it saw and fails.
 wait_on_top_with_keys() {  # window what
-  local seen
-  for _ in $(seq 200); do
-    seen=$(on_top_with_keys "$1") && return 0
-    sleep 0.1
-  done
-  echo "$2: the window $1 is not in front with the keys: $seen"
-  return 1
+  wait_until 20 "$2: the window $1 in front with the keys" on_top_with_keys "$1"
 }
 
 # Waits for the game's main window and the welcome note over it; sets MAIN_WINDOW
@@ -120,12 +107,42 @@ wait_welcome() {
   NOTE_WINDOW=$(wait_window 'ca$hvale') || { echo "no welcome note"; return 1; }
 }
 
+# Starts the game: the program given, with its arguments, in the background with its output into LOG, and
+# waits for its main window and the welcome note over it. Sets APP, ended when the shell exits if it still
+# runs, and MAIN_WINDOW and NOTE_WINDOW.
+start_game() {  # log program [arguments...]
+  local log=$1
+  shift
+  "$@" >"$log" 2>&1 &
+  # shellcheck disable=SC2034 # for the caller, and read by the exit handler below
+  APP=$!
+  if [ -z "${_game_ended_on_exit:-}" ]; then
+    _game_ended_on_exit=1
+    on_exit 'kill "$APP" 2>/dev/null || true'
+  fi
+  wait_welcome
+}
+
+# Enter on the welcome note once it is in front with the keys; waits for it to close.
+close_welcome() {
+  press_in "$NOTE_WINDOW" "the welcome note" Return || return 1
+  wait_gone 'ca$hvale' || { echo "the welcome note did not close"; return 1; }
+}
+
+# Waits for the window given to be in front with the keys, as the player sees it, and presses the keys
+# given there.
+press_in() {  # window what keys...
+  wait_on_top_with_keys "$1" "$2" || return 1
+  shift 2
+  xdotool key "$@"
+}
+
 # Enter on the welcome note, then Exit Game (Ctrl+X) and Yes, the default answer.
 quit_from_welcome() {
   local question
-  xdotool windowfocus --sync "$NOTE_WINDOW" key Return || return 1
+  press_in "$NOTE_WINDOW" "the welcome note" Return || return 1
   wait_gone 'ca$hvale' || { echo "the note did not close"; return 1; }
-  xdotool windowfocus --sync "$MAIN_WINDOW" key ctrl+x || return 1
+  press_in "$MAIN_WINDOW" "the board after the welcome note" ctrl+x || return 1
   question=$(wait_window 'ca$hvale') || { echo "no quit question"; return 1; }
-  xdotool windowfocus --sync "$question" key Return
+  press_in "$question" "the quit question" Return
 }

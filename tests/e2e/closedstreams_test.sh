@@ -23,16 +23,16 @@ for closed in 0 1 2; do
   esac
   app=$!
   wait_welcome || exit 1
-  xdotool windowfocus --sync "$NOTE_WINDOW" key Return
+  press_in "$NOTE_WINDOW" "descriptor $closed closed: the welcome note" Return
   wait_gone 'ca$hvale' || { echo "descriptor $closed closed: the welcome note did not close"; exit 1; }
   click_picture
   save_as played || exit 1
-  for _ in $(seq 100); do [ -s played.sve ] && break; sleep 0.1; done
+  wait_until 10 "descriptor $closed closed: the saved game" test -s played.sve || exit 1
   days=$(saved_days played.sve)
   [ "$days" = "99 1" ] || { echo "descriptor $closed closed: saved day count and objective '$days', not '99 1'"; exit 1; }
-  xdotool windowfocus --sync "$MAIN_WINDOW" key ctrl+x
+  press_in "$MAIN_WINDOW" "descriptor $closed closed: the board after the save" ctrl+x || exit 1
   question=$(wait_window 'ca$hvale') || { echo "descriptor $closed closed: no quit question"; exit 1; }
-  xdotool windowfocus --sync "$question" key Return
+  press_in "$question" "descriptor $closed closed: the quit question" Return || exit 1
   wait_exit "$app" 20 "descriptor $closed closed: the program" || exit 1
   [ "$EXIT_STATUS" -eq 0 ] || { echo "descriptor $closed closed: exit status $EXIT_STATUS"; cat log; exit 1; }
   echo "descriptor $closed closed: greeted, played a day and ended cleanly"

@@ -15,23 +15,16 @@ export XDG_CONFIG_HOME=$work/config  # sound on, whatever the player chose
 # shellcheck disable=SC2034 # read by the exit handler below
 server=$!
 log="$work/log"
-PULSE_SERVER="unix:$work/native" "$program" >"$log" 2>&1 &
-app=$!
-on_exit 'kill "$app" "$server" 2>/dev/null || true; rm -rf "$work"'
-
-wait_welcome || exit 1
+on_exit 'kill "$server" 2>/dev/null || true; rm -rf "$work"'
+PULSE_SERVER="unix:$work/native" start_game "$log" "$program" || exit 1
 # The tunes start loading a moment after the first paint; wait for their call.
-for _ in $(seq 200); do
-  [ -s "$work/called" ] && break
-  sleep 0.1
-done
-[ -s "$work/called" ] || { echo "the sound server was never called"; exit 1; }
+wait_until 20 "the game's call to the sound server" test -s "$work/called" || exit 1
 
 quit_from_welcome || exit 1
 asked=$(date +%s.%N)
 
 # Far less than the half minute the deaf server would hold a waiting program.
-wait_exit "$app" 5 "5 s after Exit Game, the program" || exit 1
+wait_exit "$APP" 5 "5 s after Exit Game, the program" || exit 1
 ended=$(date +%s.%N)
 if [ "$EXIT_STATUS" -ne 0 ]; then
   echo "exit status $EXIT_STATUS"

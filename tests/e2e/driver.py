@@ -410,16 +410,6 @@ if __name__ == "__main__":
 
 # What the screen shows: where a window stands, and whether all of it is on the screen.
 
-def x_window(title):
-    """The X window of that exact title on screen, or None."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], capture_output=True, text=True)
-    for xid in found.stdout.split():
-        name = subprocess.run(["xdotool", "getwindowname", xid], capture_output=True, text=True).stdout.rstrip("\n")
-        if name == title:
-            return int(xid)
-    return None
-
-
 def _xwininfo(*arguments):
     return subprocess.run(["xwininfo", *arguments], capture_output=True, text=True, check=True).stdout
 

@@ -19,13 +19,8 @@ cd "$work"
 # Three days left and objective 1's $2000 met.
 python3 "$here/lastday.py" met.sve 2500 1 3
 
-"$program" >log 2>&1 &
-# shellcheck disable=SC2034 # read by the exit handler
-app=$!
-on_exit 'kill "$app" 2>/dev/null || true'
-wait_welcome || exit 1
-xdotool windowfocus --sync "$NOTE_WINDOW" key Return
-wait_gone 'ca$hvale' || { echo "the welcome note did not close"; exit 1; }
+start_game log "$program" || exit 1
+close_welcome || exit 1
 load_from met.sve || exit 1
 click_picture  # two days left, and the picture has the focus
 
@@ -33,7 +28,8 @@ click_picture  # two days left, and the picture has the focus
 # opened is still up afterwards; then answers it with one fresh press.
 hold_enter_on_note() {
   local note
-  xdotool windowfocus --sync "$MAIN_WINDOW" keydown Return
+  wait_on_top_with_keys "$MAIN_WINDOW" "$1: the board" || return 1
+  xdotool keydown Return
   note=$(wait_window 'ca$hvale') || { xdotool keyup Return; echo "$1: no note opened"; return 1; }
   for _ in $(seq 20); do
     xdotool getwindowname "$note" >/dev/null 2>&1 || break
@@ -41,7 +37,7 @@ hold_enter_on_note() {
   done
   xdotool keyup Return
   xdotool getwindowname "$note" >/dev/null 2>&1 || { echo "$1: the held key closed the note"; return 1; }
-  xdotool windowfocus --sync "$note" key Return
+  press_in "$note" "$1: the note after the key went up" Return || return 1
   wait_gone 'ca$hvale' || { echo "$1: a fresh press did not close the note"; return 1; }
 }
 

@@ -39,10 +39,7 @@ drive() {
 }
 # Waits up to 20 seconds for a line of the score file that starts so.
 recorded() {
-  for _ in $(seq 200); do
-    grep -q "^$1" "$scores" 2>/dev/null && return 0
-    sleep 0.1
-  done
+  wait_until 20 "a line \"$1\" in the score file" grep -qs "^$1" "$scores" && return 0
   echo "FAIL: no line \"$1\" in the score file:"; cat "$scores" 2>/dev/null || true
   exit 1
 }

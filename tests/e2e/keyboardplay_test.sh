@@ -25,18 +25,14 @@ if [ "$reader" = orca ]; then
   # No speech server: Orca logs every utterance all the same. No key echo: Orca answers each key sooner.
   GSETTINGS_BACKEND=memory SPEECHD_CMD=/bin/false "${alone[@]}" script -qfec "orca --disable key-echo --debug-file /dev/tty" "$work/orca.log" \
     </dev/null >/dev/null 2>&1 &
-  # shellcheck disable=SC2034 # read by the exit handler
   orca=$!
   on_exit 'kill "$orca" 2>/dev/null || true'
   speechlog=("$work/orca.log")
   # The program starts once Orca listens, so Orca hears its first window. Orca 43 (Debian 12)
   # says it starts its registry there, Orca 48 (Debian 13) its AT-SPI main event loop.
   listening="ORCA: Starting (registry|Atspi main event loop)"
-  for _ in $(seq 400); do
-    grep -qE "$listening" "$work/orca.log" 2>/dev/null && break
-    sleep 0.05
-  done
-  grep -qE "$listening" "$work/orca.log" || { echo "FAIL: Orca did not start"; cat "$work/orca.log"; exit 1; }
+  wait_until --while "$orca" 20 "Orca to listen" grep -qsE "$listening" "$work/orca.log" ||
+    { echo "FAIL: Orca did not start"; cat "$work/orca.log"; exit 1; }
 fi
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" >"$work/program.log" 2>&1 &
 # shellcheck disable=SC2034 # read by the exit handler

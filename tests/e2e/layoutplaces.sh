@@ -2,6 +2,7 @@
 # Where the windows' widgets stand, in pixels, from the program's own layout tables, which the
 # layoutplaces tool prints (CASHVALE_LAYOUTPLACES names it); sourced by the tests after xsession.sh.
 # Only the menu bar above the board is not in the tables: it is measured on the screen.
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/session/waits.sh"
 
 LAYOUT_PLACES=$("${CASHVALE_LAYOUTPLACES:?the layoutplaces tool}" 2>/dev/null) || {
   echo "layoutplaces did not run" >&2
@@ -25,14 +26,14 @@ layout_middle() {
 # Measures the height of the main window's menu bar into MENUBAR_HEIGHT: the rows of the window
 # above the board's teal, which starts right under it. Waits up to 10 seconds for the board to show.
 measure_menubar() {
-  local rows
-  for _ in $(seq 100); do
-    rows=$(import -window "$1" -crop 1x200+2+0 +repage -depth 8 txt:- 2>/dev/null |
-      awk -F'[,:]' '/#008080/ { print $2; found = 1; exit } END { exit !found }') && break
-    sleep 0.1
-  done
-  [ -n "$rows" ] || { echo "no board under the menu bar" >&2; return 1; }
-  MENUBAR_HEIGHT=$rows
+  MENUBAR_HEIGHT=$(wait_until 10 "the board's teal under the menu bar" teal_row "$1") || return 1
+}
+
+# The first row of the window's left edge that shows the board's teal; fails when none does.
+teal_row() {
+  local row
+  row=$(import -window "$1" -crop 1x200+2+0 +repage -depth 8 txt:- 2>/dev/null | awk -F'[,:]' '/#008080/ { print $2; exit }')
+  [ -n "$row" ] && echo "$row"
 }
 
 # The middle of an entry of the board, as "X Y" in the main window's inside; needs MENUBAR_HEIGHT.

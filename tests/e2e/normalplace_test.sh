@@ -14,24 +14,19 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/layoutplaces.sh"
 start_x
 work=$(mktemp -d)
-on_exit 'kill ${app:-} 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"'
+on_exit 'cat "$work/program.log"; rm -rf "$work"'
+cd "$work"
 
 /usr/bin/python3 "$here/lastday.py" "$work/last.sve"
 
-(cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
-app=$!
+start_game "$work/program.log" "$program" || exit 1
 
 # Waits for a box titled ca$hvale other than the window given, and presses Enter in it (OK, or
-# Yes, the default).
+# Yes, the default) once it is in front with the keys.
 answer() {
   local box
-  for _ in $(seq 200); do
-    box=$(wait_window 'ca$hvale') || { echo "no box: $1"; exit 1; }
-    [ "$box" != "${2:-}" ] && break
-    sleep 0.1
-  done
-  [ "$box" != "${2:-}" ] || { echo "the box before stayed: $1"; exit 1; }
-  xdotool windowfocus --sync "$box" key Return
+  box=$(wait_window 'ca$hvale' "${2:-}") || { echo "no box: $1"; exit 1; }
+  press_in "$box" "$1" Return || exit 1
   lastbox=$box
 }
 
@@ -59,19 +54,22 @@ checknormal() {
   [ -n "${NORMAL_FRAME:-}" ] || expectnormal "$main"
   if [ "$manager" = openbox ]; then
     wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
-    for _ in $(seq 100); do maximised "$main" || break; sleep 0.1; done
+    wait_until 10 "$1: the board un-maximised" not maximised "$main" || exit 1
   fi
   # The frame is the window manager's window around the board (the board itself with none), read from the X
   # server; the inside is the board's own window.
-  for _ in $(seq 100); do
-    IFS='x+' read -r _ _ left top <<<"$(frame_geometry "$main")"
-    inside=$(xwininfo -id "$main" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }')
-    place="$left,$top $inside"
-    [ "$place" = "$NORMAL_FRAME $NORMAL_INSIDE" ] && { echo "$1: frame at $NORMAL_FRAME, inside $NORMAL_INSIDE"; return 0; }
-    sleep 0.1
-  done
-  echo "$1: frame at ${place% *}, inside ${place#* }; expected the frame at $NORMAL_FRAME, the inside $NORMAL_INSIDE"
-  exit 1
+  wait_until 10 "$1: the frame at $NORMAL_FRAME, the inside $NORMAL_INSIDE" at_normal_place "$main" >/dev/null || exit 1
+  echo "$1: frame at $NORMAL_FRAME, inside $NORMAL_INSIDE"
+}
+
+# Whether the window's frame and inside stand where expectnormal put them; prints where they are.
+at_normal_place() {
+  local left top inside place
+  IFS='x+' read -r _ _ left top <<<"$(frame_geometry "$1")"
+  inside=$(xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }')
+  place="frame at $left,$top, inside $inside"
+  echo "$place"
+  [ "$place" = "frame at $NORMAL_FRAME, inside $NORMAL_INSIDE" ]
 }
 
 # Loads the game with one day left and advances it; Yes on the end of the period plays again.
@@ -91,7 +89,7 @@ checknormal "first game"
 if [ "$manager" = openbox ]; then
   main=$(wait_window 'Ca$hvale')
   wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
-  for _ in $(seq 100); do maximised "$main" && break; sleep 0.1; done
+  wait_until 10 "the board maximised" maximised "$main" || exit 1
 fi
 playagain
 checknormal "played again, from the maximised window under openbox"
@@ -101,8 +99,6 @@ checknormal "played again, from the normal window"
 
 # The new game's window takes the keys back by itself: nothing here gives it the focus.
 main=$(wait_window 'Ca$hvale')
-for _ in $(seq 100); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break; sleep 0.1; done
-[ "$(xdotool getwindowfocus)" = "$main" ] || { echo "the new game's window has no keyboard focus"; exit 1; }
-xdotool key ctrl+x
+press_in "$main" "the new game's window" ctrl+x || exit 1
 answer "quit question"
-wait_exit "$app" 20 || exit 1
+wait_exit "$APP" 20 || exit 1

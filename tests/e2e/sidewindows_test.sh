@@ -16,22 +16,27 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/layoutplaces.sh"
 start_x
 work=$(mktemp -d)
-on_exit 'kill ${app:-} 2>/dev/null || true; cat "$work/program.log"; rm -rf "$work"'
+on_exit 'cat "$work/program.log"; rm -rf "$work"'
+cd "$work"
 
 /usr/bin/python3 "$here/lastday.py" "$work/cash.sve" 1000
-(cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
-# shellcheck disable=SC2034 # read by the exit handler
-app=$!
-wait_welcome
-xdotool windowfocus --sync "$NOTE_WINDOW" key Return
-wait_gone 'ca$hvale' || { echo "the welcome note stayed"; exit 1; }
+start_game "$work/program.log" "$program" || exit 1
+close_welcome || exit 1
 load_game "$MAIN_WINDOW" cash.sve
 
 # Waits until the board has the keyboard focus, with nothing clicked or focused by the test.
 wait_board_focus() {
-  for _ in $(seq 100); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MAIN_WINDOW" ] && return 0; sleep 0.1; done
+  wait_until 10 "$1: the keyboard focus on the board" has_focus "$MAIN_WINDOW" && return 0
   echo "$1: the board has no keyboard focus (it is with $(xdotool getwindowfocus))"
   exit 1
+}
+
+# Whether one of the windows given has the keyboard focus.
+has_focus() {
+  local focused
+  focused=$(xdotool getwindowfocus 2>/dev/null) || return 1
+  for window in "$@"; do [ "$focused" = "$window" ] && return 0; done
+  return 1
 }
 
 # Ctrl+S, pressed wherever the focus is, opens the save window; its Cancel button closes it again.
@@ -107,36 +112,27 @@ xdotool windowminimize "$dialog"
 if [ "$manager" != none ]; then
   iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
   # Either the dialog comes back by itself, or the board went with it.
-  for _ in $(seq 100); do
-    { iconic "$MAIN_WINDOW" || viewable "$dialog"; } && ! iconic "$dialog" && break
-    iconic "$MAIN_WINDOW" && break
-    sleep 0.1
-  done
+  settled() { { { iconic "$MAIN_WINDOW" || viewable "$dialog"; } && ! iconic "$dialog"; } || iconic "$MAIN_WINDOW"; }
+  wait_until 10 "the dialog back or the board minimised with it" settled || true
   if iconic "$MAIN_WINDOW"; then
     xprop -id "$MAIN_WINDOW" _NET_WM_STATE | grep -q SKIP_TASKBAR && { echo "the minimised board is not in the task bar"; exit 1; }
     echo "the board went with the dialog and is listed in the task bar; Alt+Tab brings it back"
     xdotool key alt+Tab
   fi
 fi
-for _ in $(seq 100); do viewable "$dialog" && viewable "$MAIN_WINDOW" && break; sleep 0.1; done
-viewable "$dialog" && viewable "$MAIN_WINDOW" || { echo "the game did not come back"; exit 1; }
+both_viewable() { viewable "$dialog" && viewable "$MAIN_WINDOW"; }
+wait_until 10 "the dialog and the board back on the screen" both_viewable || { echo "the game did not come back"; exit 1; }
 if [ "$manager" != none ]; then
-  for _ in $(seq 100); do xprop -id "$MAIN_WINDOW" _NET_WM_STATE | grep -q SKIP_TASKBAR && break; sleep 0.1; done
-  xprop -id "$MAIN_WINDOW" _NET_WM_STATE | grep -q SKIP_TASKBAR || { echo "the board stays in the task bar"; exit 1; }
+  skips_taskbar() { xprop -id "$MAIN_WINDOW" _NET_WM_STATE | grep -q SKIP_TASKBAR; }
+  wait_until 10 "the board off the task bar" skips_taskbar || { echo "the board stays in the task bar"; exit 1; }
 fi
 # Back on screen, the game has the keys; the player clicks the quantity box, buys 10 and saves the game.
-has_focus() {
-  local focused
-  focused=$(xdotool getwindowfocus 2>/dev/null) || return 1
-  for window in "$@"; do [ "$focused" = "$window" ] && return 0; done
-  return 1
-}
-for _ in $(seq 100); do has_focus "$MAIN_WINDOW" "$dialog" && break; sleep 0.1; done
-has_focus "$MAIN_WINDOW" "$dialog" || { echo "the game came back without the keyboard focus"; exit 1; }
+wait_until 10 "the keyboard focus on the game" has_focus "$MAIN_WINDOW" "$dialog" ||
+  { echo "the game came back without the keyboard focus"; exit 1; }
 # A click while the window manager still ends its Alt+Tab can be lost: the player clicks again.
-for _ in $(seq 5); do
+for _ in $(seq 5); do  # clicks
   click_middle "$dialog" buy.quantity || exit 1
-  for _ in $(seq 20); do has_focus "$dialog" && break 2; sleep 0.1; done
+  wait_until 2 "the keys in the buy dialog after a click" has_focus "$dialog" 2>/dev/null && break
 done
 has_focus "$dialog" || { echo "a click on the buy dialog does not give it the keys"; exit 1; }
 xdotool type 10
@@ -146,7 +142,7 @@ wait_board_focus "after the purchase"
 xdotool key ctrl+s
 save=$(wait_window 'Save') || { echo "no save window after the purchase"; exit 1; }
 click_middle "$save" save.namebox || exit 1
-for _ in $(seq 100); do has_focus "$save" && break; sleep 0.1; done
+wait_until 10 "the keys in the save window after a click on its name box" has_focus "$save" || exit 1
 xdotool key ctrl+a type bought.sve
 xdotool key Return
 wait_gone 'Save' || { echo "the save window stayed"; exit 1; }

@@ -16,30 +16,19 @@ export XDG_RUNTIME_DIR=$private/xdg XDG_CONFIG_HOME=$private/config  # sound on,
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 on_exit 'rm -rf "$private"'
 start_pulse cashvale_test "$private" || exit 1
-app=
-on_exit 'kill ${app:-} 2>/dev/null || true'
 
 log=$private/game.log
-start_game() {
-  "$program" >"$log" 2>&1 &
-  app=$!
-  wait_welcome || exit 1
-}
 # The note, then Exit Game (Ctrl+X) and Yes; the program must end with status 0.
 end_game() {
   quit_from_welcome || exit 1
-  wait_exit "$app" 20 || exit 1
-  app=
+  wait_exit "$APP" 20 || exit 1
   [ "$EXIT_STATUS" -eq 0 ] || { echo "exit status $EXIT_STATUS"; cat "$log"; exit 1; }
 }
 
-start_game
+start_game "$log" "$program" || exit 1
 # The theme plays while the note is up, once the game's stream reaches the server.
-for _ in $(seq 200); do
-  [ -n "$(pactl list short sink-inputs 2>/dev/null)" ] && break
-  sleep 0.1
-done
-[ -n "$(pactl list short sink-inputs)" ] || { echo "the game opened no stream"; cat "$log"; exit 1; }
+has_stream() { [ -n "$(pactl list short sink-inputs 2>/dev/null)" ]; }
+wait_until 20 "the game's stream" has_stream || { echo "the game opened no stream"; cat "$log"; exit 1; }
 timeout 4 parec -d cashvale_test.monitor --raw --format=s16le --rate=44100 --channels=2 >"$private/theme.raw" || true
 rms=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$private/theme.raw" -n stat 2>&1 | awk '/^RMS +amplitude/ {print $3}')
 echo "recorded $(stat -c %s "$private/theme.raw") bytes, RMS amplitude $rms"
@@ -51,7 +40,7 @@ end_game
 
 # No server: the game is whole and silent, and says so in one line at most.
 stop_pulse
-start_game
+start_game "$log" "$program" || exit 1
 end_game
 if [ "$(wc -l <"$log")" -gt 1 ] || { [ -s "$log" ] && ! grep -q '^cashvale: .*silent$' "$log"; }; then
   echo "without a sound server the program printed:"; cat "$log"; exit 1

@@ -17,34 +17,38 @@ export XDG_RUNTIME_DIR=$private/xdg XDG_CONFIG_HOME=$private/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 on_exit 'rm -rf "$private"'
 start_pulse cashvale_test "$private" || exit 1
-app=
-on_exit 'kill ${app:-} 2>/dev/null || true'
 log=$private/game.log
 
 streams() { pactl list short sink-inputs 2>/dev/null | wc -l; }
-threads() { awk '/^Threads:/ { print $2 }' "/proc/$app/status"; }
+threads() { awk '/^Threads:/ { print $2 }' "/proc/$APP/status"; }
 rms_of() {
   timeout "$1" parec -d cashvale_test.monitor --raw --format=s16le --rate=44100 --channels=2 >"$private/rec.raw" || true
   sox -t raw -r 44100 -e signed -b 16 -c 2 "$private/rec.raw" -n stat 2>&1 | awk '/^RMS +amplitude/ {print $3}'
 }
+has_streams() { [ "$(streams)" -eq "$1" ]; }
 wait_streams() {  # until the game has this many streams, 10 s at most
-  for _ in $(seq 100); do
-    [ "$(streams)" -eq "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
+  wait_until 10 "the game to have $1 streams" has_streams "$1"
 }
 # Sends COUNT switches of View, Sound (Alt+V, S), then Esc twice (closing a menu a key may have
-# left open) and Ctrl+X: the quit question shows once
+# left open) and, with the board in front again, Ctrl+X: the quit question shows once
 # the game has taken every key before it, and No leaves the game as it was.
 switch_sound() {
-  local keys=() question
+  local keys=() question=''
   for _ in $(seq "$1"); do keys+=(alt+v s); done
-  xdotool windowfocus --sync "$MAIN_WINDOW" key --delay 1 "${keys[@]}" Escape Escape ctrl+x
-  # Each switch may keep the game busy for a second (a null sink's stream is slow to close): two minutes at most.
-  for _ in $(seq 6); do question=$(wait_window 'ca$hvale') && break; done
-  [ -n "$question" ] || { echo "the game did not take the keys"; return 1; }
-  xdotool windowfocus --sync "$question" key Escape
+  wait_on_top_with_keys "$MAIN_WINDOW" "the board before $1 switches" || return 1
+  xdotool key --delay 1 "${keys[@]}" Escape Escape
+  # Each switch may keep the game busy for a second (a null sink's stream is slow to close): two minutes at most
+  # until the board is in front again with the keys, no menu over it.
+  wait_until 120 "the board in front after $1 switches" on_top_with_keys "$MAIN_WINDOW" >/dev/null ||
+    { echo "the game did not take the keys"; return 1; }
+  # Ctrl+X comes after every key before it, so its question shows once the game has taken them all. A player
+  # whose Ctrl+X brought up nothing presses it again.
+  for _ in 1 2 3; do
+    xdotool key ctrl+x
+    question=$(wait_until 20 "the quit question after $1 switches" visible_window 'ca$hvale') && break
+  done
+  [ -n "$question" ] || { echo "Ctrl+X after $1 switches brought up no quit question"; return 1; }
+  press_in "$question" "the quit question after $1 switches" Escape || return 1
   wait_gone 'ca$hvale' || { echo "the quit question did not close"; return 1; }
 }
 # Counts the game's streams while the keys go in: never more than one.
@@ -67,12 +71,9 @@ most_streams() {
   cat "$private/most"
 }
 
-"$program" >"$log" 2>&1 &
-app=$!
-wait_welcome || exit 1
+start_game "$log" "$program" || exit 1
 wait_streams 1 || { echo "the game opened no stream"; cat "$log"; exit 1; }
-xdotool windowfocus --sync "$NOTE_WINDOW" key Return
-wait_gone 'ca$hvale' || { echo "the note did not close"; exit 1; }
+close_welcome || exit 1
 before=$(threads)
 
 for count in 20 21; do

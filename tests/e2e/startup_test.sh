@@ -8,14 +8,10 @@ here=$(dirname "$0")
 start_x
 
 log=$(mktemp)
-"$program" >"$log" 2>&1 &
-app=$!
-on_exit 'kill "$app" 2>/dev/null || true'
-
-wait_welcome || exit 1
+start_game "$log" "$program" || exit 1
 quit_from_welcome || exit 1
 
-wait_exit "$app" 20 || exit 1
+wait_exit "$APP" 20 || exit 1
 if [ "$EXIT_STATUS" -ne 0 ]; then
   echo "exit status $EXIT_STATUS"
   cat "$log"

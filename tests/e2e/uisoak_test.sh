@@ -58,12 +58,13 @@ locate_board() {
 }
 
 # A window manager's own buttons take clicks too. A window iconified there comes
-# back as a task bar brings it back: by asking the window manager to activate it.
+# back as the player brings it back with no task bar: by Alt+Tab, which the window
+# manager's window cycle answers with the next window, iconified ones too.
 restore_iconified() {
   local id
   for id in $(xdotool search --pid "$app" --name . 2>/dev/null || true); do
     if xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then
-      xdotool windowactivate "$id" 2>/dev/null || true
+      xdotool key alt+Tab 2>/dev/null || true
     fi
   done
 }
@@ -87,25 +88,33 @@ check_alive() {
 # seconds each make a hang. A program that shows no window for twenty seconds
 # has nothing to hang in.
 check_answers() {
-  local id status silent=0
-  for _ in $(seq 200); do
-    kill -0 "$app" 2>/dev/null || return 0  # ended: check_alive sees to it
-    for id in $(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null || true); do
-      status=0
-      "$xping" "$id" 10000 || status=$?
-      case $status in
-        0) return 0 ;;
-        1) silent=$((silent + 1)) ;;
-        3) ;;  # destroyed since the search
-        *) echo "cannot ping window $id (status $status)"; exit 1 ;;
-      esac
-    done
-    if ((silent >= 3)); then
-      echo "the program stopped answering after action $1"
-      exit 1
-    fi
-    sleep 0.1
+  rm -f "$workdir/silent" "$workdir/fault"
+  wait_until 20 "a window of the program to answer a ping" ping_round 2>/dev/null || true
+  [ ! -s "$workdir/fault" ] || { echo "$(cat "$workdir/fault") after action $1"; exit 1; }
+}
+
+# One round of pings over the program's visible windows: succeeds once one answers, the program has
+# ended (check_alive sees to it) or a fault is found, which it notes in the work folder for check_answers.
+ping_round() {
+  local id status
+  kill -0 "$app" 2>/dev/null || return 0
+  for id in $(xdotool search --onlyvisible --pid "$app" --name . 2>/dev/null || true); do
+    status=0
+    "$xping" "$id" 10000 || status=$?
+    case $status in
+      0) return 0 ;;
+      1)
+        echo "$id" >>"$workdir/silent"
+        if [ "$(wc -l <"$workdir/silent")" -ge 3 ]; then
+          echo "the program stopped answering" >"$workdir/fault"
+          return 0
+        fi
+        ;;
+      3) ;;  # destroyed since the search
+      *) echo "cannot ping window $id (status $status)" >"$workdir/fault"; return 0 ;;
+    esac
   done
+  return 1
 }
 
 # Where the actions click on the board, from its layout table: the next-day picture's middle, the

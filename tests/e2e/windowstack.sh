@@ -6,7 +6,7 @@
 toplevel_of() {
   local id=$1 parent root
   root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
-  for _ in $(seq 10); do
+  for _ in $(seq 10); do  # the frame is a few parents up at most
     parent=$(xwininfo -tree -id "$id" | awk '/Parent window id:/ { print $4 }')
     if [ -z "$parent" ] || [ "$((parent))" -eq "$((root))" ]; then
       printf '0x%x\n' "$((id))"
@@ -42,12 +42,20 @@ count_colour() {
   convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:
 }
 
+# How many pixels of a screenshot lie in patches of this colour three pixels wide and high or more: what shows of
+# an area of that colour, without the lone pixels where a letter's smoothed edge blends into the same colour.
+count_colour_area() {
+  convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" -morphology Erode Square:1 \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
 # Loads a saved game through Ctrl+L in the main window given.
 load_game() {
   local load
-  xdotool windowfocus --sync "$1" key ctrl+l
+  press_in "$1" "the board before Ctrl+L" ctrl+l || return 1
   load=$(wait_window 'Load') || { echo "no load window"; return 1; }
-  xdotool windowfocus --sync "$load" key ctrl+a type "$2"
+  press_in "$load" "the load window" ctrl+a || return 1
+  xdotool type "$2"
   xdotool key Return
   wait_gone 'Load' || { echo "the load window stayed"; return 1; }
 }

@@ -16,11 +16,8 @@ export CMAKE_BUILD_PARALLEL_LEVEL=4
 ./scripts/run.sh >/tmp/run.log 2>&1 &
 app=$!
 # Building comes first: wait for the game's window while run.sh is still going.
-for _ in $(seq 900); do
-  kill -0 "$app" 2>/dev/null || { cat /tmp/run.log; echo "run.sh ended before the game greeted"; exit 1; }
-  [ -x build-play/bin/cashvale ] && break
-  sleep 1
-done
+wait_until --while "$app" 900 "run.sh to build the game" test -x build-play/bin/cashvale ||
+  { cat /tmp/run.log; echo "run.sh built no game"; exit 1; }
 wait_welcome || { tail -n 40 /tmp/run.log; exit 1; }
 quit_from_welcome || exit 1
 wait_exit "$app" 20 "the game run.sh started" || exit 1

@@ -21,16 +21,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/roots.sh
 . "$source_dir/scripts/roots.sh"
 
-if [ "$(id -u)" -ne 0 ]; then
-  if sudo -n true 2>/dev/null; then exec sudo -n "$0" "$@"; fi
-  echo "making a root file system needs root or password-less sudo; skipped"
-  exit 77
-fi
-
-own=$(this_release)
-other=$(other_release "$own")
-[ -n "$other" ] || { echo "the package test knows Debian 12 (bookworm) and Debian 13 (trixie), not $own"; exit 1; }
-tools=(xvfb xauth xdotool x11-apps strace)
+become_root "$@" || { echo "skipped"; exit 77; }
+known_releases "the package test" || exit 1
+own=$OWN_RELEASE
+other=$OTHER_RELEASE
+tools=(xvfb xauth xdotool x11-apps x11-utils strace)
 
 work=$(mktemp -d)
 mkdir -p "$output"
@@ -61,14 +56,13 @@ appstreamcli validate --no-net "$work/contents/usr/share/metainfo/org.cashvale.C
 
 # The package in a clean root of SUITE: installed, played, purged. Returns non-zero on a fault.
 try_suite() {
-  local suite=$1 fault=0 sources tarball
+  local suite=$1 fault=0 tarball
   local root=$work/root-$suite dir=$work/$suite shots=$output/$suite
   mkdir -p "$dir" "$shots"
   echo "== a clean $suite root"
   # 2. The root, from the mirrors this machine's apt uses, with the updates and security suites.
-  mapfile -t sources < <(root_sources "$suite")
-  [ ${#sources[@]} -gt 0 ] || { echo "apt on this machine lists no $own sources to take the mirrors from"; return 1; }
-  tarball=$(root_tarball "$suite" "${sources[@]}") || { echo "mmdebstrap could not make a $suite root"; return 1; }
+  read_root_sources "$suite" || return 1
+  tarball=$(root_tarball "$suite" "${ROOT_SOURCES[@]}") || { echo "mmdebstrap could not make a $suite root"; return 1; }
   unpack_root "$tarball" "$root" "$suite" || { echo "could not unpack the $suite root"; return 1; }
   in_root "$root" apt-get -qq update || { echo "apt could not update the $suite root"; return 1; }
 
@@ -119,7 +113,8 @@ FACES
   keep_fetched "$root" "$suite"
 
   # 6. The installed game under Xvfb, and textcheck beside it.
-  cp "$source_dir/scripts/session/xsession.sh" "$source_dir/scripts/session/exits.sh" "$here/cleanroot_inside.sh" "$root/tmp/"
+  cp "$source_dir/scripts/session/xsession.sh" "$source_dir/scripts/session/exits.sh" "$source_dir/scripts/session/waits.sh" \
+    "$here/cleanroot_inside.sh" "$root/tmp/"
   cp "$textcheck" "$root/tmp/textcheck"
   if in_root "$root" /bin/bash /tmp/cleanroot_inside.sh >"$dir/inside.log" 2>&1; then
     cat "$dir/inside.log"

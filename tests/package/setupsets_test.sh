@@ -39,7 +39,7 @@ for release in bookworm trixie; do
   done
   # The test kit does not.
   for package in clang llvm git orca weston openbox wmctrl lintian debhelper fakeroot pulseaudio imagemagick sox \
-    libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool mmdebstrap python3-pyatspi; do
+    libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool mmdebstrap python3-pyatspi shellcheck pyflakes3; do
     has "$play" "$package" && fail "playing on $release installs the test tool $package"
     has "$all" "$package" || fail "testing on $release does not install $package"
   done
