@@ -22,15 +22,44 @@
 namespace cashvale::ui {
 namespace {
 
-// A piece reads as a heading or a paragraph, named by its text, as a document's parts do.
-class howtopieceaccessible : public QAccessibleWidget {
+// A piece reads as a heading or a paragraph, named by its text, as a document's parts do. A
+// heading offers its words as text too: Orca 48 reads a heading's words from there only (and a
+// paragraph's from both, which would say it twice).
+class howtopieceaccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit howtopieceaccessible(howtopiece* piece)
       : QAccessibleWidget(piece, piece->isheading() ? QAccessible::Heading : QAccessible::Paragraph) {}
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return static_cast<const howtopiece*>(widget())->text();
+    if (kind == QAccessible::Name) return words();
     return QAccessibleWidget::text(kind);
   }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface && role() == QAccessible::Heading)
+      return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // Read-only text: no selection, the caret at the start.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return words().mid(start, end - start); }
+  int characterCount() const override { return int(words().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+ private:
+  QString words() const { return static_cast<const howtopiece*>(widget())->text(); }
 };
 
 QAccessibleInterface* makepieceaccessible(const QString& classname, QObject* object) {
@@ -53,7 +82,10 @@ howtopiece::howtopiece(const QString& text, bool heading, QWidget* parent) : QLa
 void howtopiece::focusInEvent(QFocusEvent* event) {
   QLabel::focusInEvent(event);
   // Reached by Tab, it comes into view; the window coming back keeps the place the player scrolled to.
+  // A dialog shown again tells its focus widget of a Tab focus before it has the keys (Qt 6.8 does
+  // so on every show): that one is not the player's Tab.
   if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) return;
+  if (!hasFocus()) return;
   for (QWidget* above = parentWidget(); above; above = above->parentWidget())
     if (auto* scroller = qobject_cast<QScrollArea*>(above)) {
       scroller->ensureWidgetVisible(this, 0, 8);

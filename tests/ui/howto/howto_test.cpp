@@ -162,6 +162,27 @@ TEST(HowToWindow, ReadsAsHeadingsAndParagraphsInOrder) {
   EXPECT_EQ(readroles, roles);
 }
 
+// A screen reader that reads a heading's words from its text (Orca 48 does) hears them; a
+// paragraph, read by its name, offers no text beside it, so that it is not said twice.
+TEST(HowToWindow, AHeadingOffersItsWordsAsTextAndAParagraphOnlyItsName) {
+  howtowindow window;
+  QAccessibleInterface* column = QAccessible::queryAccessibleInterface(window.scroller()->widget());
+  ASSERT_NE(column, nullptr);
+  int headings = 0;
+  for (int child = 0; child < column->childCount(); ++child) {
+    QAccessibleInterface* piece = column->child(child);
+    QAccessibleTextInterface* text = piece->textInterface();
+    if (piece->role() != QAccessible::Heading) {
+      EXPECT_EQ(text, nullptr) << piece->text(QAccessible::Name).toStdString();
+      continue;
+    }
+    ++headings;
+    ASSERT_NE(text, nullptr) << piece->text(QAccessible::Name).toStdString();
+    EXPECT_EQ(text->text(0, text->characterCount()), piece->text(QAccessible::Name));
+  }
+  EXPECT_GT(headings, 0);
+}
+
 class HowToFromWindows : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:
   HowToFromWindows() { board.open(); }
