@@ -104,8 +104,8 @@ textread readdatafile(const std::filesystem::path& file, std::size_t largest) {
 }
 
 fileoutcome rewritedatafile(const std::filesystem::path& folder, const char* filename, std::size_t largest,
-                       const std::function<bool(const filetext&)>& reread,
-                       const std::function<std::string()>& newtext, std::chrono::milliseconds wait) {
+                            const std::function<bool(const filetext&)>& reread,
+                            const std::function<std::string()>& newtext, std::chrono::milliseconds wait) {
   fileoutcome result;
   result.file = folder / filename;
   const auto notkept = [&result](std::string why) {

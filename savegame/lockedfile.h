@@ -48,7 +48,7 @@ textread readdatafile(const std::filesystem::path& file, std::size_t largest);
 // aside beside itself and the link stays. In a folder that is not the
 // player's own, no link is followed.
 fileoutcome rewritedatafile(const std::filesystem::path& folder, const char* filename, std::size_t largest,
-                       const std::function<bool(const filetext&)>& reread,
-                       const std::function<std::string()>& newtext, std::chrono::milliseconds wait);
+                            const std::function<bool(const filetext&)>& reread,
+                            const std::function<std::string()>& newtext, std::chrono::milliseconds wait);
 
 }  // namespace cashvale

@@ -27,11 +27,11 @@ readtable readscorefile(const std::filesystem::path& folder);
 // name is a link, the file it leads to is put aside, beside itself, and the
 // link stays. In a folder that is not the player's own, no link is followed.
 fileoutcome enterscore(const std::filesystem::path& folder, const scoreentry& entry,
-                        std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
+                       std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
 
 // Empties the folder's table the same way: under the lock, replaced whole,
 // a damaged file put aside first. Nothing else in the folder changes.
 fileoutcome clearscores(const std::filesystem::path& folder,
-                     std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
+                        std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
 
 }  // namespace cashvale

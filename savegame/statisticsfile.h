@@ -21,10 +21,10 @@ readstatistics readstatisticsfile(const std::filesystem::path& folder);
 // and with the same whole-file replacement as the high-score table: a damaged
 // file is put aside first, and the new one starts from what could be read.
 fileoutcome countgame(const std::filesystem::path& folder, const scoreentry& ended,
-                   std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
+                      std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
 
 // Sets the statistics back to no games the same way; the high-score table stays as it is.
 fileoutcome clearstatistics(const std::filesystem::path& folder,
-                         std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
+                            std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
 
 }  // namespace cashvale

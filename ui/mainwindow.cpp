@@ -19,7 +19,6 @@
 #include "ui/board/boardlabels.h"
 #include "ui/board/boardlayout.h"
 #include "ui/board/buywindow.h"
-#include "ui/shared/statusvalue.h"
 #include "ui/board/symbollist.h"
 #include "ui/credits/about.h"
 #include "ui/credits/credits.h"
@@ -42,6 +41,7 @@
 #include "ui/shared/messageboxes.h"
 #include "ui/shared/pictures.h"
 #include "ui/shared/soundsetting.h"
+#include "ui/shared/statusvalue.h"
 #include "ui/shared/textfit.h"
 
 namespace cashvale::ui {

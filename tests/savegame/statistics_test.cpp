@@ -98,21 +98,20 @@ TEST_P(DamagedStatisticsText, IsDamagedAndKeepsWhatCanBeRead) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedStatisticsText,
     testing::Values(damagedtext{"another heading", "Cashvale high scores, format 1\n" + counts + rest, false, 0, 0},
-                      damagedtext{"a later format", "Cashvale statistics, format 2\n" + counts + rest, false, 0, 0},
-                      damagedtext{"cut off in a number", head + counts + "best cash\t50", false, 2, 3},
-                      damagedtext{"cut short by the size limit", head + counts + rest, true, 2, 3},
-                      damagedtext{"a count missing", head + "won\t2\n" + rest, false, 2, 0},
-                      damagedtext{"no best cash after games", head + counts + "longest game in days\t300\n", false, 2,
-                                  3},
-                      damagedtext{"a best cash with no games",
-                                  head + "won\t0\ngame over at objective 1\t0\ngame over at objective 2\t0\n"
-                                         "game over at objective 3\t0\nbest cash\t10\nlongest game in days\t1\n",
-                                  false, 0, 0},
-                      damagedtext{"a negative count", head + "won\t-2\n" + counts.substr(6) + rest, false, 0, 3},
-                      damagedtext{"a count twice", head + counts + "won\t7\n" + rest, false, 2, 3},
-                      damagedtext{"an unknown line", head + counts + rest + "lost\t4\n", false, 2, 3},
-                      damagedtext{"a number with a sign", head + "won\t+2\n" + counts.substr(6) + rest, false, 0, 3},
-                      damagedtext{"a blank file of bytes", std::string(3, '\0'), false, 0, 0}),
+                    damagedtext{"a later format", "Cashvale statistics, format 2\n" + counts + rest, false, 0, 0},
+                    damagedtext{"cut off in a number", head + counts + "best cash\t50", false, 2, 3},
+                    damagedtext{"cut short by the size limit", head + counts + rest, true, 2, 3},
+                    damagedtext{"a count missing", head + "won\t2\n" + rest, false, 2, 0},
+                    damagedtext{"no best cash after games", head + counts + "longest game in days\t300\n", false, 2, 3},
+                    damagedtext{"a best cash with no games",
+                                head + "won\t0\ngame over at objective 1\t0\ngame over at objective 2\t0\n"
+                                       "game over at objective 3\t0\nbest cash\t10\nlongest game in days\t1\n",
+                                false, 0, 0},
+                    damagedtext{"a negative count", head + "won\t-2\n" + counts.substr(6) + rest, false, 0, 3},
+                    damagedtext{"a count twice", head + counts + "won\t7\n" + rest, false, 2, 3},
+                    damagedtext{"an unknown line", head + counts + rest + "lost\t4\n", false, 2, 3},
+                    damagedtext{"a number with a sign", head + "won\t+2\n" + counts.substr(6) + rest, false, 0, 3},
+                    damagedtext{"a blank file of bytes", std::string(3, '\0'), false, 0, 0}),
     [](const auto& info) {
       std::string name;
       for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

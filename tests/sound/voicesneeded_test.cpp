@@ -55,26 +55,26 @@ TEST_P(VoicesNeeded, CountsTheBusiestMoment) {
 INSTANTIATE_TEST_SUITE_P(
     Tunes, VoicesNeeded,
     testing::Values(countcase{"OneNote", {{{0, 1000}}}, {}, 2},
-                      countcase{"AChordOfThree", {{{0, 1000, 0, 60}, {0, 1000, 0, 64}, {0, 1000, 1, 67}}}, {}, 5},
-                      // The first note rings for half a second (1000 ticks) after it is let go.
-                      countcase{"ANoteStillRingingWhenTheNextStarts", {{{0, 1000}, {1500, 2500, 0, 62}}}, {}, 4},
-                      countcase{"ANoteThatHasRungOut", {{{0, 1000}, {2100, 3000, 0, 62}}}, {}, 2},
-                      // Four times the tempo: a tick lasts an eighth of a millisecond, so the first note still rings.
-                      countcase{"AFasterTempoShortensTheTicks", {{{0, 1000}, {3000, 4000, 0, 62}}}, {{0, 125000}}, 4},
-                      countcase{
-                          "ATempoChangeCountsFromItsTick", {{{0, 1000}, {1500, 2000, 0, 62}}}, {{4000, 2000000}}, 4},
-                      countcase{"AKeyStruckAgainBeforeItIsLetGo", {{{0, 1000}, {500, 1000}}}, {}, 4},
-                      // Cut short, a tune's five voices ring on while the other's first note starts.
-                      countcase{"ATuneCutShortRingsOutUnderTheOthersStart",
-                                {{{0, 1000, 0, 60}, {0, 1000, 0, 64}, {0, 1000, 1, 67}}, {{0, 1000, 1, 60}}},
-                                {},
-                                6},
-                      // Cut short by the other at its busiest, its six voices ring on under the other's first two.
-                      countcase{"ATuneCutShortAtItsBusiest",
-                                {{{0, 1000, 1, 60}, {3000, 4000, 0, 60}, {3000, 4000, 0, 62}, {3000, 4000, 0, 64}},
-                                 {{0, 1000, 1, 60}, {0, 1000, 1, 62}, {3000, 4000, 0, 60}, {3000, 4000, 0, 62}}},
-                                {},
-                                8}),
+                    countcase{"AChordOfThree", {{{0, 1000, 0, 60}, {0, 1000, 0, 64}, {0, 1000, 1, 67}}}, {}, 5},
+                    // The first note rings for half a second (1000 ticks) after it is let go.
+                    countcase{"ANoteStillRingingWhenTheNextStarts", {{{0, 1000}, {1500, 2500, 0, 62}}}, {}, 4},
+                    countcase{"ANoteThatHasRungOut", {{{0, 1000}, {2100, 3000, 0, 62}}}, {}, 2},
+                    // Four times the tempo: a tick lasts an eighth of a millisecond, so the first note still rings.
+                    countcase{"AFasterTempoShortensTheTicks", {{{0, 1000}, {3000, 4000, 0, 62}}}, {{0, 125000}}, 4},
+                    countcase{
+                        "ATempoChangeCountsFromItsTick", {{{0, 1000}, {1500, 2000, 0, 62}}}, {{4000, 2000000}}, 4},
+                    countcase{"AKeyStruckAgainBeforeItIsLetGo", {{{0, 1000}, {500, 1000}}}, {}, 4},
+                    // Cut short, a tune's five voices ring on while the other's first note starts.
+                    countcase{"ATuneCutShortRingsOutUnderTheOthersStart",
+                              {{{0, 1000, 0, 60}, {0, 1000, 0, 64}, {0, 1000, 1, 67}}, {{0, 1000, 1, 60}}},
+                              {},
+                              6},
+                    // Cut short by the other at its busiest, its six voices ring on under the other's first two.
+                    countcase{"ATuneCutShortAtItsBusiest",
+                              {{{0, 1000, 1, 60}, {3000, 4000, 0, 60}, {3000, 4000, 0, 62}, {3000, 4000, 0, 64}},
+                               {{0, 1000, 1, 60}, {0, 1000, 1, 62}, {3000, 4000, 0, 60}, {3000, 4000, 0, 62}}},
+                              {},
+                              8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every sample of a render, both channels.
@@ -140,9 +140,9 @@ TEST_P(NoNoteCutShort, TheTunesSoundAsWithFluidSynthsOwnVoices) {
 INSTANTIATE_TEST_SUITE_P(
     Tunes, NoNoteCutShort,
     testing::Values(playcase{"MainToItsEnd", tune::main, 68, tune::none, 0},
-                      playcase{"VictoryToItsEnd", tune::victory, 28, tune::none, 0},
-                      playcase{"VictoryCuttingMainShortAtItsBusiest", tune::main, 41.8, tune::victory, 5},
-                      playcase{"MainCuttingVictoryShortAtItsBusiest", tune::victory, 15.9, tune::main, 5}),
+                    playcase{"VictoryToItsEnd", tune::victory, 28, tune::none, 0},
+                    playcase{"VictoryCuttingMainShortAtItsBusiest", tune::main, 41.8, tune::victory, 5},
+                    playcase{"MainCuttingVictoryShortAtItsBusiest", tune::victory, 15.9, tune::main, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

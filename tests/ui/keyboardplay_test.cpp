@@ -14,10 +14,10 @@
 #include "support/windowtesting.h"
 #include "ui/board/boardlabels.h"
 #include "ui/board/buywindow.h"
-#include "ui/shared/statusvalue.h"
 #include "ui/mainwindow.h"
 #include "ui/shared/boardcolours.h"
 #include "ui/shared/focusframe.h"
+#include "ui/shared/statusvalue.h"
 
 namespace {
 

@@ -26,10 +26,10 @@
 #include "ui/files/savewindow.h"
 #include "ui/shared/clickablepicture.h"
 
-using cashvale::testkit::clickrow;
-using cashvale::testkit::lineof;
 using cashvale::gamestate;
 using cashvale::testkit::changestate;
+using cashvale::testkit::clickrow;
+using cashvale::testkit::lineof;
 using cashvale::ui::buywindow;
 using cashvale::ui::mainwindow;
 

@@ -23,8 +23,8 @@
 namespace cashvale::ui {
 namespace {
 
-using cashvale::testkit::namedchild;
 using cashvale::testkit::changestate;
+using cashvale::testkit::namedchild;
 
 class SmallScreen : public testing::Test, protected cashvale::testkit::boardwithfakes {
  protected:

@@ -17,11 +17,11 @@
 #include <gtest/gtest.h>
 
 #include "savegame/scorefile.h"
+#include "savegame/statisticsfile.h"
 #include "savegame/writegame.h"
 #include "support/changestate.h"
 #include "support/heldsound.h"
 #include "support/loggingmessagesandtunes.h"
-#include "savegame/statisticsfile.h"
 #include "support/scriptedrandom.h"
 #include "support/windowtesting.h"
 #include "ui/board/boardlayout.h"

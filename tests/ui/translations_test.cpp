@@ -213,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Wegen deiner schlechten Bonität bekommst du nur einen Kredit über 1000\u00a0$.\n"
             "Denk daran, ihn zurückzuzahlen, bevor deine Tage um sind.",
             {"&Datei", "Spiel &speichern", "Spiel &laden", "Spiel &beenden", "&Neues Spiel", "Nächster &Tag",
-             "&Ansicht", "&Ziel", "&Bestenliste", "&Musik", "&Vermögen", "&Spielanleitung", "&Bank", "Kredit &aufnehmen",
-             "Kredit &zurückzahlen", "&Über…"},
+             "&Ansicht", "&Ziel", "&Bestenliste", "&Musik", "&Vermögen", "&Spielanleitung", "&Bank",
+             "Kredit &aufnehmen", "Kredit &zurückzahlen", "&Über…"},
             {"Aktien kaufen", "Wie viele Aktien von ", "zu je", "$", "willst du kaufen?   Max.", "OK", "Abbruch"},
             {"Ja", "Nein"}},
         languagecase{
@@ -223,8 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Vu vos faibles antécédents de crédit, la banque ne peut vous prêter que 1000\u00a0$.\n"
             "Pensez à le rembourser avant la fin du temps imparti.",
             {"&Fichier", "&Enregistrer la partie", "&Charger une partie", "&Quitter le jeu", "&Nouvelle partie",
-             "&Jour suivant", "&Affichage", "&Objectif", "&Meilleurs scores", "&Son", "&Patrimoine", "&Comment jouer", "&Banque",
-             "&Emprunter", "&Rembourser l’emprunt", "À &propos…"},
+             "&Jour suivant", "&Affichage", "&Objectif", "&Meilleurs scores", "&Son", "&Patrimoine", "&Comment jouer",
+             "&Banque", "&Emprunter", "&Rembourser l’emprunt", "À &propos…"},
             {"Achat d’actions", "Combien d’actions ", "à", "$ l’unité", "achetez-vous\u202f?   max.", "OK", "Annuler"},
             {"Non", "Oui"}},
         languagecase{"es",
@@ -232,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "Con tu mal historial crediticio, solo te pueden conceder un préstamo de 1000\u00a0$.\n"
                      "Recuerda devolverlo antes de que se te acaben los días.",
                      {"&Archivo", "&Guardar partida", "&Cargar partida", "&Salir del juego", "&Nueva partida",
-                      "&Día siguiente", "&Ver", "&Objetivo", "&Mejores puntuaciones", "&Sonido", "&Patrimonio", "&Cómo se juega",
-                      "&Banco", "&Pedir préstamo", "&Devolver préstamo", "Acerca &de…"},
+                      "&Día siguiente", "&Ver", "&Objetivo", "&Mejores puntuaciones", "&Sonido", "&Patrimonio",
+                      "&Cómo se juega", "&Banco", "&Pedir préstamo", "&Devolver préstamo", "Acerca &de…"},
                      {"Comprar acciones", "¿Cuántas acciones de ", "a", "$ cada una", "quieres comprar?   máx.",
                       "Aceptar", "Anular"},
                      {"No", "Sí"}}),
@@ -289,8 +289,8 @@ TEST(InEnglish, WindowsAndNotesAreTheGamesOwnWords) {
     window.open();
     EXPECT_EQ(out.shown.first(), displaytext(welcomenote()));
     EXPECT_EQ(menutexts(window), QStringList({"&File", "&Save Game", "&Load Game", "E&xit Game", "&New Game",
-                                              "Next &Day", "&View ", "&Objective", "&High Scores", "&Sound", "&Worth", "How to &Play",
-                                              "&Bank", "&Get Loan", "&Pay Loan", "&About..."}));
+                                              "Next &Day", "&View ", "&Objective", "&High Scores", "&Sound", "&Worth",
+                                              "How to &Play", "&Bank", "&Get Loan", "&Pay Loan", "&About..."}));
     cashvale::testkit::namedchild<QAction>(window, "getloan")->trigger();
     EXPECT_EQ(out.shown.last(), QString("Because of your poor credit you can only be authorised for a $1000 loan.\n"
                                         "Remember to pay it back before your days run out."));

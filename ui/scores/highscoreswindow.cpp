@@ -134,7 +134,8 @@ highscoreswindow::highscoreswindow(std::filesystem::path folder, messages* quest
     QLabel* label = makelabel(this, sansfont(scoresplaces.textpoints), Qt::white);
     label->setWordWrap(false);
     label->setText(caption);
-    QLineEdit* value = makestatusvalue(this, caption, twipsplace(0, 0, 0, 0), {Qt::white, scoresplaces.textpoints, Qt::AlignRight});
+    QLineEdit* value =
+        makestatusvalue(this, caption, twipsplace(0, 0, 0, 0), {Qt::white, scoresplaces.textpoints, Qt::AlignRight});
     value->setFont(sansfont(scoresplaces.textpoints, true));
     // On its caption's line: the grid centres both in the row.
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -363,7 +364,8 @@ void highscoreswindow::fittocontents() {
   const int besidegrid =
       pagelayout->sizeHint().height() - pagelayout->itemAt(pagelayout->indexOf(table_))->sizeHint().height();
   const QSize screenroom = roominside(shownon->availableGeometry(), frameallowance(this));
-  const int shortestname = QFontMetrics(table_->font()).horizontalAdvance(QString(scoresplaces.shortestname, QLatin1Char('M')));
+  const int shortestname =
+      QFontMetrics(table_->font()).horizontalAdvance(QString(scoresplaces.shortestname, QLatin1Char('M')));
   // A screen too small for the rest still leaves the grid a few rows; then the whole page scrolls.
   const int fewrows = 2 * table_->frameWidth() + table_->horizontalHeader()->sizeHint().height() +
                       3 * table_->verticalHeader()->defaultSectionSize();

@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/shared/statusvaluereading.h"
 #include "ui/desktop/fonts.h"
 #include "ui/shared/colours.h"
 #include "ui/shared/focusframe.h"
+#include "ui/shared/statusvaluereading.h"
 
 namespace cashvale::ui {
 

@@ -26,8 +26,8 @@ void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdSt
 namespace cashvale::ui {
 namespace {
 
-using cashvale::testkit::loggingmessagesandtunes;
 using cashvale::testkit::changestate;
+using cashvale::testkit::loggingmessagesandtunes;
 
 class BuyDialog : public testing::Test {
  protected:

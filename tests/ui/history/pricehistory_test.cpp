@@ -27,10 +27,10 @@
 namespace cashvale::ui {
 namespace {
 
+using cashvale::testkit::changestate;
 using cashvale::testkit::loggingmessagesandtunes;
 using cashvale::testkit::paintcounter;
 using cashvale::testkit::scriptedrandom;
-using cashvale::testkit::changestate;
 
 QString company(int row) { return QString::fromLatin1(stock(row).company); }
 

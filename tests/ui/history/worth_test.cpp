@@ -119,7 +119,8 @@ TEST_F(WorthWindow, ListsAndDrawsEachDayWithTheObjectiveReached) {
   });
   clickpicture();
   ASSERT_EQ(listed(*window).size(), 5u);
-  EXPECT_EQ(listed(*window)[4], (std::vector<QString>{"5", QString::number(100 + 10 * board.game().state().prices[0]), ""}));
+  EXPECT_EQ(listed(*window)[4],
+            (std::vector<QString>{"5", QString::number(100 + 10 * board.game().state().prices[0]), ""}));
 }
 
 TEST_F(WorthWindow, ALoanOwedCountsAgainstTheWorth) {
@@ -189,8 +190,7 @@ TEST_P(WorthAtTheEnd, TheLastBoxIsAnsweredAsEverAndTheEndedGameStaysUntilTheNext
   EXPECT_FALSE(window->note()->isVisibleTo(window));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, WorthAtTheEnd,
-                         testing::Values(endcase{"PlayAgain", true}, endcase{"Enough", false}),
+INSTANTIATE_TEST_SUITE_P(Answers, WorthAtTheEnd, testing::Values(endcase{"PlayAgain", true}, endcase{"Enough", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
